@@ -1,0 +1,8 @@
+#include "QtPlatform.h"
+
+#include <QCoreApplication>
+
+void QtPlatform::exitApplication()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Platform.h"
+
+class QtPlatform : public Platform
+{
+public:
+    void exitApplication() override;
+};

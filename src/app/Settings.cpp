@@ -1,0 +1,172 @@
+#include "Settings.h"
+
+#include <QCommandLineParser>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+const Settings::Key Settings::API_BASE{"api/base", "WAYFINCH_API_BASE", "api-base",
+                                       "Booking server API base URL, ending in /api/ (default: the embedded demo server)."};
+const Settings::Key Settings::COUNTRY_LIST_URL{"api/countryList", "WAYFINCH_COUNTRY_LIST_URL", "country-list-url",
+                                               "Country list address (default: API base + master.ashx?act=country)."};
+const Settings::Key Settings::NEWS_URL{"api/news", "WAYFINCH_NEWS_URL", "news-url",
+                                       "News list address (default: API base + master.ashx?act=news)."};
+const Settings::Key Settings::TERMS_URL{"terms/url", "WAYFINCH_TERMS_URL", "terms-url",
+                                        "Terms and conditions page (default: terms.html on the booking server's root)."};
+const Settings::Key Settings::GEOCODING_URL{"geocoding/url", "WAYFINCH_GEOCODING_URL", "geocoding-url",
+                                            "Reverse-geocoding service address."};
+const Settings::Key Settings::CONTACT_PHONE{"contact/phone", "WAYFINCH_CONTACT_PHONE", "contact-phone",
+                                            "The agency's telephone number."};
+const Settings::Key Settings::CONTACT_EMAIL{"contact/email", "WAYFINCH_CONTACT_EMAIL", "contact-email",
+                                            "The agency's e-mail address."};
+const Settings::Key Settings::REQUEST_TIMEOUT{"network/requestTimeoutMs", "WAYFINCH_REQUEST_TIMEOUT_MS",
+                                              "request-timeout", "Transfer time-out of every request, in milliseconds."};
+
+namespace {
+const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
+                                         &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
+                                         &Settings::CONTACT_EMAIL, &Settings::REQUEST_TIMEOUT};
+
+const QString kSettingsFileOption = QStringLiteral("settings");
+const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
+
+// Request names are appended to the base directly, so it must end with "/".
+QString withTrailingSlash(const QString &base)
+{
+    return base.isEmpty() || base.endsWith(u'/') ? base : base + u'/';
+}
+}
+
+Settings::Settings(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void Settings::addCommandLineOptions(QCommandLineParser &parser)
+{
+    for (const Key *key : kAllKeys) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(key->option), QString::fromLatin1(key->description),
+                                            QStringLiteral("value")));
+    }
+    parser.addOption(QCommandLineOption(kSettingsFileOption, QStringLiteral("Settings file to read (INI format)."),
+                                        QStringLiteral("file")));
+}
+
+QString Settings::settingsFilePath(const QCommandLineParser &parser, const QProcessEnvironment &environment)
+{
+    if (parser.isSet(kSettingsFileOption))
+        return parser.value(kSettingsFileOption);
+    const QString fromEnvironment = environment.value(QString::fromLatin1(kSettingsFileEnvironment));
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/wayfinch.ini");
+}
+
+void Settings::readFile(const QSettings &file)
+{
+    for (const Key *key : kAllKeys) {
+        const QString name = QString::fromLatin1(key->file);
+        if (file.contains(name))
+            set(*key, file.value(name).toString());
+    }
+}
+
+void Settings::readEnvironment(const QProcessEnvironment &environment)
+{
+    for (const Key *key : kAllKeys) {
+        const QString name = QString::fromLatin1(key->environment);
+        if (environment.contains(name))
+            set(*key, environment.value(name));
+    }
+}
+
+void Settings::readCommandLine(const QCommandLineParser &parser)
+{
+    for (const Key *key : kAllKeys) {
+        const QString name = QString::fromLatin1(key->option);
+        if (parser.isSet(name))
+            set(*key, parser.value(name));
+    }
+}
+
+void Settings::set(const Key &key, const QString &value)
+{
+    const QString trimmed = value.trimmed();
+    if (&key == &API_BASE)
+        m_apiBase = withTrailingSlash(trimmed);
+    else if (&key == &COUNTRY_LIST_URL)
+        m_countryListUrl = trimmed;
+    else if (&key == &NEWS_URL)
+        m_newsUrl = trimmed;
+    else if (&key == &TERMS_URL)
+        m_termsUrl = trimmed;
+    else if (&key == &GEOCODING_URL)
+        m_geocodingUrl = trimmed;
+    else if (&key == &CONTACT_PHONE)
+        m_contactPhone = trimmed;
+    else if (&key == &CONTACT_EMAIL)
+        m_contactEmail = trimmed;
+    else if (&key == &REQUEST_TIMEOUT)
+        m_requestTimeoutMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_TIMEOUT_MS;
+    emit addressesChanged();
+}
+
+bool Settings::needsDemoServer() const
+{
+    return m_apiBase.isEmpty();
+}
+
+void Settings::useDemoServer(const QString &apiBase, const QString &serverRoot)
+{
+    m_apiBase = withTrailingSlash(apiBase);
+    const QString root = withTrailingSlash(serverRoot);
+    // In demo mode nothing may leave the machine, the geocoding included.
+    if (m_termsUrl.isEmpty())
+        m_termsUrl = root + QStringLiteral("terms.html");
+    if (m_geocodingUrl.isEmpty())
+        m_geocodingUrl = root + QStringLiteral("maps/api/geocode/json");
+    emit addressesChanged();
+}
+
+QString Settings::apiBase() const
+{
+    return m_apiBase;
+}
+
+QString Settings::countryListUrl() const
+{
+    return m_countryListUrl.isEmpty() ? m_apiBase + QStringLiteral("master.ashx?act=country") : m_countryListUrl;
+}
+
+QString Settings::newsUrl() const
+{
+    return m_newsUrl.isEmpty() ? m_apiBase + QStringLiteral("master.ashx?act=news") : m_newsUrl;
+}
+
+QString Settings::termsUrl() const
+{
+    if (!m_termsUrl.isEmpty() || m_apiBase.isEmpty())
+        return m_termsUrl;
+    return QUrl(m_apiBase).resolved(QUrl(QStringLiteral("/terms.html"))).toString();
+}
+
+QString Settings::geocodingUrl() const
+{
+    return m_geocodingUrl.isEmpty() ? QString::fromLatin1(PUBLIC_GEOCODING_URL) : m_geocodingUrl;
+}
+
+QString Settings::contactPhone() const
+{
+    return m_contactPhone;
+}
+
+QString Settings::contactEmail() const
+{
+    return m_contactEmail;
+}
+
+int Settings::requestTimeoutMs() const
+{
+    return m_requestTimeoutMs;
+}

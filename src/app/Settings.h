@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <qqmlintegration.h>
+
+class QCommandLineParser;
+class QProcessEnvironment;
+class QSettings;
+
+// Every address and contact detail the application uses, read in rising
+// precedence from built-in defaults, a settings file, environment variables
+// and the command line. No other code holds an address of its own.
+class Settings : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Settings are read at start-up")
+    Q_PROPERTY(QString apiBase READ apiBase NOTIFY addressesChanged)
+    Q_PROPERTY(QString countryListUrl READ countryListUrl NOTIFY addressesChanged)
+    Q_PROPERTY(QString newsUrl READ newsUrl NOTIFY addressesChanged)
+    Q_PROPERTY(QString termsUrl READ termsUrl NOTIFY addressesChanged)
+    Q_PROPERTY(QString geocodingUrl READ geocodingUrl NOTIFY addressesChanged)
+    Q_PROPERTY(QString contactPhone READ contactPhone CONSTANT)
+    Q_PROPERTY(QString contactEmail READ contactEmail CONSTANT)
+    Q_PROPERTY(int requestTimeoutMs READ requestTimeoutMs CONSTANT)
+
+public:
+    // The one value of each setting's entry in the file, the environment and
+    // on the command line.
+    struct Key
+    {
+        const char *file;
+        const char *environment;
+        const char *option;
+        const char *description;
+    };
+    static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
+        REQUEST_TIMEOUT;
+
+    static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
+    static constexpr const char *DEFAULT_CONTACT_PHONE = "+62 361 755 880";
+    static constexpr const char *DEFAULT_CONTACT_EMAIL = "reservations@wayfinch.example";
+    static constexpr int DEFAULT_REQUEST_TIMEOUT_MS = 30000;
+
+    explicit Settings(QObject *parent = nullptr);
+
+    static void addCommandLineOptions(QCommandLineParser &parser);
+    // The settings file named on the command line or in WAYFINCH_SETTINGS, or
+    // the user's own Wayfinch settings file.
+    static QString settingsFilePath(const QCommandLineParser &parser, const QProcessEnvironment &environment);
+
+    void readFile(const QSettings &file);
+    void readEnvironment(const QProcessEnvironment &environment);
+    void readCommandLine(const QCommandLineParser &parser);
+
+    // True when no booking server is configured: the embedded demo server
+    // then serves every address, geocoding included.
+    bool needsDemoServer() const;
+    void useDemoServer(const QString &apiBase, const QString &serverRoot);
+
+    QString apiBase() const;
+    QString countryListUrl() const;
+    QString newsUrl() const;
+    QString termsUrl() const;
+    QString geocodingUrl() const;
+    QString contactPhone() const;
+    QString contactEmail() const;
+    int requestTimeoutMs() const;
+
+signals:
+    void addressesChanged();
+
+private:
+    void set(const Key &key, const QString &value);
+
+    QString m_apiBase;
+    QString m_countryListUrl;
+    QString m_newsUrl;
+    QString m_termsUrl;
+    QString m_geocodingUrl;
+    QString m_contactPhone = QString::fromLatin1(DEFAULT_CONTACT_PHONE);
+    QString m_contactEmail = QString::fromLatin1(DEFAULT_CONTACT_EMAIL);
+    int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
+};

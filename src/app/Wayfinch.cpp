@@ -1,0 +1,266 @@
+#include "Wayfinch.h"
+
+#include "Alert.h"
+#include "BackKey.h"
+#include "BadgeViewNavigator.h"
+#include "DataPerson.h"
+#include "ModelLocator.h"
+#include "MultiDPISplashScreen.h"
+#include "PaymentInfo.h"
+#include "PersistentStore.h"
+#include "PersonInfo.h"
+#include "Platform.h"
+#include "PopUpManager.h"
+#include "ServiceLocator.h"
+#include "Settings.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+const char *const kFirstViews[Wayfinch::TAB_COUNT] = {"NewsView", "NearMeView", "SearchView", "ShoppingCartView",
+                                                      "MoreView"};
+
+QUrl icon(const char *name)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/%1.svg").arg(QLatin1String(name)));
+}
+}
+
+Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platform, ModelLocator *model,
+                   QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_store(store)
+    , m_platform(platform)
+    , m_model(model)
+{
+    for (int index = 0; index < TAB_COUNT; ++index) {
+        const QString firstView = firstViewOf(index);
+        m_navigators[index] = index == 3 ? new BadgeViewNavigator(firstView, this) : new Navigator(firstView, this);
+    }
+}
+
+Wayfinch::~Wayfinch() = default;
+
+void Wayfinch::initialize()
+{
+    // The tags must be known before the record is first read, so that it comes
+    // back as typed records.
+    m_store->registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
+    m_store->registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
+    m_store->registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
+
+    m_model->setPATH_APPS(m_settings->apiBase());
+    m_model->restoreDataPerson(m_store);
+
+    m_serviceLocator = new ServiceLocator(m_model, m_store, this);
+    m_serviceLocator->getType();
+    m_serviceLocator->getLanguage();
+    m_serviceLocator->getCurrency();
+
+    connect(this, &Wayfinch::updateCart, this, &Wayfinch::updateCartHandler);
+    updateCartHandler();
+
+    // A killed app must not lose what was shown as saved.
+    if (auto *guiApp = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(guiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                saveState();
+        });
+    }
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Wayfinch::saveState);
+}
+
+Navigator *Wayfinch::vn0() const
+{
+    return m_navigators[0];
+}
+
+Navigator *Wayfinch::vn1() const
+{
+    return m_navigators[1];
+}
+
+Navigator *Wayfinch::vn2() const
+{
+    return m_navigators[2];
+}
+
+BadgeViewNavigator *Wayfinch::vn3() const
+{
+    return static_cast<BadgeViewNavigator *>(m_navigators[3]);
+}
+
+Navigator *Wayfinch::vn4() const
+{
+    return m_navigators[4];
+}
+
+Navigator *Wayfinch::navigator(int index) const
+{
+    return index >= 0 && index < TAB_COUNT ? m_navigators[index] : nullptr;
+}
+
+Navigator *Wayfinch::selectedNavigator() const
+{
+    return m_navigators[m_selectedIndex];
+}
+
+QString Wayfinch::firstViewOf(int index)
+{
+    return index >= 0 && index < TAB_COUNT ? QString::fromLatin1(kFirstViews[index]) : QString();
+}
+
+int Wayfinch::selectedIndex() const
+{
+    return m_selectedIndex;
+}
+
+void Wayfinch::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= TAB_COUNT || index == m_selectedIndex)
+        return;
+    m_selectedIndex = index;
+    onChangeViewHandler(index);
+    emit selectedIndexChanged();
+}
+
+QUrl Wayfinch::nearIcon() const
+{
+    return icon("tab-nearme");
+}
+
+QUrl Wayfinch::searchIcon() const
+{
+    return icon("tab-search");
+}
+
+QUrl Wayfinch::mycart() const
+{
+    return icon("tab-cart");
+}
+
+QUrl Wayfinch::moreIcon() const
+{
+    return icon("tab-more");
+}
+
+QUrl Wayfinch::homeIcon() const
+{
+    return icon("home");
+}
+
+QUrl Wayfinch::splashImage() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const int dpi = qRound(screen->devicePixelRatio() * 160);
+    return MultiDPISplashScreen::imageFor(screen->size() * screen->devicePixelRatio(), dpi);
+}
+
+PopUpManager *Wayfinch::popUpManager() const
+{
+    return PopUpManager::instance();
+}
+
+Settings *Wayfinch::settings() const
+{
+    return m_settings;
+}
+
+ModelLocator *Wayfinch::model() const
+{
+    return m_model;
+}
+
+bool Wayfinch::isFirstView() const
+{
+    return selectedNavigator()->activeScreen() == firstViewOf(m_selectedIndex);
+}
+
+bool Wayfinch::stageKeyDownHandler(int key)
+{
+    if (!isBackKey(key))
+        return false;
+    // The top-most picker closes itself on key-up; the busy indicator stays.
+    if (PopUpManager::instance()->hasModalPopUp())
+        return true;
+    if (isFirstView()) {
+        askToExit();
+        return true;
+    }
+    return false;
+}
+
+void Wayfinch::keyPressed(int key)
+{
+    if (isBackKey(key) && !stageKeyDownHandler(key))
+        selectedNavigator()->popView();
+}
+
+void Wayfinch::keyReleased(int key)
+{
+    PopUpManager::instance()->stageKeyUp(key);
+}
+
+void Wayfinch::askToExit()
+{
+    Alert::show(QStringLiteral("Exit application?"), QStringLiteral("Confirmation"), Alert::OK | Alert::CANCEL,
+                [this](unsigned pressed) {
+                    if (pressed == Alert::OK) {
+                        saveState();
+                        m_platform->exitApplication();
+                    }
+                });
+}
+
+void Wayfinch::dispatchUpdateCart()
+{
+    emit updateCart();
+}
+
+void Wayfinch::updateCartHandler()
+{
+    const DataPerson *person = m_model->dataPerson();
+    const int count = person ? int(person->myCartData().size()) : 0;
+    vn3()->setBadgeText(count == 0 ? QString() : QString::number(count));
+}
+
+void Wayfinch::goHome()
+{
+    setSelectedIndex(NEWS_TAB);
+}
+
+void Wayfinch::saveState()
+{
+    m_store->flush();
+}
+
+void Wayfinch::onChangeViewHandler(int newIndex)
+{
+    // Results and tours opened under the previous currency show stale prices.
+    if (newIndex == SEARCH_TAB && m_model->isChangeCurr()) {
+        vn2()->resetFirstView(firstViewOf(SEARCH_TAB));
+        m_model->setIsChangeCurr(false);
+    }
+}
+
+bool Wayfinch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (isBackKey(keyEvent->key())) {
+            if (!keyEvent->isAutoRepeat()) {
+                if (event->type() == QEvent::KeyPress)
+                    keyPressed(keyEvent->key());
+                else
+                    keyReleased(keyEvent->key());
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <array>
+#include <qqmlintegration.h>
+
+class BadgeViewNavigator;
+class ModelLocator;
+class Navigator;
+class PersistentStore;
+class Platform;
+class PopUpManager;
+class ServiceLocator;
+class Settings;
+
+// The application object: five tab stacks, the cart badge, the back key for
+// the whole application, and the Search tab's reset after a currency change.
+// It is the composition root that screens reach the rest of the core through.
+class Wayfinch : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one application object")
+    Q_PROPERTY(Navigator *vn0 READ vn0 CONSTANT)
+    Q_PROPERTY(Navigator *vn1 READ vn1 CONSTANT)
+    Q_PROPERTY(Navigator *vn2 READ vn2 CONSTANT)
+    Q_PROPERTY(BadgeViewNavigator *vn3 READ vn3 CONSTANT)
+    Q_PROPERTY(Navigator *vn4 READ vn4 CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(QUrl nearIcon READ nearIcon CONSTANT)
+    Q_PROPERTY(QUrl searchIcon READ searchIcon CONSTANT)
+    Q_PROPERTY(QUrl mycart READ mycart CONSTANT)
+    Q_PROPERTY(QUrl moreIcon READ moreIcon CONSTANT)
+    Q_PROPERTY(QUrl homeIcon READ homeIcon CONSTANT)
+    Q_PROPERTY(QUrl splashImage READ splashImage CONSTANT)
+    Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
+    Q_PROPERTY(Settings *settings READ settings CONSTANT)
+    Q_PROPERTY(ModelLocator *model READ model CONSTANT)
+
+public:
+    static constexpr int TAB_COUNT = 5;
+    static constexpr int NEWS_TAB = 0;
+    static constexpr int SEARCH_TAB = 2;
+
+    Wayfinch(Settings *settings, PersistentStore *store, Platform *platform, ModelLocator *model,
+             QObject *parent = nullptr);
+    ~Wayfinch() override;
+
+    // Registers the stored record's type tags, restores it, starts the three
+    // master-data loads and sets the badge. Start-up does not wait for the loads.
+    void initialize();
+
+    Navigator *vn0() const;
+    Navigator *vn1() const;
+    Navigator *vn2() const;
+    BadgeViewNavigator *vn3() const;
+    Navigator *vn4() const;
+    Q_INVOKABLE Navigator *navigator(int index) const;
+    Navigator *selectedNavigator() const;
+    // The class of each tab's first screen, by tab index.
+    static QString firstViewOf(int index);
+
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
+
+    QUrl nearIcon() const;
+    QUrl searchIcon() const;
+    QUrl mycart() const;
+    QUrl moreIcon() const;
+    QUrl homeIcon() const;
+    // The splash for the primary screen; its density class is the device-pixel
+    // ratio over the application's 160 DPI.
+    QUrl splashImage() const;
+
+    PopUpManager *popUpManager() const;
+    Settings *settings() const;
+    ModelLocator *model() const;
+
+    // Whether the active screen of the selected tab is that tab's first-screen
+    // class; decided by class, not by stack depth.
+    bool isFirstView() const;
+
+    // Returns true when the key's default action (popping the active stack)
+    // is cancelled.
+    bool stageKeyDownHandler(int key);
+    // A back-key press as the device delivers it: the handler above, then the
+    // default action unless it was cancelled.
+    Q_INVOKABLE void keyPressed(int key);
+    Q_INVOKABLE void keyReleased(int key);
+
+    // The one application-wide event, sent after a screen changed the cart.
+    Q_INVOKABLE void dispatchUpdateCart();
+    void updateCartHandler();
+
+    // The home button of the tabs' first screens.
+    Q_INVOKABLE void goHome();
+
+    // Writes the stored traveller record now.
+    void saveState();
+
+signals:
+    void updateCart();
+    void selectedIndexChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onChangeViewHandler(int newIndex);
+    void askToExit();
+
+    Settings *m_settings;
+    PersistentStore *m_store;
+    Platform *m_platform;
+    ModelLocator *m_model;
+    std::array<Navigator *, TAB_COUNT> m_navigators{};
+    ServiceLocator *m_serviceLocator = nullptr;
+    int m_selectedIndex = NEWS_TAB;
+};

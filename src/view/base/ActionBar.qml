@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+ToolBar {
+    id: bar
+
+    property string title
+    property alias navigationContent: navigationArea.data
+    property alias actionContent: actionArea.data
+
+    Material.background: Theme.primary
+    Material.foreground: "white"
+    Material.elevation: 4
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        spacing: 0
+
+        Row {
+            id: navigationArea
+            Layout.alignment: Qt.AlignVCenter
+            Layout.minimumWidth: actionArea.implicitWidth
+        }
+        Label {
+            objectName: "lblTitle"
+            text: bar.title
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            font.letterSpacing: 1
+            elide: Label.ElideRight
+            horizontalAlignment: Qt.AlignHCenter
+            verticalAlignment: Qt.AlignVCenter
+            Layout.fillWidth: true
+        }
+        Row {
+            id: actionArea
+            Layout.alignment: Qt.AlignVCenter
+            Layout.minimumWidth: navigationArea.implicitWidth
+            layoutDirection: Qt.RightToLeft
+        }
+    }
+}

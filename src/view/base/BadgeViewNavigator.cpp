@@ -1,0 +1,14 @@
+#include "BadgeViewNavigator.h"
+
+QString BadgeViewNavigator::badgeText() const
+{
+    return m_badgeText;
+}
+
+void BadgeViewNavigator::setBadgeText(const QString &text)
+{
+    if (text == m_badgeText && text.isNull() == m_badgeText.isNull())
+        return;
+    m_badgeText = text;
+    emit badgeTextChanged();
+}

@@ -1,0 +1,45 @@
+#include "PopUp.h"
+
+#include "PopUpManager.h"
+
+PopUp::PopUp(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString PopUp::kind() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+bool PopUp::isOpen() const
+{
+    return m_open;
+}
+
+void PopUp::setClosedCallback(ClosedCallback callback)
+{
+    m_closedCallback = std::move(callback);
+}
+
+void PopUp::open()
+{
+    if (m_open)
+        return;
+    m_open = true;
+    PopUpManager::instance()->add(this);
+}
+
+void PopUp::closeWith(const QVariant &result)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    PopUpManager::instance()->remove(this);
+    // Taken out first so a callback that opens another pop-up cannot run it twice.
+    const ClosedCallback callback = std::exchange(m_closedCallback, {});
+    emit closed(result);
+    if (callback)
+        callback(result);
+    deleteLater();
+}

@@ -1,0 +1,76 @@
+#include "PopUpManager.h"
+
+#include "BaseSkinnablePopUpContainer.h"
+#include "PopUp.h"
+
+PopUpManager *PopUpManager::instance()
+{
+    static PopUpManager manager;
+    return &manager;
+}
+
+QList<PopUp *> PopUpManager::popUps() const
+{
+    QList<PopUp *> open;
+    for (const QPointer<PopUp> &popUp : m_popUps) {
+        if (popUp)
+            open.append(popUp);
+    }
+    return open;
+}
+
+QList<QObject *> PopUpManager::popUpObjects() const
+{
+    QList<QObject *> objects;
+    for (PopUp *popUp : popUps())
+        objects.append(popUp);
+    return objects;
+}
+
+PopUp *PopUpManager::topPopUp() const
+{
+    const QList<PopUp *> open = popUps();
+    return open.isEmpty() ? nullptr : open.constLast();
+}
+
+int PopUpManager::modalCount() const
+{
+    const QList<PopUp *> open = popUps();
+    return int(std::count_if(open.cbegin(), open.cend(), [](PopUp *popUp) { return popUp->isModal(); }));
+}
+
+bool PopUpManager::hasModalPopUp() const
+{
+    return modalCount() > 0;
+}
+
+bool PopUpManager::stageKeyUp(int key)
+{
+    QList<PopUp *> open = popUps();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        auto *container = qobject_cast<BaseSkinnablePopUpContainer *>(*it);
+        if (container && container->stageKeyUpHandler(key))
+            return true;
+    }
+    return false;
+}
+
+void PopUpManager::closeAll()
+{
+    QList<PopUp *> open = popUps();
+    for (auto it = open.crbegin(); it != open.crend(); ++it)
+        (*it)->closeWith({});
+}
+
+void PopUpManager::add(PopUp *popUp)
+{
+    m_popUps.append(popUp);
+    emit popUpOpened(popUp);
+    emit popUpsChanged();
+}
+
+void PopUpManager::remove(PopUp *popUp)
+{
+    m_popUps.removeAll(popUp);
+    emit popUpsChanged();
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import Wayfinch
+
+// Any screen on a tab stack: what the stack hands it, and its action bar.
+Page {
+    id: screen
+
+    property Wayfinch app
+    property Navigator navigator
+    property var dataObject
+    property QtObject viewModel
+
+    property alias actionBar: bar
+
+    header: ActionBar {
+        id: bar
+        title: screen.title
+    }
+}

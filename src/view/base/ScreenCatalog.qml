@@ -1,0 +1,25 @@
+pragma Singleton
+import QtQuick
+
+// Screen class name -> its drawing. Navigators speak in class names.
+QtObject {
+    id: catalog
+
+    readonly property Component newsView: Component { NewsView {} }
+    readonly property Component nearMeView: Component { NearMeView {} }
+    readonly property Component searchView: Component { SearchView {} }
+    readonly property Component shoppingCartView: Component { ShoppingCartView {} }
+    readonly property Component moreView: Component { MoreView {} }
+
+    function component(screen: string): Component {
+        switch (screen) {
+        case "NewsView": return catalog.newsView;
+        case "NearMeView": return catalog.nearMeView;
+        case "SearchView": return catalog.searchView;
+        case "ShoppingCartView": return catalog.shoppingCartView;
+        case "MoreView": return catalog.moreView;
+        }
+        console.warn("No drawing for screen", screen);
+        return null;
+    }
+}

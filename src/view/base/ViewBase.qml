@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Controls
+
+// The first screen of the Near me, Search, Cart and More tabs: a home button
+// before anything the screen adds to the action bar.
+Screen {
+    id: view
+
+    actionBar.navigationContent: [
+        ToolButton {
+            objectName: "btnHome"
+            icon.source: view.app ? view.app.homeIcon : ""
+            icon.color: "white"
+            onClicked: view.app.goHome()
+        }
+    ]
+}

@@ -1,0 +1,81 @@
+#include "Alert.h"
+
+#include <array>
+
+namespace {
+struct ButtonSpec
+{
+    Alert::Flag flag;
+    const char *label;
+    const char *name;
+};
+
+constexpr std::array<ButtonSpec, 4> kButtonOrder{{
+    {Alert::OK, "OK", "OK"},
+    {Alert::YES, "Yes", "YES"},
+    {Alert::NO, "No", "NO"},
+    {Alert::CANCEL, "Cancel", "CANCEL"},
+}};
+
+constexpr unsigned kAllFlags = Alert::YES | Alert::NO | Alert::OK | Alert::CANCEL;
+}
+
+Alert::Alert(const QString &text, const QString &title, unsigned flags)
+    : m_text(text)
+    , m_title(title)
+    , m_buttonFlags((flags & kAllFlags) ? (flags & kAllFlags) : OK)
+{
+}
+
+Alert *Alert::show(const QString &text, const QString &title, unsigned flags, ResultCallback callback)
+{
+    auto *alert = new Alert(text, title, flags);
+    if (callback)
+        alert->setClosedCallback([callback](const QVariant &result) { callback(result.toUInt()); });
+    alert->open();
+    return alert;
+}
+
+bool Alert::isModal() const
+{
+    return false;
+}
+
+QString Alert::text() const
+{
+    return m_text;
+}
+
+QString Alert::title() const
+{
+    return m_title;
+}
+
+unsigned Alert::buttonFlags() const
+{
+    return m_buttonFlags;
+}
+
+QVariantList Alert::buttons() const
+{
+    QVariantList buttons;
+    for (const ButtonSpec &spec : kButtonOrder) {
+        if (m_buttonFlags & spec.flag) {
+            buttons.append(QVariantMap{{QStringLiteral("flag"), unsigned(spec.flag)},
+                                       {QStringLiteral("label"), QString::fromLatin1(spec.label)},
+                                       {QStringLiteral("name"), QString::fromLatin1(spec.name)}});
+        }
+    }
+    return buttons;
+}
+
+QString Alert::buttonStyleName() const
+{
+    return QStringLiteral("btnOrange");
+}
+
+void Alert::press(unsigned flag)
+{
+    if (m_buttonFlags & flag)
+        closeWith(flag);
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// An alert: a card over a half-dark backdrop. Only its buttons close it.
+Item {
+    id: view
+
+    property Alert popUp
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.5
+    }
+    // The backdrop keeps taps away from the screen underneath.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Pane {
+        objectName: "alert"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacing * 2, 360)
+        padding: Theme.spacing + 4
+        Material.elevation: 8
+        background: Rectangle {
+            color: Theme.surface
+            radius: Theme.cornerRadius + 4
+        }
+
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: Theme.spacing
+
+            Label {
+                objectName: "alertTitle"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: view.popUp ? view.popUp.title : ""
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+                wrapMode: Text.WordWrap
+            }
+            Label {
+                objectName: "alertText"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: view.popUp ? view.popUp.text : ""
+                font.pixelSize: 15
+                color: Theme.textSecondary
+                wrapMode: Text.WordWrap
+            }
+            RowLayout {
+                id: buttonRow
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.smallSpacing
+                spacing: Theme.smallSpacing
+
+                Repeater {
+                    model: view.popUp ? view.popUp.buttons : []
+
+                    delegate: StyledButton {
+                        required property var modelData
+
+                        objectName: modelData.name
+                        styleName: view.popUp.buttonStyleName
+                        text: modelData.label
+                        Layout.preferredWidth: (buttonRow.width - buttonRow.spacing) / 2
+                        Layout.alignment: Qt.AlignRight
+                        onClicked: view.popUp.press(modelData.flag)
+                    }
+                }
+            }
+        }
+    }
+}

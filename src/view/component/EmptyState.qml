@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+
+// A centred picture and message for a screen with nothing to show yet.
+ColumnLayout {
+    id: state
+
+    property url iconSource
+    property string heading
+    property string message
+
+    spacing: Theme.smallSpacing
+
+    Rectangle {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.bottomMargin: Theme.smallSpacing
+        width: 88
+        height: 88
+        radius: 44
+        color: Qt.alpha(Theme.primary, 0.12)
+
+        IconImage {
+            anchors.centerIn: parent
+            source: state.iconSource
+            sourceSize: Qt.size(44, 44)
+            color: Theme.primary
+        }
+    }
+    Label {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: state.width
+        text: state.heading
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+        color: Theme.textPrimary
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+    Label {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: state.width
+        Layout.fillWidth: true
+        text: state.message
+        font.pixelSize: 14
+        color: Theme.textSecondary
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+}

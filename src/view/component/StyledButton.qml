@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A button that takes one of the app's named styles.
+Button {
+    id: button
+
+    // "btnOrange": filled orange with white text; anything else: the app's primary colour.
+    property string styleName
+
+    highlighted: true
+    font.pixelSize: 15
+    font.capitalization: Font.MixedCase
+    font.weight: Font.DemiBold
+    Material.background: styleName === "btnOrange" ? Theme.orange : Theme.primary
+    Material.foreground: "white"
+}

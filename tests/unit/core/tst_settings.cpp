@@ -1,0 +1,129 @@
+#include "Settings.h"
+
+#include <QCommandLineParser>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+using Values = QMap<QString, QString>;
+
+// Settings read from a real INI file, an environment and a command line, in
+// the order the application reads them.
+std::unique_ptr<Settings> readSettings(const QTemporaryDir &dir, const Values &file, const Values &environment,
+                                       const QStringList &arguments)
+{
+    const QString path = dir.filePath(QStringLiteral("wayfinch.ini"));
+    QFile::remove(path);
+    {
+        QSettings writer(path, QSettings::IniFormat);
+        for (auto it = file.cbegin(); it != file.cend(); ++it)
+            writer.setValue(it.key(), it.value());
+    }
+    QProcessEnvironment processEnvironment;
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        processEnvironment.insert(it.key(), it.value());
+    QCommandLineParser parser;
+    Settings::addCommandLineOptions(parser);
+    if (!parser.parse(QStringList{QStringLiteral("wayfinch")} + arguments))
+        qFatal("bad test arguments: %s", qPrintable(parser.errorText()));
+
+    auto settings = std::make_unique<Settings>();
+    settings->readFile(QSettings(path, QSettings::IniFormat));
+    settings->readEnvironment(processEnvironment);
+    settings->readCommandLine(parser);
+    return settings;
+}
+}
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void apiBaseTakesTheStrongestSource_data()
+    {
+        QTest::addColumn<Values>("file");
+        QTest::addColumn<Values>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("apiBase");
+
+        const Values file{{"api/base", "http://file.test/api/"}};
+        const Values environment{{"WAYFINCH_API_BASE", "http://env.test/api/"}};
+        const QStringList arguments{"--api-base", "http://cli.test/api/"};
+
+        QTest::newRow("nothing configured") << Values{} << Values{} << QStringList{} << "";
+        QTest::newRow("file") << file << Values{} << QStringList{} << "http://file.test/api/";
+        QTest::newRow("environment over file") << file << environment << QStringList{} << "http://env.test/api/";
+        QTest::newRow("command line over all") << file << environment << arguments << "http://cli.test/api/";
+        QTest::newRow("trailing slash added")
+            << Values{} << Values{} << QStringList{"--api-base", "https://tours.test/api"} << "https://tours.test/api/";
+    }
+
+    void apiBaseTakesTheStrongestSource()
+    {
+        QFETCH(Values, file);
+        QFETCH(Values, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, apiBase);
+
+        QTemporaryDir dir;
+        const auto settings = readSettings(dir, file, environment, arguments);
+        QCOMPARE(settings->apiBase(), apiBase);
+        QCOMPARE(settings->needsDemoServer(), apiBase.isEmpty());
+    }
+
+    void addressesFollowTheApiBaseUnlessSet()
+    {
+        QTemporaryDir dir;
+        const auto derived = readSettings(dir, {}, {}, {"--api-base", "https://tours.test/api/"});
+        QCOMPARE(derived->countryListUrl(), QStringLiteral("https://tours.test/api/master.ashx?act=country"));
+        QCOMPARE(derived->newsUrl(), QStringLiteral("https://tours.test/api/master.ashx?act=news"));
+        QCOMPARE(derived->termsUrl(), QStringLiteral("https://tours.test/terms.html"));
+        QCOMPARE(derived->geocodingUrl(), QString::fromLatin1(Settings::PUBLIC_GEOCODING_URL));
+
+        const auto explicitOnes = readSettings(
+            dir, {{"api/news", "https://news.test/feed"}, {"terms/url", "https://legal.test/terms"}},
+            {{"WAYFINCH_COUNTRY_LIST_URL", "https://geo.test/countries"}},
+            {"--api-base", "https://tours.test/api/", "--geocoding-url", "https://geocode.test/json"});
+        QCOMPARE(explicitOnes->countryListUrl(), QStringLiteral("https://geo.test/countries"));
+        QCOMPARE(explicitOnes->newsUrl(), QStringLiteral("https://news.test/feed"));
+        QCOMPARE(explicitOnes->termsUrl(), QStringLiteral("https://legal.test/terms"));
+        QCOMPARE(explicitOnes->geocodingUrl(), QStringLiteral("https://geocode.test/json"));
+    }
+
+    void demoServerServesEveryAddress()
+    {
+        QTemporaryDir dir;
+        const auto settings = readSettings(dir, {}, {}, {});
+        QVERIFY(settings->needsDemoServer());
+        settings->useDemoServer(QStringLiteral("http://127.0.0.1:4242/api/"), QStringLiteral("http://127.0.0.1:4242/"));
+        QCOMPARE(settings->apiBase(), QStringLiteral("http://127.0.0.1:4242/api/"));
+        QCOMPARE(settings->countryListUrl(), QStringLiteral("http://127.0.0.1:4242/api/master.ashx?act=country"));
+        QCOMPARE(settings->newsUrl(), QStringLiteral("http://127.0.0.1:4242/api/master.ashx?act=news"));
+        QCOMPARE(settings->termsUrl(), QStringLiteral("http://127.0.0.1:4242/terms.html"));
+        QCOMPARE(settings->geocodingUrl(), QStringLiteral("http://127.0.0.1:4242/maps/api/geocode/json"));
+    }
+
+    void contactAndTimeout()
+    {
+        QTemporaryDir dir;
+        const auto defaults = readSettings(dir, {}, {}, {});
+        QCOMPARE(defaults->contactPhone(), QString::fromLatin1(Settings::DEFAULT_CONTACT_PHONE));
+        QCOMPARE(defaults->requestTimeoutMs(), Settings::DEFAULT_REQUEST_TIMEOUT_MS);
+
+        const auto configured = readSettings(
+            dir, {{"contact/phone", "+61 2 5550 1234"}, {"network/requestTimeoutMs", "5000"}},
+            {{"WAYFINCH_CONTACT_EMAIL", "desk@tours.test"}}, {});
+        QCOMPARE(configured->contactPhone(), QStringLiteral("+61 2 5550 1234"));
+        QCOMPARE(configured->contactEmail(), QStringLiteral("desk@tours.test"));
+        QCOMPARE(configured->requestTimeoutMs(), 5000);
+
+        const auto nonsense = readSettings(dir, {}, {}, {"--request-timeout", "soon"});
+        QCOMPARE(nonsense->requestTimeoutMs(), Settings::DEFAULT_REQUEST_TIMEOUT_MS);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
