@@ -1,0 +1,175 @@
+#include "Alert.h"
+#include "DataPerson.h"
+#include "DemoServer.h"
+#include "Launcher.h"
+#include "ModelLocator.h"
+#include "PersistentStore.h"
+#include "PopUpManager.h"
+#include "Platform.h"
+#include "Record.h"
+#include "Settings.h"
+#include "Wayfinch.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
+
+namespace {
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+class NoDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+};
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+}
+
+// The real QML, rendered offscreen, over a core that talks to the demo server.
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
+        m_store = std::make_unique<PersistentStore>(m_dir.filePath(QStringLiteral("store.json")));
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
+        m_app->initialize();
+
+        qInstallMessageHandler(collectWarnings);
+        m_window = Launcher::loadUi(m_engine, m_app.get());
+        QVERIFY(m_window);
+        m_window->installEventFilter(m_app.get());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+
+    void cleanup() { PopUpManager::instance()->closeAll(); }
+
+    void loadsWithoutWarnings() { QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n'))); }
+
+    void opensOnNewsWithTheNewsTabHidden()
+    {
+        QCOMPARE(m_app->selectedIndex(), 0);
+        QVERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
+        QVERIFY(!findVisible(m_window->contentItem()->parentItem(), QStringLiteral("tab0")));
+        QVERIFY(!findVisible(m_window->contentItem()->parentItem(), QStringLiteral("badge")));
+    }
+
+    void everyTabButtonShowsItsFirstScreen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("screen");
+
+        QTest::newRow("near me") << "tab1" << 1 << "NearMeView";
+        QTest::newRow("search") << "tab2" << 2 << "SearchView";
+        QTest::newRow("cart") << "tab3" << 3 << "ShoppingCartView";
+        QTest::newRow("more") << "tab4" << 4 << "MoreView";
+    }
+
+    void everyTabButtonShowsItsFirstScreen()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, tab);
+        QFETCH(QString, screen);
+
+        QQuickItem *tabButton = findVisible(m_window->contentItem()->parentItem(), button);
+        QVERIFY(tabButton);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(tabButton));
+        QCOMPARE(m_app->selectedIndex(), tab);
+        QTRY_VERIFY(findVisible(m_window->contentItem(), screen));
+
+        QQuickItem *home = findVisible(findVisible(m_window->contentItem(), screen), QStringLiteral("btnHome"));
+        QVERIFY(home);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(home));
+        QCOMPARE(m_app->selectedIndex(), 0);
+        QTRY_VERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
+    }
+
+    void cartBadgeIsDrawn()
+    {
+        m_model.dataPerson()->addCartItem(Record::create());
+        m_model.dataPerson()->addCartItem(Record::create());
+        m_app->dispatchUpdateCart();
+        QQuickItem *badgeText = findVisible(m_window->contentItem()->parentItem(), QStringLiteral("badgeText"));
+        QVERIFY(badgeText);
+        QCOMPARE(badgeText->property("text").toString(), QStringLiteral("2"));
+
+        m_model.dataPerson()->clearCart();
+        m_app->dispatchUpdateCart();
+        QVERIFY(!findVisible(m_window->contentItem()->parentItem(), QStringLiteral("badge")));
+    }
+
+    void backKeyAsksToExitAndTheAlertIsDrawn()
+    {
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QQuickItem *overlay = m_window->contentItem()->parentItem();
+        QTRY_VERIFY(findVisible(overlay, QStringLiteral("alert")));
+        QCOMPARE(findVisible(overlay, QStringLiteral("alertText"))->property("text").toString(),
+                 QStringLiteral("Exit application?"));
+        QQuickItem *ok = findVisible(overlay, QStringLiteral("OK"));
+        QQuickItem *cancel = findVisible(overlay, QStringLiteral("CANCEL"));
+        QVERIFY(ok && cancel);
+        QVERIFY(ok->x() < cancel->x());
+
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(cancel));
+        QTRY_VERIFY(!findVisible(overlay, QStringLiteral("alert")));
+        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+    }
+
+private:
+    DemoServer m_server;
+    QTemporaryDir m_dir;
+    Settings m_settings;
+    ModelLocator m_model;
+    NoDevice m_device;
+    std::unique_ptr<PersistentStore> m_store;
+    std::unique_ptr<Wayfinch> m_app;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform.h"
+
+// The device, faked: remembers what the application asked of it.
+class RecordingPlatform : public Platform
+{
+public:
+    void exitApplication() override { ++exitRequests; }
+
+    int exitRequests = 0;
+};
