@@ -1,0 +1,83 @@
+#include "ResourceLoader.h"
+
+#include "NetworkAccess.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+ResourceLoader::ResourceLoader(QObject *parent)
+    : InvokerBase(parent)
+{
+}
+
+ResourceLoader::~ResourceLoader()
+{
+    discardLoad();
+}
+
+void ResourceLoader::setUrl(const QString &url)
+{
+    if (m_url == url)
+        return;
+    m_url = url;
+    emit urlChanged();
+}
+
+void ResourceLoader::execute()
+{
+    discardLoad();
+    initialize();
+    setArguments(m_url);
+    if (isUseCache())
+        return;
+    startLoad();
+}
+
+void ResourceLoader::stop()
+{
+    if (!isCanceled())
+        discardLoad();
+    signalCancel();
+}
+
+void ResourceLoader::startLoad()
+{
+    const QUrl address = NetworkAccess::linkUrl(m_url);
+    if (!address.isValid()) {
+        failWith(address.errorString());
+        return;
+    }
+    m_reply = NetworkAccess::manager()->get(NetworkAccess::request(address));
+    connect(m_reply, &QNetworkReply::finished, this, &ResourceLoader::finishLoad);
+}
+
+void ResourceLoader::finishLoad()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    // stop() and a new run disconnect before aborting, so an
+    // OperationCanceledError here comes from the transfer time-out.
+    if (reply->error() != QNetworkReply::NoError) {
+        failWith(reply->errorString());
+        return;
+    }
+    signalComplete(QString::fromUtf8(reply->readAll()));
+}
+
+void ResourceLoader::failWith(const QString &message)
+{
+    setFaultObject({QString(), message});
+    emit fault(faultObject());
+}
+
+void ResourceLoader::discardLoad()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}

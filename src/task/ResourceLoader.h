@@ -1,0 +1,40 @@
+#pragma once
+
+#include "InvokerBase.h"
+
+class QNetworkReply;
+
+// Loads one address with a GET through the application's shared network
+// access and completes with the response body as text. Transport errors,
+// HTTP error statuses and transfer time-outs are faults with an empty code
+// and the network layer's error text.
+class ResourceLoader : public InvokerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+
+public:
+    explicit ResourceLoader(QObject *parent = nullptr);
+    ~ResourceLoader() override;
+
+    QString url() const { return m_url; }
+    void setUrl(const QString &url);
+
+    // Starts a run. A load still open from an earlier run is dropped first:
+    // like one loader reused for every run, only the latest answer counts.
+    void execute() override;
+    void stop() override;
+
+signals:
+    void urlChanged();
+
+private:
+    void startLoad();
+    void finishLoad();
+    void failWith(const QString &message);
+    // Drops the open load without delivering anything it might still report.
+    void discardLoad();
+
+    QString m_url;
+    QNetworkReply *m_reply = nullptr;
+};
