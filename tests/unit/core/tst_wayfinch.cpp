@@ -108,7 +108,7 @@ private slots:
         m_model->dataPerson()->addCartItem(Record::create());
         m_app->dispatchUpdateCart();
         QCOMPARE(m_app->vn3()->badgeText(), QStringLiteral("1"));
-        m_model->dataPerson()->removeCartItem(0);
+        m_model->dataPerson()->removeCartItemAt(0);
         m_app->dispatchUpdateCart();
         QVERIFY(m_app->vn3()->badgeText().isNull());
     }
