@@ -1,0 +1,79 @@
+#include "ServiceLocator.h"
+
+#include "DataPerson.h"
+#include "ModelLocator.h"
+#include "NetworkAccess.h"
+#include "PersistentStore.h"
+#include "ServerApi.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+ServiceLocator::ServiceLocator(ModelLocator *model, PersistentStore *store, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_store(store)
+{
+}
+
+void ServiceLocator::getType()
+{
+    load(ServerApi::tourTypesUrl(m_model->PATH_APPS()), [this](const RecordList &list) { m_model->setDataMaster(list); });
+}
+
+void ServiceLocator::getLanguage()
+{
+    load(ServerApi::languagesUrl(m_model->PATH_APPS()), [this](const RecordList &list) {
+        settle(list, {&ModelLocator::setDataLanguage, &ModelLocator::setSelectedLanguage,
+                      &DataPerson::selectedLanguage, &DataPerson::setSelectedLanguage});
+    });
+}
+
+void ServiceLocator::getCurrency()
+{
+    load(ServerApi::currenciesUrl(m_model->PATH_APPS()), [this](const RecordList &list) {
+        settle(list, {&ModelLocator::setDataCurrency, &ModelLocator::setSelectedCurrency,
+                      &DataPerson::selectedCurrency, &DataPerson::setSelectedCurrency});
+    });
+}
+
+template<typename Handler>
+void ServiceLocator::load(const QString &address, Handler onList)
+{
+    QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address)));
+    connect(reply, &QNetworkReply::finished, this, [reply, onList] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError)
+            return;
+        const RecordList list = RecordList::fromJsonText(QString::fromUtf8(reply->readAll()));
+        if (!list.isEmpty())
+            onList(list);
+    });
+}
+
+void ServiceLocator::settle(const RecordList &list, const Selection &selection)
+{
+    // A list of something other than records is no list of choices.
+    const Record first = list.recordAt(0);
+    if (first.isNull())
+        return;
+    (m_model->*selection.setList)(list);
+
+    DataPerson *person = m_model->dataPerson();
+    const Record stored = person ? (person->*selection.storedChoice)() : Record();
+    if (!stored.isNull()) {
+        // Kept as stored, even when the list no longer has it.
+        (m_model->*selection.setModelChoice)(stored);
+        return;
+    }
+    (m_model->*selection.setModelChoice)(first);
+    if (!person) {
+        person = new DataPerson;
+        (person->*selection.setStoredChoice)(first);
+        m_model->adoptDataPerson(person, m_store);
+    } else {
+        (person->*selection.setStoredChoice)(first);
+        m_store->put(ModelLocator::SHARED_DATA_OBJECT, person);
+    }
+}

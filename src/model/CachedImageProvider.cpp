@@ -1,0 +1,14 @@
+#include "CachedImageProvider.h"
+
+#include "CachedImageResponse.h"
+#include "ImageCache.h"
+
+CachedImageProvider::CachedImageProvider(ImageCache *cache)
+    : m_cache(cache)
+{
+}
+
+QQuickImageResponse *CachedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    return new CachedImageResponse(m_cache, ImageCache::addressOf(id), requestedSize);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "RecordView.h"
+#include "TravellerGroup.h"
+
+// One entry of the pax data of a date.
+class PassengerCategory : public RecordView
+{
+public:
+    using RecordView::RecordView;
+
+    QString aci() const;
+    double minpax() const;
+    double agefrom() const;
+    double ageto() const;
+    TravellerGroup traveler() const;
+    void setTraveler(const TravellerGroup &value);
+    int pax() const;
+    void setPax(int value);
+};

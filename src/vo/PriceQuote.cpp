@@ -1,0 +1,6 @@
+#include "PriceQuote.h"
+
+double PriceQuote::gtSell() const
+{
+    return m_record.number(QStringLiteral("gt_sell"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "RecordView.h"
+
+// A price answer for a date and party.
+class PriceQuote : public RecordView
+{
+public:
+    using RecordView::RecordView;
+
+    double gtSell() const;
+};

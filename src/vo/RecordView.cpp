@@ -1,0 +1,16 @@
+#include "RecordView.h"
+
+RecordView::RecordView(const Record &record)
+    : m_record(record)
+{
+}
+
+const Record &RecordView::record() const
+{
+    return m_record;
+}
+
+bool RecordView::isNull() const
+{
+    return m_record.isNull();
+}

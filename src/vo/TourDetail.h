@@ -1,0 +1,17 @@
+#pragma once
+
+#include "RecordView.h"
+
+// The first element of a tour detail answer.
+class TourDetail : public RecordView
+{
+public:
+    using RecordView::RecordView;
+
+    QString nama() const;
+    QString desc() const;
+    QString pickup() const;
+    QString pic() const;
+    QString linkAvailability() const;
+    QString linksave() const;
+};

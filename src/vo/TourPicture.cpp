@@ -1,0 +1,11 @@
+#include "TourPicture.h"
+
+QString TourPicture::picTn() const
+{
+    return m_record.text(QStringLiteral("pic_tn"));
+}
+
+QString TourPicture::picView620() const
+{
+    return m_record.text(QStringLiteral("pic_view620"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "RecordView.h"
+
+// One entry of a tour's picture list.
+class TourPicture : public RecordView
+{
+public:
+    using RecordView::RecordView;
+
+    QString picTn() const;
+    QString picView620() const;
+};

@@ -1,0 +1,41 @@
+#include "TravellerGroup.h"
+
+QString TravellerGroup::code() const
+{
+    return m_record.text(QStringLiteral("code"));
+}
+
+void TravellerGroup::setCode(const QString &value)
+{
+    m_record.setValue(QStringLiteral("code"), value);
+}
+
+QString TravellerGroup::label() const
+{
+    return m_record.text(QStringLiteral("label"));
+}
+
+void TravellerGroup::setLabel(const QString &value)
+{
+    m_record.setValue(QStringLiteral("label"), value);
+}
+
+int TravellerGroup::count() const
+{
+    return qRound(m_record.number(QStringLiteral("count")));
+}
+
+void TravellerGroup::setCount(int value)
+{
+    m_record.setValue(QStringLiteral("count"), value);
+}
+
+RecordList TravellerGroup::age() const
+{
+    return m_record.list(QStringLiteral("age"));
+}
+
+void TravellerGroup::setAge(const RecordList &value)
+{
+    m_record.setValue(QStringLiteral("age"), value);
+}
