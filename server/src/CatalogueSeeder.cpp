@@ -164,7 +164,8 @@ void CatalogueSeeder::insertTours()
                 names.append({t, l});
         }
         std::shuffle(names.begin(), names.end(), random);
-        const int tours = 7 + random.bounded(2);
+        // Enough for a second page of results in most regions.
+        const int tours = 10 + random.bounded(3);
         for (int n = 0; n < tours; ++n) {
             const int activity = offered[n % offered.size()];
             const int idx = ++idxExcur;

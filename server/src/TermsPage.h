@@ -1,0 +1,10 @@
+#pragma once
+
+class ApiRouter;
+
+// The agency's terms and conditions as an HTML page on the server's root.
+class TermsPage
+{
+public:
+    static void registerIn(ApiRouter &router);
+};
