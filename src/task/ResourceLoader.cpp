@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+using namespace Qt::StringLiterals;
+
 ResourceLoader::ResourceLoader(QObject *parent)
     : InvokerBase(parent)
 {
@@ -44,7 +46,9 @@ void ResourceLoader::startLoad()
 {
     const QUrl address = NetworkAccess::linkUrl(m_url);
     if (!address.isValid()) {
-        failWith(address.errorString());
+        // An empty address has no error text of its own, and a fault without
+        // a message would read as no fault at all.
+        failWith(m_url.isEmpty() ? u"No address to load"_s : address.errorString());
         return;
     }
     m_reply = NetworkAccess::manager()->get(NetworkAccess::request(address));

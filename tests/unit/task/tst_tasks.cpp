@@ -288,13 +288,22 @@ private slots:
             QCOMPARE(child->parentTask(), &composite);
     }
 
+    void childFaultingAtOnceStartsNoFurtherChildren_data()
+    {
+        QTest::addColumn<QString>("brokenUrl");
+
+        QTest::newRow("malformed address") << u"http://[::1"_s;
+        QTest::newRow("no address") << QString();
+    }
+
     void childFaultingAtOnceStartsNoFurtherChildren()
     {
+        QFETCH(QString, brokenUrl);
         SignalRecorder recorder;
         ParalelTask composite;
         recorder.watch(&composite, u"P"_s);
         auto *broken = new ResourceLoader(&composite);
-        broken->setUrl(u"http://[::1"_s);
+        broken->setUrl(brokenUrl);
         ResourceLoader *healthy = loaderFor(1, ok(), &composite);
         recorder.watch(broken, u"a"_s);
         recorder.watch(healthy, u"b"_s);
@@ -302,10 +311,14 @@ private slots:
         composite.initialized();
 
         composite.execute();
+        const QStringList faultedAtOnce{u"P:connected"_s, u"a:connected"_s, u"a:fault"_s, u"a:cancel"_s,
+                                        u"b:cancel"_s, u"P:cancel"_s, u"P:fault"_s};
+        QCOMPARE(recorder.log, faultedAtOnce);
         settle(300);
 
-        QCOMPARE(recorder.log, (QStringList{u"P:connected"_s, u"a:connected"_s, u"a:fault"_s, u"a:cancel"_s,
-                                            u"b:cancel"_s, u"P:cancel"_s, u"P:fault"_s}));
+        QCOMPARE(recorder.log, faultedAtOnce);
+        QVERIFY(!broken->faultObject().message.isEmpty());
+        QCOMPARE(composite.faultObject(), broken->faultObject());
         QCOMPARE(requestsTo(endpoints[1]), 0);
     }
 
