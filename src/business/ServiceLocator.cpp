@@ -38,17 +38,17 @@ void ServiceLocator::getCurrency()
     });
 }
 
-template<typename Handler>
-void ServiceLocator::load(const QString &address, Handler onList)
+void ServiceLocator::load(const QString &address, std::function<void(const RecordList &)> onList)
 {
     QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address)));
-    connect(reply, &QNetworkReply::finished, this, [reply, onList] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, address, onList] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError)
-            return;
-        const RecordList list = RecordList::fromJsonText(QString::fromUtf8(reply->readAll()));
-        if (!list.isEmpty())
-            onList(list);
+        if (reply->error() == QNetworkReply::NoError) {
+            const RecordList list = RecordList::fromJsonText(QString::fromUtf8(reply->readAll()));
+            if (!list.isEmpty())
+                onList(list);
+        }
+        emit finished(address);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class DataPerson;
 class ModelLocator;
@@ -24,6 +25,10 @@ public:
     void getLanguage();
     void getCurrency();
 
+signals:
+    // A load has ended and its answer, if any, has been taken in.
+    void finished(const QString &address);
+
 private:
     // One of the two selections that are settled the same way.
     struct Selection
@@ -35,8 +40,7 @@ private:
     };
 
     // Sends the request and hands a non-empty array answer to onList.
-    template<typename Handler>
-    void load(const QString &address, Handler onList);
+    void load(const QString &address, std::function<void(const RecordList &)> onList);
     void settle(const RecordList &list, const Selection &selection);
 
     ModelLocator *m_model;
