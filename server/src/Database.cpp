@@ -63,8 +63,12 @@ QSqlQuery Database::prepare(const QString &sql) const
 
 bool Database::run(QSqlQuery &query, const QVariantList &values)
 {
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values[i]);
+    for (int i = 0; i < values.size(); ++i) {
+        // A missing text (a query key that was not sent) reads as empty
+        // text, never as NULL, which no comparison would match.
+        const bool nullText = values[i].typeId() == QMetaType::QString && values[i].toString().isNull();
+        query.bindValue(i, nullText ? QVariant(QStringLiteral("")) : values[i]);
+    }
     if (query.exec())
         return true;
     qWarning("demo server: statement failed: %s", qPrintable(query.lastError().text()));
