@@ -32,6 +32,8 @@ ImageCache::ImageCache(int maxEntries, QObject *parent)
 ImageCache::~ImageCache()
 {
     for (const PendingLoad &load : std::as_const(m_pending)) {
+        if (!load.reply)
+            continue;
         disconnect(load.reply, nullptr, this, nullptr);
         load.reply->abort();
         load.reply->deleteLater();

@@ -26,11 +26,6 @@ QString PersistentStore::defaultFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
 }
 
-QString PersistentStore::filePath() const
-{
-    return m_filePath;
-}
-
 void PersistentStore::registerType(const QString &tag, const QMetaObject *type)
 {
     m_form.registerType(tag, type);

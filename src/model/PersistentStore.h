@@ -28,7 +28,6 @@ public:
 
     // Under the application's data location.
     static QString defaultFilePath();
-    QString filePath() const;
 
     // Objects of registered types are written with their tag and their STORED
     // properties, and read back as objects of that type.
