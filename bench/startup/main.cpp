@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
 
     QList<double> appTimes, appMemory, bareTimes, bareMemory;
     for (int run = 0; run < runs; ++run) {
-        for (const QString which : {QStringLiteral("bare"), QStringLiteral("app")}) {
+        for (const QString &which : {QStringLiteral("bare"), QStringLiteral("app")}) {
             QTemporaryDir dataHome;
             Sample sample;
             if (!measure(program, which, dataHome.path(), &sample)) {

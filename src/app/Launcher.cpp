@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QSettings>
 

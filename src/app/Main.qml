@@ -19,17 +19,21 @@ ApplicationWindow {
     Material.accent: Theme.accent
     Material.background: Theme.background
 
+    ScreenCatalog {
+        id: screens
+    }
+
     StackLayout {
         id: tabs
         objectName: "tabs"
         anchors.fill: parent
         currentIndex: window.app.selectedIndex
 
-        TabStack { app: window.app; navigator: window.app.vn0 }
-        TabStack { app: window.app; navigator: window.app.vn1 }
-        TabStack { app: window.app; navigator: window.app.vn2 }
-        TabStack { app: window.app; navigator: window.app.vn3 }
-        TabStack { app: window.app; navigator: window.app.vn4 }
+        TabStack { app: window.app; catalog: screens; navigator: window.app.vn0 }
+        TabStack { app: window.app; catalog: screens; navigator: window.app.vn1 }
+        TabStack { app: window.app; catalog: screens; navigator: window.app.vn2 }
+        TabStack { app: window.app; catalog: screens; navigator: window.app.vn3 }
+        TabStack { app: window.app; catalog: screens; navigator: window.app.vn4 }
     }
 
     footer: TabBar {
@@ -69,10 +73,12 @@ ApplicationWindow {
     }
 
     PopUpLayer {
+        parent: window.contentItem.parent
         manager: window.app.popUpManager
     }
 
     SplashOverlay {
+        parent: window.contentItem.parent
         source: window.app.splashImage
     }
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "BadgeViewNavigator.h"
+#include "ModelLocator.h"
+#include "Navigator.h"
+#include "PopUpManager.h"
+#include "Settings.h"
+
 #include <QObject>
 #include <QUrl>
 #include <array>
 #include <qqmlintegration.h>
 
-class BadgeViewNavigator;
-class ModelLocator;
-class Navigator;
 class PersistentStore;
 class Platform;
-class PopUpManager;
 class ServiceLocator;
-class Settings;
 
 // The application object: five tab stacks, the cart badge, the back key for
 // the whole application, and the Search tab's reset after a currency change.

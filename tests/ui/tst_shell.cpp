@@ -86,8 +86,8 @@ private slots:
     {
         QCOMPARE(m_app->selectedIndex(), 0);
         QVERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
-        QVERIFY(!findVisible(m_window->contentItem()->parentItem(), QStringLiteral("tab0")));
-        QVERIFY(!findVisible(m_window->contentItem()->parentItem(), QStringLiteral("badge")));
+        QVERIFY(!findVisible(m_window->contentItem(), QStringLiteral("tab0")));
+        QVERIFY(!findVisible(m_window->contentItem(), QStringLiteral("badge")));
     }
 
     void everyTabButtonShowsItsFirstScreen_data()
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, screen);
 
-        QQuickItem *tabButton = findVisible(m_window->contentItem()->parentItem(), button);
+        QQuickItem *tabButton = findVisible(m_window->contentItem(), button);
         QVERIFY(tabButton);
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(tabButton));
         QCOMPARE(m_app->selectedIndex(), tab);
@@ -126,19 +126,20 @@ private slots:
         m_model.dataPerson()->addCartItem(Record::create());
         m_model.dataPerson()->addCartItem(Record::create());
         m_app->dispatchUpdateCart();
-        QQuickItem *badgeText = findVisible(m_window->contentItem()->parentItem(), QStringLiteral("badgeText"));
+        QQuickItem *badgeText = findVisible(m_window->contentItem(), QStringLiteral("badgeText"));
         QVERIFY(badgeText);
         QCOMPARE(badgeText->property("text").toString(), QStringLiteral("2"));
 
         m_model.dataPerson()->clearCart();
         m_app->dispatchUpdateCart();
-        QVERIFY(!findVisible(m_window->contentItem()->parentItem(), QStringLiteral("badge")));
+        QVERIFY(!findVisible(m_window->contentItem(), QStringLiteral("badge")));
     }
 
     void backKeyAsksToExitAndTheAlertIsDrawn()
     {
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QQuickItem *overlay = m_window->contentItem()->parentItem();
+        QCOMPARE(PopUpManager::instance()->popUps().size(), 1);
+        QQuickItem *overlay = m_window->contentItem();
         QTRY_VERIFY(findVisible(overlay, QStringLiteral("alert")));
         QCOMPARE(findVisible(overlay, QStringLiteral("alertText"))->property("text").toString(),
                  QStringLiteral("Exit application?"));

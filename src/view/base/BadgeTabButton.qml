@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Wayfinch
 
 // A tab button that can carry a badge: shown while badgeText is neither null
 // nor empty.

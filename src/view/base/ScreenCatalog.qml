@@ -1,7 +1,8 @@
-pragma Singleton
 import QtQuick
+import Wayfinch
 
 // Screen class name -> its drawing. Navigators speak in class names.
+// One catalog serves every tab stack.
 QtObject {
     id: catalog
 

@@ -9,9 +9,10 @@ StackView {
 
     property Wayfinch app
     property Navigator navigator
+    property ScreenCatalog catalog
 
     function pushEntry(index: int) {
-        stack.push(ScreenCatalog.component(stack.navigator.screenAt(index)), {
+        stack.push(stack.catalog.component(stack.navigator.screenAt(index)), {
             app: stack.app,
             navigator: stack.navigator,
             dataObject: stack.navigator.dataAt(index),

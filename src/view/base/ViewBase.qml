@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Wayfinch
 
 // The first screen of the Near me, Search, Cart and More tabs: a home button
 // before anything the screen adds to the action bar.

@@ -31,7 +31,11 @@ Alert *Alert::show(const QString &text, const QString &title, unsigned flags, Re
 {
     auto *alert = new Alert(text, title, flags);
     if (callback)
-        alert->setClosedCallback([callback](const QVariant &result) { callback(result.toUInt()); });
+        alert->setClosedCallback([callback](const QVariant &result) {
+            // Only a pressed button answers; an alert swept away at shutdown does not.
+            if (result.isValid())
+                callback(result.toUInt());
+        });
     alert->open();
     return alert;
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
+import Wayfinch
 
 // A centred picture and message for a screen with nothing to show yet.
 ColumnLayout {

@@ -1,15 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import Wayfinch
 
 // Draws the open pop-ups over the whole window, top-most last, each by its
 // class name.
 Item {
-    id: layer
+    id: popUpLayer
 
     property PopUpManager manager
 
-    parent: Overlay.overlay
     anchors.fill: parent
     z: 1000
 
@@ -22,16 +20,16 @@ Item {
     Component { id: loaderView; LoaderView {} }
 
     Repeater {
-        model: layer.manager ? layer.manager.popUps : []
+        model: popUpLayer.manager ? popUpLayer.manager.popUps : []
 
         delegate: Loader {
             id: entry
 
             required property PopUp modelData
 
-            width: layer.width
-            height: layer.height
-            sourceComponent: layer.views[entry.modelData.kind] ?? null
+            width: popUpLayer.width
+            height: popUpLayer.height
+            sourceComponent: popUpLayer.views[entry.modelData.kind] ?? null
             onLoaded: item.popUp = entry.modelData
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Wayfinch
 
 // A button that takes one of the app's named styles.
 Button {

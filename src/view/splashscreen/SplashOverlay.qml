@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import Wayfinch
 
 // The start-up splash, faded out once the first screen stands behind it.
 Image {
     id: splash
 
-    parent: Overlay.overlay
     anchors.fill: parent
     z: 2000
     fillMode: Image.PreserveAspectCrop
