@@ -8,8 +8,9 @@ ToolBar {
     id: bar
 
     property string title
-    property alias navigationContent: navigationArea.data
-    property alias actionContent: actionArea.data
+    // The navigation area (home, back) before the title, the action area after it.
+    property alias navigationItems: navigationArea.data
+    property alias actionItems: actionArea.data
 
     Material.background: Theme.primary
     Material.foreground: "white"

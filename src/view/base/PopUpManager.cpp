@@ -19,12 +19,19 @@ QList<PopUp *> PopUpManager::popUps() const
     return open;
 }
 
-QList<QObject *> PopUpManager::popUpObjects() const
+QQmlListProperty<PopUp> PopUpManager::popUpList()
 {
-    QList<QObject *> objects;
-    for (PopUp *popUp : popUps())
-        objects.append(popUp);
-    return objects;
+    return QQmlListProperty<PopUp>(this, nullptr, &PopUpManager::countOf, &PopUpManager::popUpAt);
+}
+
+qsizetype PopUpManager::countOf(QQmlListProperty<PopUp> *list)
+{
+    return static_cast<PopUpManager *>(list->object)->popUps().size();
+}
+
+PopUp *PopUpManager::popUpAt(QQmlListProperty<PopUp> *list, qsizetype index)
+{
+    return static_cast<PopUpManager *>(list->object)->popUps().value(index);
 }
 
 PopUp *PopUpManager::topPopUp() const

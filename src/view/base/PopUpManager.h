@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PopUp.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <qqmlintegration.h>
-
-class PopUp;
 
 // The application-wide list of open pop-ups, top-most last.
 class PopUpManager : public QObject
@@ -13,13 +14,13 @@ class PopUpManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one pop-up manager per application")
-    Q_PROPERTY(QList<QObject *> popUps READ popUpObjects NOTIFY popUpsChanged)
+    Q_PROPERTY(QQmlListProperty<PopUp> popUps READ popUpList NOTIFY popUpsChanged)
 
 public:
     static PopUpManager *instance();
 
     QList<PopUp *> popUps() const;
-    QList<QObject *> popUpObjects() const;
+    QQmlListProperty<PopUp> popUpList();
     PopUp *topPopUp() const;
     int modalCount() const;
     bool hasModalPopUp() const;
@@ -41,6 +42,8 @@ private:
 
     void add(PopUp *popUp);
     void remove(PopUp *popUp);
+    static qsizetype countOf(QQmlListProperty<PopUp> *list);
+    static PopUp *popUpAt(QQmlListProperty<PopUp> *list, qsizetype index);
 
     QList<QPointer<PopUp>> m_popUps;
 };

@@ -11,7 +11,8 @@ Page {
     property var dataObject
     property QtObject viewModel
 
-    property alias actionBar: bar
+    property alias navigationItems: bar.navigationItems
+    property alias actionItems: bar.actionItems
 
     header: ActionBar {
         id: bar

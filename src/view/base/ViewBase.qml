@@ -7,7 +7,7 @@ import Wayfinch
 Screen {
     id: view
 
-    actionBar.navigationContent: [
+    navigationItems: [
         ToolButton {
             objectName: "btnHome"
             icon.source: view.app ? view.app.homeIcon : ""

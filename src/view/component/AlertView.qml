@@ -56,7 +56,6 @@ Item {
                 wrapMode: Text.WordWrap
             }
             RowLayout {
-                id: buttonRow
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.smallSpacing
                 spacing: Theme.smallSpacing
@@ -68,11 +67,16 @@ Item {
                         required property var modelData
 
                         objectName: modelData.name
-                        styleName: view.popUp.buttonStyleName
                         text: modelData.label
-                        Layout.preferredWidth: (buttonRow.width - buttonRow.spacing) / 2
+                        Layout.preferredWidth: (parent.width - Theme.smallSpacing) / 2
                         Layout.alignment: Qt.AlignRight
-                        onClicked: view.popUp.press(modelData.flag)
+                    }
+
+                    onItemAdded: (index, item) => {
+                        const button = item as StyledButton;
+                        const flag = view.popUp.buttons[index].flag;
+                        button.styleName = view.popUp.buttonStyleName;
+                        button.clicked.connect(() => view.popUp.press(flag));
                     }
                 }
             }

@@ -25,7 +25,8 @@ ColumnLayout {
         IconImage {
             anchors.centerIn: parent
             source: state.iconSource
-            sourceSize: Qt.size(44, 44)
+            sourceSize.width: 44
+            sourceSize.height: 44
             color: Theme.primary
         }
     }

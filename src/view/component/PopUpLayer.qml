@@ -1,8 +1,8 @@
 import QtQuick
 import Wayfinch
 
-// Draws the open pop-ups over the whole window, top-most last, each by its
-// class name.
+// Draws the open pop-ups over the whole window, top-most last. A pop-up of
+// class X is drawn by XView.qml beside this file.
 Item {
     id: popUpLayer
 
@@ -11,26 +11,15 @@ Item {
     anchors.fill: parent
     z: 1000
 
-    readonly property var views: ({
-        "Alert": alertView,
-        "LoaderMessage": loaderView
-    })
-
-    Component { id: alertView; AlertView {} }
-    Component { id: loaderView; LoaderView {} }
-
     Repeater {
-        model: popUpLayer.manager ? popUpLayer.manager.popUps : []
+        model: popUpLayer.manager ? popUpLayer.manager.popUps : null
 
         delegate: Loader {
-            id: entry
-
             required property PopUp modelData
 
-            width: popUpLayer.width
-            height: popUpLayer.height
-            sourceComponent: popUpLayer.views[entry.modelData.kind] ?? null
-            onLoaded: item.popUp = entry.modelData
+            anchors.fill: parent
+            source: Qt.resolvedUrl(modelData.kind + "View.qml")
+            onLoaded: item.popUp = modelData
         }
     }
 }

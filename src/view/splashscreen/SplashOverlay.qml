@@ -1,5 +1,4 @@
 import QtQuick
-import Wayfinch
 
 // The start-up splash, faded out once the first screen stands behind it.
 Image {
@@ -9,7 +8,7 @@ Image {
     z: 2000
     fillMode: Image.PreserveAspectCrop
     sourceSize.width: width
-    visible: source.toString().length > 0 && opacity > 0
+    visible: status === Image.Ready && opacity > 0
 
     NumberAnimation on opacity {
         from: 1
