@@ -6,7 +6,6 @@
 #include "TourTextWriter.h"
 
 #include <QRandomGenerator>
-#include <QSqlError>
 #include <QStringList>
 
 #include <algorithm>
@@ -180,7 +179,7 @@ void CatalogueSeeder::insertTours()
                                             .arg(6 + random.bounded(4), 2, 10, QLatin1Char('0'))
                                             .arg(random.bounded(2) * 30, 2, 10, QLatin1Char('0'));
             const int type = activity == adventure && random.bounded(3) == 0 ? 2 : (random.bounded(4) == 0 ? 3 : 1);
-            insert(tour, {idx, random.bounded(3) == 0 ? QString::number(1 + random.bounded(3)) : QStringLiteral(""),
+            insert(tour, {idx, random.bounded(3) == 0 ? QString::number(1 + random.bounded(3)) : QString(),
                                  70 + regionNumber, region.idx, activity, type, basePrice, allocation, weekdays,
                                  minpax, 2 + random.bounded(3), 11 + random.bounded(2),
                                  takesInfants ? QVariant(0) : QVariant(QMetaType(QMetaType::Int)),
@@ -233,7 +232,7 @@ void CatalogueSeeder::insertPickups()
             // Travellers staying elsewhere in town name their own meeting point.
             insert(pickup, {++idxHtl, region.idx, idxCity,
                                    QStringLiteral("Other hotel in %1 (meeting point)").arg(utf8(town)), 1,
-                                   QStringLiteral("")});
+                                   QString()});
             for (int hotel = 0; hotel < 5; ++hotel) {
                 const QString name = QStringLiteral("%1 %2 %3").arg(utf8(prefixes[(hotel + townNumber) % prefixes.size()]),
                                                                     utf8(town),
@@ -244,7 +243,7 @@ void CatalogueSeeder::insertPickups()
                                          .arg(6 + random.bounded(3), 2, 10, QLatin1Char('0'))
                                          .arg(random.bounded(4) * 15, 2, 10, QLatin1Char('0'));
                 insert(pickup, {++idxHtl, region.idx, idxCity, name, ownWay ? 3 : 2,
-                                       ownWay ? QStringLiteral("") : time});
+                                       ownWay ? QString() : time});
             }
         }
     }
