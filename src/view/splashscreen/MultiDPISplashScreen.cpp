@@ -5,7 +5,7 @@
 namespace {
 QUrl splash(int dpi)
 {
-    return QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/splash-%1.svg").arg(dpi));
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/splash-%1.png").arg(dpi));
 }
 }
 

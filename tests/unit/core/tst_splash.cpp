@@ -13,11 +13,11 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<QString>("image");
 
-        QTest::newRow("phone at 160") << QSize(320, 480) << 160 << "splash-160.svg";
-        QTest::newRow("phone at 240") << QSize(480, 800) << 240 << "splash-240.svg";
-        QTest::newRow("phone at 320") << QSize(640, 940) << 320 << "splash-320.svg";
-        QTest::newRow("large screen at 160") << QSize(600, 1024) << 160 << "splash-320.svg";
-        QTest::newRow("exactly 960 wide at an odd density") << QSize(960, 540) << 213 << "splash-320.svg";
+        QTest::newRow("phone at 160") << QSize(320, 480) << 160 << "splash-160.png";
+        QTest::newRow("phone at 240") << QSize(480, 800) << 240 << "splash-240.png";
+        QTest::newRow("phone at 320") << QSize(640, 940) << 320 << "splash-320.png";
+        QTest::newRow("large screen at 160") << QSize(600, 1024) << 160 << "splash-320.png";
+        QTest::newRow("exactly 960 wide at an odd density") << QSize(960, 540) << 213 << "splash-320.png";
         QTest::newRow("odd density") << QSize(480, 800) << 213 << "";
         QTest::newRow("desktop density") << QSize(800, 600) << 96 << "";
     }
