@@ -40,9 +40,6 @@ bool DemoServer::start(const Options &options)
     QString error;
     if (!log->open(options.requestLogPath, &error))
         return fail(error);
-    auto api = std::make_unique<BookingApi>();
-    if (!api->open(options.databasePath, options.seed, &error))
-        return fail(error);
 
     auto *listener = new QTcpServer(this);
     if (!listener->listen(options.bindAddress, options.port)) {
@@ -53,8 +50,18 @@ bool DemoServer::start(const Options &options)
         delete listener;
         return fail(error);
     }
-    connect(listener, &QTcpServer::newConnection, this, &DemoServer::acceptConnections);
     m_listener = listener;
+    // Connections that arrive while the catalogue is seeded wait in this
+    // thread's event queue, so a client may be told the address already.
+    emit listening(baseUrl());
+
+    auto api = std::make_unique<BookingApi>();
+    if (!api->open(options.databasePath, options.seed, &error)) {
+        delete m_listener;
+        m_listener = nullptr;
+        return fail(error);
+    }
+    connect(listener, &QTcpServer::newConnection, this, &DemoServer::acceptConnections);
     m_log = std::move(log);
     m_api = std::move(api);
     m_errorString.clear();

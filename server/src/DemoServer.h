@@ -88,6 +88,10 @@ public:
     // The path under the root that the API base stands for.
     static QString apiPath();
 
+signals:
+    // Sent from start() once the port is bound, before the catalogue is seeded.
+    void listening(const QUrl &baseUrl);
+
 private:
     void acceptConnections();
     void handleRequest(HttpConnection *connection, const HttpRequest &request);

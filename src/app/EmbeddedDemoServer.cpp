@@ -2,6 +2,8 @@
 
 #include "DemoServer.h"
 
+#include <QSemaphore>
+
 EmbeddedDemoServer::EmbeddedDemoServer()
 {
     m_thread.setObjectName(QStringLiteral("demo-server"));
@@ -20,28 +22,39 @@ EmbeddedDemoServer::~EmbeddedDemoServer()
 bool EmbeddedDemoServer::start()
 {
     if (m_threadContext)
-        return m_server != nullptr;
+        return !m_baseUrl.isEmpty();
     m_threadContext = new QObject;
     m_threadContext->moveToThread(&m_thread);
     m_thread.start();
 
-    bool started = false;
-    QMetaObject::invokeMethod(
-        m_threadContext,
-        [this, &started] {
-            auto *server = new DemoServer;
-            started = server->start();
-            if (started) {
-                m_server = server;
+    // Only the bound port is waited for: the catalogue is seeded on the
+    // server's thread while the caller goes on loading its screens, and the
+    // first requests are answered once it is ready.
+    QSemaphore addressKnown;
+    QMetaObject::invokeMethod(m_threadContext, [this, &addressKnown] {
+        auto *server = new DemoServer;
+        QObject::connect(
+            server, &DemoServer::listening, server,
+            [this, server, &addressKnown] {
                 m_baseUrl = server->baseUrl();
                 m_rootUrl = server->rootUrl();
-            } else {
-                m_errorString = server->errorString();
-                delete server;
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    return started;
+                addressKnown.release();
+            },
+            Qt::DirectConnection);
+        if (server->start()) {
+            m_server = server;
+            return;
+        }
+        if (m_baseUrl.isEmpty()) {
+            m_errorString = server->errorString();
+            addressKnown.release();
+        } else {
+            qCritical("The embedded demo booking server stopped while seeding: %s", qPrintable(server->errorString()));
+        }
+        delete server;
+    });
+    addressKnown.acquire();
+    return !m_baseUrl.isEmpty();
 }
 
 QString EmbeddedDemoServer::errorString() const

@@ -17,7 +17,7 @@ public:
     EmbeddedDemoServer(const EmbeddedDemoServer &) = delete;
     EmbeddedDemoServer &operator=(const EmbeddedDemoServer &) = delete;
 
-    // Starts on a free loopback port; blocks until the server listens.
+    // Starts on a free loopback port; blocks until the port is bound.
     bool start();
     QString errorString() const;
     QUrl baseUrl() const;
