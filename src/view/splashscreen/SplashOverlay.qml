@@ -6,8 +6,10 @@ Image {
 
     anchors.fill: parent
     z: 2000
+    // The picture already matches the screen's density; decoding it again at
+    // the window's width would only delay the first frame.
     fillMode: Image.PreserveAspectCrop
-    sourceSize.width: width
+    cache: false
     visible: status === Image.Ready && opacity > 0
 
     NumberAnimation on opacity {
