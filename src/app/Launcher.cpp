@@ -1,6 +1,8 @@
 #include "Launcher.h"
 
 #include "EmbeddedDemoServer.h"
+#include "FakeDevicePlatform.h"
+#include "HandoffRecorder.h"
 #include "ImageCache.h"
 #include "ModelLocator.h"
 #include "NetworkAccess.h"
@@ -17,16 +19,22 @@
 #include <QSettings>
 
 Launcher::Launcher()
-    : m_settings(std::make_unique<Settings>())
+    : m_commandLine(std::make_unique<QCommandLineParser>())
+    , m_settings(std::make_unique<Settings>())
 {
 }
 
 // The engine goes first: its QML still refers to the application object.
 Launcher::~Launcher() = default;
 
+QCommandLineParser &Launcher::commandLine()
+{
+    return *m_commandLine;
+}
+
 void Launcher::configure(QGuiApplication &application)
 {
-    QCommandLineParser parser;
+    QCommandLineParser &parser = *m_commandLine;
     parser.setApplicationDescription(
         QStringLiteral("Wayfinch: search, book and keep track of tours and excursions.\n"
                        "With no API base configured the embedded demo booking server is used."));
@@ -40,6 +48,11 @@ void Launcher::configure(QGuiApplication &application)
     m_settings->readFile(file);
     m_settings->readEnvironment(environment);
     m_settings->readCommandLine(parser);
+}
+
+void Launcher::setRecordHandoffs(bool record)
+{
+    m_recordHandoffs = record;
 }
 
 bool Launcher::start()
@@ -56,8 +69,16 @@ bool Launcher::start()
     }
 
     m_store = std::make_unique<PersistentStore>(PersistentStore::defaultFilePath());
-    m_platform = std::make_unique<QtPlatform>();
-    m_wayfinch = std::make_unique<Wayfinch>(m_settings.get(), m_store.get(), m_platform.get(),
+    if (m_settings->fakeDevice()) {
+        auto fake = std::make_unique<FakeDevicePlatform>();
+        m_fakeDevice = fake.get();
+        m_device = std::move(fake);
+    } else {
+        m_device = std::make_unique<QtPlatform>();
+    }
+    if (m_recordHandoffs)
+        m_handoffRecorder = std::make_unique<HandoffRecorder>(m_device.get());
+    m_wayfinch = std::make_unique<Wayfinch>(m_settings.get(), m_store.get(), platform(),
                                             ModelLocator::getInstance());
     m_wayfinch->initialize();
 
@@ -81,6 +102,23 @@ Wayfinch *Launcher::wayfinch() const
 QQuickWindow *Launcher::window() const
 {
     return m_window;
+}
+
+Platform *Launcher::platform() const
+{
+    if (m_handoffRecorder)
+        return m_handoffRecorder.get();
+    return m_device.get();
+}
+
+FakeDevicePlatform *Launcher::fakeDevice() const
+{
+    return m_fakeDevice;
+}
+
+HandoffRecorder *Launcher::handoffRecorder() const
+{
+    return m_handoffRecorder.get();
 }
 
 QQuickWindow *Launcher::loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch)

@@ -4,11 +4,14 @@
 #include <memory>
 
 class EmbeddedDemoServer;
+class FakeDevicePlatform;
+class HandoffRecorder;
 class ModelLocator;
 class PersistentStore;
+class Platform;
+class QCommandLineParser;
 class QGuiApplication;
 class QQuickWindow;
-class QtPlatform;
 class Settings;
 class Wayfinch;
 
@@ -21,25 +24,38 @@ public:
     Launcher();
     ~Launcher();
 
+    // The command line that configure() reads: parts of the app that are
+    // not always built in add their options here first.
+    QCommandLineParser &commandLine();
     // Reads the settings from the file, the environment and the command line
     // (--help and bad options end the process there).
     void configure(QGuiApplication &application);
+    // From start() on, hand-offs are recorded instead of opened (set before start()).
+    void setRecordHandoffs(bool record);
     // Starts the core and shows the window; returns false when either fails.
     bool start();
 
     Settings *settings() const;
     Wayfinch *wayfinch() const;
     QQuickWindow *window() const;
+    // The device the application talks to, and its parts when they are in use.
+    Platform *platform() const;
+    FakeDevicePlatform *fakeDevice() const;
+    HandoffRecorder *handoffRecorder() const;
 
     // Shows the application's QML in an engine: the module's import path, the
     // shared image cache and the application object. Returns the window.
     static QQuickWindow *loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch);
 
 private:
+    std::unique_ptr<QCommandLineParser> m_commandLine;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<EmbeddedDemoServer> m_demoServer;
     std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<QtPlatform> m_platform;
+    std::unique_ptr<Platform> m_device;
+    FakeDevicePlatform *m_fakeDevice = nullptr;
+    std::unique_ptr<HandoffRecorder> m_handoffRecorder;
+    bool m_recordHandoffs = false;
     std::unique_ptr<Wayfinch> m_wayfinch;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;

@@ -1,12 +1,41 @@
 #pragma once
 
-// What the application asks of the device. Production uses Qt; tests use a
-// recording fake. Everything else (HTTP, files, rendering) is always real.
+class QGeoPositionInfoSource;
+class QObject;
+class QUrl;
+
+// What the application asks of the device. Production uses Qt; tests and the
+// end-to-end runs use fakes. Everything else (HTTP, files, rendering) is
+// always real.
+//
+// Apart from ending the application, every question has an answer for a
+// device that has nothing: no hand-off, no position, no camera, no gallery.
 class Platform
 {
 public:
+    // Whether the application may learn the device's position.
+    enum class Geolocation {
+        Unsupported, // the device has no position sensing at all
+        Denied,      // it has, but location is off or the application may not use it
+        Available,
+    };
+
     virtual ~Platform() = default;
 
     // Ends the application in order (the event loop returns).
     virtual void exitApplication() = 0;
+
+    // Hands a "tel:", "mailto:" or web address to the dialler, the mail client
+    // or the browser; false when nothing took it.
+    virtual bool openUrl(const QUrl &url);
+
+    virtual Geolocation geolocation() const;
+    // A new position source owned by parent, or nullptr without geolocation.
+    // Its updates arrive on the UI thread like every other event.
+    virtual QGeoPositionInfoSource *createPositionSource(QObject *parent);
+
+    // Whether the camera's capture screen and the photo gallery's chooser can
+    // be opened.
+    virtual bool isCameraSupported() const;
+    virtual bool isGallerySupported() const;
 };

@@ -30,6 +30,14 @@ const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::CO
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
+const QString kFakeDeviceOption = QStringLiteral("fake-device");
+const char *const kFakeDeviceEnvironment = "WAYFINCH_FAKE_DEVICE";
+
+bool isTrue(const QString &value)
+{
+    const QString text = value.trimmed().toLower();
+    return text == u"1" || text == u"true" || text == u"yes" || text == u"on";
+}
 
 // Request names are appended to the base directly, so it must end with "/".
 QString withTrailingSlash(const QString &base)
@@ -51,6 +59,8 @@ void Settings::addCommandLineOptions(QCommandLineParser &parser)
     }
     parser.addOption(QCommandLineOption(kSettingsFileOption, QStringLiteral("Settings file to read (INI format)."),
                                         QStringLiteral("file")));
+    parser.addOption(QCommandLineOption(
+        kFakeDeviceOption, QStringLiteral("Fake the device's position, camera and gallery (for test runs).")));
 }
 
 QString Settings::settingsFilePath(const QCommandLineParser &parser, const QProcessEnvironment &environment)
@@ -79,6 +89,9 @@ void Settings::readEnvironment(const QProcessEnvironment &environment)
         if (environment.contains(name))
             set(*key, environment.value(name));
     }
+    const QString fakeDevice = QString::fromLatin1(kFakeDeviceEnvironment);
+    if (environment.contains(fakeDevice))
+        m_fakeDevice = isTrue(environment.value(fakeDevice));
 }
 
 void Settings::readCommandLine(const QCommandLineParser &parser)
@@ -88,6 +101,8 @@ void Settings::readCommandLine(const QCommandLineParser &parser)
         if (parser.isSet(name))
             set(*key, parser.value(name));
     }
+    if (parser.isSet(kFakeDeviceOption))
+        m_fakeDevice = true;
 }
 
 void Settings::set(const Key &key, const QString &value)
@@ -169,4 +184,9 @@ QString Settings::contactEmail() const
 int Settings::requestTimeoutMs() const
 {
     return m_requestTimeoutMs;
+}
+
+bool Settings::fakeDevice() const
+{
+    return m_fakeDevice;
 }

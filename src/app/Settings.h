@@ -67,6 +67,9 @@ public:
     QString contactPhone() const;
     QString contactEmail() const;
     int requestTimeoutMs() const;
+    // The device's position, camera and gallery are set from outside instead
+    // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
+    bool fakeDevice() const;
 
 signals:
     void addressesChanged();
@@ -82,4 +85,5 @@ private:
     QString m_contactPhone = QString::fromLatin1(DEFAULT_CONTACT_PHONE);
     QString m_contactEmail = QString::fromLatin1(DEFAULT_CONTACT_EMAIL);
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
+    bool m_fakeDevice = false;
 };

@@ -176,6 +176,11 @@ ModelLocator *Wayfinch::model() const
     return m_model;
 }
 
+Platform *Wayfinch::platform() const
+{
+    return m_platform;
+}
+
 bool Wayfinch::isFirstView() const
 {
     return selectedNavigator()->activeScreen() == firstViewOf(m_selectedIndex);

@@ -77,6 +77,8 @@ public:
     PopUpManager *popUpManager() const;
     Settings *settings() const;
     ModelLocator *model() const;
+    // The device: hand-offs, position, camera and gallery go through it.
+    Platform *platform() const;
 
     // Whether the active screen of the selected tab is that tab's first-screen
     // class; decided by class, not by stack depth.

@@ -1,0 +1,61 @@
+#include "FakeDevicePlatform.h"
+
+#include "FakePositionSource.h"
+
+#include <QDateTime>
+#include <QGeoCoordinate>
+
+FakeDevicePlatform::FakeDevicePlatform(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Platform::Geolocation FakeDevicePlatform::geolocation() const
+{
+    return m_geolocation;
+}
+
+QGeoPositionInfoSource *FakeDevicePlatform::createPositionSource(QObject *parent)
+{
+    if (m_geolocation == Geolocation::Unsupported)
+        return nullptr;
+    return new FakePositionSource(this, parent);
+}
+
+bool FakeDevicePlatform::isCameraSupported() const
+{
+    return m_camera;
+}
+
+bool FakeDevicePlatform::isGallerySupported() const
+{
+    return m_gallery;
+}
+
+void FakeDevicePlatform::setGeolocation(Geolocation geolocation)
+{
+    m_geolocation = geolocation;
+}
+
+void FakeDevicePlatform::setPosition(double latitude, double longitude, double horizontalAccuracy)
+{
+    QGeoPositionInfo position(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTimeUtc());
+    position.setAttribute(QGeoPositionInfo::HorizontalAccuracy, horizontalAccuracy);
+    m_position = position;
+    emit positionChanged(position);
+}
+
+std::optional<QGeoPositionInfo> FakeDevicePlatform::position() const
+{
+    return m_position;
+}
+
+void FakeDevicePlatform::setCameraSupported(bool supported)
+{
+    m_camera = supported;
+}
+
+void FakeDevicePlatform::setGallerySupported(bool supported)
+{
+    m_gallery = supported;
+}

@@ -1,0 +1,63 @@
+#include "HandoffRecorder.h"
+
+#include <QDesktopServices>
+
+namespace {
+const char *const kRecordedSchemes[] = {"tel", "mailto", "http", "https"};
+}
+
+HandoffRecorder::HandoffRecorder(Platform *device, QObject *parent)
+    : QObject(parent)
+    , m_device(device)
+{
+    for (const char *scheme : kRecordedSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "record");
+}
+
+HandoffRecorder::~HandoffRecorder()
+{
+    for (const char *scheme : kRecordedSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void HandoffRecorder::exitApplication()
+{
+    m_device->exitApplication();
+}
+
+bool HandoffRecorder::openUrl(const QUrl &url)
+{
+    record(url);
+    return true;
+}
+
+Platform::Geolocation HandoffRecorder::geolocation() const
+{
+    return m_device->geolocation();
+}
+
+QGeoPositionInfoSource *HandoffRecorder::createPositionSource(QObject *parent)
+{
+    return m_device->createPositionSource(parent);
+}
+
+bool HandoffRecorder::isCameraSupported() const
+{
+    return m_device->isCameraSupported();
+}
+
+bool HandoffRecorder::isGallerySupported() const
+{
+    return m_device->isGallerySupported();
+}
+
+QList<QUrl> HandoffRecorder::handoffs() const
+{
+    return m_handoffs;
+}
+
+void HandoffRecorder::record(const QUrl &url)
+{
+    m_handoffs.append(url);
+    emit handedOff(url);
+}

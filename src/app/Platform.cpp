@@ -1,0 +1,26 @@
+#include "Platform.h"
+
+bool Platform::openUrl(const QUrl &)
+{
+    return false;
+}
+
+Platform::Geolocation Platform::geolocation() const
+{
+    return Geolocation::Unsupported;
+}
+
+QGeoPositionInfoSource *Platform::createPositionSource(QObject *)
+{
+    return nullptr;
+}
+
+bool Platform::isCameraSupported() const
+{
+    return false;
+}
+
+bool Platform::isGallerySupported() const
+{
+    return false;
+}

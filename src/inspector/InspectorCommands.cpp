@@ -1,0 +1,353 @@
+#include "InspectorCommands.h"
+
+#include "FakeDevicePlatform.h"
+#include "HandoffRecorder.h"
+#include "ItemPath.h"
+#include "JsonValue.h"
+#include "ModelReport.h"
+#include "Platform.h"
+#include "StateReport.h"
+#include "Wayfinch.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGeoCoordinate>
+#include <QImage>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <optional>
+
+namespace {
+QJsonObject failure(const QString &error)
+{
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
+}
+
+QJsonObject success(QJsonObject reply = {})
+{
+    reply.insert(QStringLiteral("ok"), true);
+    return reply;
+}
+
+const struct
+{
+    const char *name;
+    Platform::Geolocation value;
+} kGeolocations[] = {{"unsupported", Platform::Geolocation::Unsupported},
+                     {"denied", Platform::Geolocation::Denied},
+                     {"ok", Platform::Geolocation::Available}};
+
+QString nameOf(Platform::Geolocation geolocation)
+{
+    for (const auto &entry : kGeolocations) {
+        if (entry.value == geolocation)
+            return QString::fromLatin1(entry.name);
+    }
+    return {};
+}
+
+QJsonArray namedChildrenOf(QQuickItem *item)
+{
+    QJsonArray children;
+    const QList<QQuickItem *> childItems = item->childItems();
+    for (QQuickItem *child : childItems) {
+        if (!child->isVisible())
+            continue;
+        const QString name = ItemPath::nameOf(child);
+        if (name.isEmpty()) {
+            for (const QJsonValue &grandChild : namedChildrenOf(child))
+                children.append(grandChild);
+            continue;
+        }
+        QJsonObject node{{QStringLiteral("name"), name},
+                         {QStringLiteral("class"), QString::fromLatin1(child->metaObject()->className())}};
+        const QJsonArray below = namedChildrenOf(child);
+        if (!below.isEmpty())
+            node.insert(QStringLiteral("children"), below);
+        children.append(node);
+    }
+    return children;
+}
+}
+
+InspectorCommands::InspectorCommands(const InspectorContext &context)
+    : m_context(context)
+    , m_driver(context.window)
+{
+}
+
+QJsonObject InspectorCommands::run(const QJsonObject &command)
+{
+    const QString name = command.value(QStringLiteral("cmd")).toString();
+    if (name == u"ping")
+        return success();
+    if (name == u"state")
+        return success(stateOf(m_context.app));
+    if (name == u"query")
+        return query(command);
+    if (name == u"property")
+        return property(command);
+    if (name == u"click")
+        return click(command);
+    if (name == u"type")
+        return type(command);
+    if (name == u"clear")
+        return clear(command);
+    if (name == u"key")
+        return key(command);
+    if (name == u"scroll")
+        return scroll(command);
+    if (name == u"screenshot")
+        return screenshot(command);
+    if (name == u"model")
+        return success(modelOf(m_context.app->model()));
+    if (name == u"handoffs")
+        return handoffs();
+    if (name == u"device")
+        return device(command);
+    if (name == u"tree")
+        return tree(command);
+    if (name == u"quit")
+        return quit();
+    if (name.isEmpty())
+        return failure(QStringLiteral("a command needs \"cmd\""));
+    return failure(QStringLiteral("unknown command \"%1\"").arg(name));
+}
+
+bool InspectorCommands::quitRequested() const
+{
+    return m_quitRequested;
+}
+
+void InspectorCommands::exitApplication()
+{
+    m_context.app->platform()->exitApplication();
+}
+
+QQuickItem *InspectorCommands::firstMatch(const QJsonObject &command, QJsonObject *reply, int *count)
+{
+    const QString text = command.value(QStringLiteral("path")).toString();
+    const ItemPath path = ItemPath::parse(text);
+    if (!path.isValid()) {
+        *reply = failure(QStringLiteral("bad path \"%1\": %2").arg(text, path.error()));
+        if (count)
+            *count = -1;
+        return nullptr;
+    }
+    const QList<QQuickItem *> matches = path.match(m_driver.root());
+    if (count)
+        *count = int(matches.size());
+    if (matches.isEmpty()) {
+        *reply = failure(QStringLiteral("nothing visible matches \"%1\"").arg(text));
+        return nullptr;
+    }
+    return matches.constFirst();
+}
+
+QJsonObject InspectorCommands::query(const QJsonObject &command)
+{
+    QJsonObject reply;
+    int count = 0;
+    QQuickItem *item = firstMatch(command, &reply, &count);
+    if (!item && count < 0)
+        return reply;
+    if (!item)
+        return success({{QStringLiteral("found"), false}, {QStringLiteral("count"), 0}});
+    SceneDriver::settleLayout(item);
+    const QPointF topLeft = item->mapToScene(QPointF(0, 0));
+    const QVariant text = item->property("text");
+    return success({{QStringLiteral("found"), true},
+                    {QStringLiteral("count"), count},
+                    {QStringLiteral("class"), QString::fromLatin1(item->metaObject()->className())},
+                    {QStringLiteral("visible"), item->isVisible()},
+                    {QStringLiteral("enabled"), item->isEnabled()},
+                    {QStringLiteral("text"), text.isValid() ? QJsonValue(text.toString()) : QJsonValue()},
+                    {QStringLiteral("x"), topLeft.x()},
+                    {QStringLiteral("y"), topLeft.y()},
+                    {QStringLiteral("width"), item->width()},
+                    {QStringLiteral("height"), item->height()}});
+}
+
+QJsonObject InspectorCommands::property(const QJsonObject &command)
+{
+    QJsonObject reply;
+    QQuickItem *item = firstMatch(command, &reply);
+    if (!item)
+        return reply;
+    const QString name = command.value(QStringLiteral("name")).toString();
+    if (name.isEmpty())
+        return failure(QStringLiteral("\"property\" needs \"name\""));
+    const QByteArray key = name.toUtf8();
+    if (item->metaObject()->indexOfProperty(key.constData()) < 0 && !item->dynamicPropertyNames().contains(key))
+        return failure(QStringLiteral("%1 has no property \"%2\"")
+                           .arg(QString::fromLatin1(item->metaObject()->className()), name));
+    SceneDriver::settleLayout(item);
+    return success({{QStringLiteral("value"), toJsonValue(item->property(key.constData()))}});
+}
+
+QJsonObject InspectorCommands::click(const QJsonObject &command)
+{
+    QJsonObject reply;
+    QQuickItem *item = firstMatch(command, &reply);
+    if (!item)
+        return reply;
+    QString error;
+    if (!m_driver.click(item, &error))
+        return failure(QStringLiteral("cannot tap \"%1\": %2").arg(command.value(QStringLiteral("path")).toString(),
+                                                                   error));
+    return success();
+}
+
+QJsonObject InspectorCommands::type(const QJsonObject &command)
+{
+    QJsonObject reply;
+    QQuickItem *item = firstMatch(command, &reply);
+    if (!item)
+        return reply;
+    if (!command.value(QStringLiteral("text")).isString())
+        return failure(QStringLiteral("\"type\" needs \"text\""));
+    QString error;
+    if (!m_driver.type(item, command.value(QStringLiteral("text")).toString(), &error))
+        return failure(error);
+    return success();
+}
+
+QJsonObject InspectorCommands::clear(const QJsonObject &command)
+{
+    QJsonObject reply;
+    QQuickItem *item = firstMatch(command, &reply);
+    if (!item)
+        return reply;
+    QString error;
+    if (!m_driver.clear(item, &error))
+        return failure(error);
+    return success();
+}
+
+QJsonObject InspectorCommands::key(const QJsonObject &command)
+{
+    QString error;
+    if (!m_driver.key(command.value(QStringLiteral("key")).toString(), &error))
+        return failure(error);
+    return success();
+}
+
+QJsonObject InspectorCommands::scroll(const QJsonObject &command)
+{
+    QJsonObject reply;
+    QQuickItem *item = firstMatch(command, &reply);
+    if (!item)
+        return reply;
+    QJsonObject position;
+    QString error;
+    if (!m_driver.scroll(item, command.value(QStringLiteral("to")), &position, &error))
+        return failure(error);
+    return success(position);
+}
+
+QJsonObject InspectorCommands::screenshot(const QJsonObject &command)
+{
+    const QString file = command.value(QStringLiteral("file")).toString();
+    if (file.isEmpty())
+        return failure(QStringLiteral("\"screenshot\" needs \"file\""));
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath()))
+        return failure(QStringLiteral("cannot make the folder %1").arg(info.absolutePath()));
+    const QImage image = m_context.window->grabWindow();
+    if (image.isNull())
+        return failure(QStringLiteral("the window could not be grabbed"));
+    if (!image.save(info.absoluteFilePath(), "PNG"))
+        return failure(QStringLiteral("cannot write %1").arg(info.absoluteFilePath()));
+    return success({{QStringLiteral("file"), info.absoluteFilePath()},
+                    {QStringLiteral("width"), image.width()},
+                    {QStringLiteral("height"), image.height()}});
+}
+
+QJsonObject InspectorCommands::tree(const QJsonObject &command)
+{
+    QQuickItem *top = m_driver.root();
+    if (command.contains(QStringLiteral("path"))) {
+        QJsonObject reply;
+        top = firstMatch(command, &reply);
+        if (!top)
+            return reply;
+    }
+    return success({{QStringLiteral("children"), namedChildrenOf(top)}});
+}
+
+QJsonObject InspectorCommands::handoffs()
+{
+    QJsonArray addresses;
+    if (m_context.handoffs) {
+        for (const QUrl &url : m_context.handoffs->handoffs())
+            addresses.append(url.toString(QUrl::FullyEncoded));
+    }
+    return success({{QStringLiteral("handoffs"), addresses}});
+}
+
+QJsonObject InspectorCommands::device(const QJsonObject &command)
+{
+    FakeDevicePlatform *device = m_context.device;
+    if (!device)
+        return failure(QStringLiteral("the device is real: start the app with --fake-device"));
+
+    // Everything is checked before anything changes: a refused command leaves the device as it was.
+    std::optional<Platform::Geolocation> geolocation;
+    if (command.contains(QStringLiteral("geo"))) {
+        const QString geo = command.value(QStringLiteral("geo")).toString();
+        for (const auto &entry : kGeolocations) {
+            if (geo == QLatin1String(entry.name))
+                geolocation = entry.value;
+        }
+        if (!geolocation)
+            return failure(QStringLiteral("\"geo\" is \"unsupported\", \"denied\" or \"ok\""));
+    }
+    std::optional<QGeoCoordinate> coordinate;
+    double accuracy = 0;
+    if (command.contains(QStringLiteral("position"))) {
+        const QJsonObject position = command.value(QStringLiteral("position")).toObject();
+        const QJsonValue lat = position.value(QStringLiteral("lat"));
+        const QJsonValue lon = position.value(QStringLiteral("lon"));
+        const QJsonValue metres = position.value(QStringLiteral("accuracy"));
+        if (!lat.isDouble() || !lon.isDouble() || !metres.isDouble()
+            || !QGeoCoordinate(lat.toDouble(), lon.toDouble()).isValid() || metres.toDouble() < 0)
+            return failure(QStringLiteral("\"position\" needs numbers \"lat\", \"lon\" and \"accuracy\" (metres)"));
+        coordinate = QGeoCoordinate(lat.toDouble(), lon.toDouble());
+        accuracy = metres.toDouble();
+    }
+    const QJsonValue camera = command.value(QStringLiteral("camera"));
+    const QJsonValue gallery = command.value(QStringLiteral("gallery"));
+    if ((!camera.isUndefined() && !camera.isBool()) || (!gallery.isUndefined() && !gallery.isBool()))
+        return failure(QStringLiteral("\"camera\" and \"gallery\" are true or false"));
+
+    if (geolocation)
+        device->setGeolocation(*geolocation);
+    if (camera.isBool())
+        device->setCameraSupported(camera.toBool());
+    if (gallery.isBool())
+        device->setGallerySupported(gallery.toBool());
+    // Last: running position sources report the new fix at once.
+    if (coordinate)
+        device->setPosition(coordinate->latitude(), coordinate->longitude(), accuracy);
+
+    QJsonValue position;
+    if (const auto fix = device->position()) {
+        position = QJsonObject{
+            {QStringLiteral("lat"), fix->coordinate().latitude()},
+            {QStringLiteral("lon"), fix->coordinate().longitude()},
+            {QStringLiteral("accuracy"), fix->attribute(QGeoPositionInfo::HorizontalAccuracy)}};
+    }
+    return success({{QStringLiteral("geo"), nameOf(device->geolocation())},
+                    {QStringLiteral("position"), position},
+                    {QStringLiteral("camera"), device->isCameraSupported()},
+                    {QStringLiteral("gallery"), device->isGallerySupported()}});
+}
+
+QJsonObject InspectorCommands::quit()
+{
+    // The same orderly end as the exit confirmation: the store writes first.
+    m_context.app->saveState();
+    m_quitRequested = true;
+    return success();
+}

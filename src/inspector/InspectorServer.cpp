@@ -1,0 +1,146 @@
+#include "InspectorServer.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QTcpSocket>
+
+InspectorServer::InspectorServer(const InspectorContext &context, QObject *parent)
+    : QObject(parent)
+    , m_commands(context)
+{
+    connect(&m_listener, &QTcpServer::newConnection, this, &InspectorServer::accept);
+}
+
+// The sockets go with the listener, after the connection table: they must
+// not report their end to a table that is gone.
+InspectorServer::~InspectorServer()
+{
+    for (auto it = m_connections.keyBegin(); it != m_connections.keyEnd(); ++it)
+        (*it)->disconnect(this);
+    m_connections.clear();
+}
+
+bool InspectorServer::isAllowedAddress(const QHostAddress &address)
+{
+    return address.isLoopback();
+}
+
+bool InspectorServer::listen(const QHostAddress &address, quint16 port)
+{
+    if (!isAllowedAddress(address)) {
+        m_errorString = QStringLiteral("the inspector listens on the loopback interface only; %1 is refused")
+                            .arg(address.toString());
+        return false;
+    }
+    if (!m_listener.listen(address, port)) {
+        m_errorString = m_listener.errorString();
+        return false;
+    }
+    return true;
+}
+
+quint16 InspectorServer::port() const
+{
+    return m_listener.serverPort();
+}
+
+QString InspectorServer::errorString() const
+{
+    return m_errorString;
+}
+
+void InspectorServer::accept()
+{
+    while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
+        if (!isAllowedAddress(socket->peerAddress())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_connections.insert(socket, Connection());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_connections.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void InspectorServer::read(QTcpSocket *socket)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    it->buffer.append(socket->readAll());
+    qsizetype end;
+    while ((end = it->buffer.indexOf('\n')) >= 0) {
+        const QByteArray line = it->buffer.left(end).trimmed();
+        it->buffer.remove(0, end + 1);
+        if (!line.isEmpty())
+            it->lines.append(line);
+    }
+    if (it->buffer.size() > MAX_LINE_BYTES) {
+        reply(socket, {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("line too long")}});
+        m_connections.remove(socket);
+        socket->disconnectFromHost();
+        return;
+    }
+    schedule(socket);
+}
+
+void InspectorServer::schedule(QTcpSocket *socket)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end() || it->scheduled || it->lines.isEmpty())
+        return;
+    it->scheduled = true;
+    // Queued behind what is already waiting, so the command sees the app
+    // after everything its previous command set off has been handled.
+    QMetaObject::invokeMethod(
+        this, [this, guard = QPointer<QTcpSocket>(socket)] { runNext(guard); }, Qt::QueuedConnection);
+}
+
+void InspectorServer::runNext(const QPointer<QTcpSocket> &socket)
+{
+    if (!socket)
+        return;
+    auto it = m_connections.find(socket.data());
+    if (it == m_connections.end())
+        return;
+    it->scheduled = false;
+    if (it->lines.isEmpty())
+        return;
+    const QByteArray line = it->lines.takeFirst();
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    QJsonObject answer;
+    if (!document.isObject()) {
+        answer = {{QStringLiteral("ok"), false},
+                  {QStringLiteral("error"), error.error == QJsonParseError::NoError
+                                                ? QStringLiteral("a command is one JSON object")
+                                                : QStringLiteral("not JSON: %1").arg(error.errorString())}};
+    } else {
+        const QJsonObject command = document.object();
+        answer = m_commands.run(command);
+        if (command.contains(QStringLiteral("id")))
+            answer.insert(QStringLiteral("id"), command.value(QStringLiteral("id")));
+    }
+    // The command may have ended the connection (a tap that quits, say).
+    if (!socket)
+        return;
+    reply(socket.data(), answer);
+    if (m_commands.quitRequested()) {
+        socket->flush();
+        if (socket->bytesToWrite() > 0)
+            socket->waitForBytesWritten(2000);
+        m_commands.exitApplication();
+        return;
+    }
+    schedule(socket.data());
+}
+
+void InspectorServer::reply(QTcpSocket *socket, const QJsonObject &answer)
+{
+    socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
+}
