@@ -74,6 +74,8 @@ private slots:
         QVERIFY(m_window);
         m_window->installEventFilter(m_app.get());
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The tabs are built behind the splash after the first frame.
+        QTRY_VERIFY(findVisible(m_window->contentItem(), QStringLiteral("tabBar")));
     }
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
@@ -81,6 +83,12 @@ private slots:
     void cleanup() { PopUpManager::instance()->closeAll(); }
 
     void loadsWithoutWarnings() { QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n'))); }
+
+    void splashGivesWayOnceTheTabsStand()
+    {
+        QTRY_VERIFY(!findVisible(m_window->contentItem(), QStringLiteral("splash")));
+        QVERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
+    }
 
     void opensOnNewsWithTheNewsTabHidden()
     {

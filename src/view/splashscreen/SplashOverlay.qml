@@ -3,6 +3,10 @@ import QtQuick
 // The start-up splash, faded out once the first screen stands behind it.
 Image {
     id: splash
+    objectName: "splash"
+
+    // Set once the screens behind the splash are ready to be seen.
+    property bool fading: false
 
     anchors.fill: parent
     z: 2000
@@ -17,6 +21,6 @@ Image {
         to: 0
         duration: 350
         easing.type: Easing.InQuad
-        running: true
+        running: splash.fading
     }
 }

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// The five tabs and the tab bar: everything the traveller uses, built while
+// the splash covers the window.
+Page {
+    id: shell
+
+    required property Wayfinch app
+
+    padding: 0
+
+    ScreenCatalog {
+        id: screens
+    }
+
+    StackLayout {
+        id: tabs
+        objectName: "tabs"
+        anchors.fill: parent
+        currentIndex: shell.app.selectedIndex
+
+        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn0 }
+        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn1 }
+        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn2 }
+        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn3 }
+        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn4 }
+    }
+
+    footer: TabBar {
+        id: tabBar
+        objectName: "tabBar"
+        currentIndex: shell.app.selectedIndex
+        onCurrentIndexChanged: shell.app.selectedIndex = currentIndex
+        Material.background: Theme.surface
+
+        // The News tab is reached through the home buttons only.
+        TabButton {
+            objectName: "tab0"
+            visible: false
+            width: 0
+        }
+        BadgeTabButton {
+            objectName: "tab1"
+            text: qsTr("Near me")
+            icon.source: shell.app.nearIcon
+        }
+        BadgeTabButton {
+            objectName: "tab2"
+            text: qsTr("Search")
+            icon.source: shell.app.searchIcon
+        }
+        BadgeTabButton {
+            objectName: "tab3"
+            text: qsTr("Cart")
+            icon.source: shell.app.mycart
+            badgeText: shell.app.vn3.badgeText
+        }
+        BadgeTabButton {
+            objectName: "tab4"
+            text: qsTr("More")
+            icon.source: shell.app.moreIcon
+        }
+    }
+}
