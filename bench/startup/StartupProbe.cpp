@@ -18,17 +18,30 @@ qint64 peakResidentKb()
     const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
-}
 
-StartupProbe::StartupProbe(QQuickWindow *window)
-    : QObject(window)
+void report(const char *line)
 {
-    connect(window, &QQuickWindow::frameSwapped, this, &StartupProbe::reportAndQuit, Qt::SingleShotConnection);
-}
-
-void StartupProbe::reportAndQuit()
-{
-    std::printf("%s %lld\n", FRAME_LINE, peakResidentKb());
+    std::printf("%s %lld\n", line, peakResidentKb());
     std::fflush(stdout);
-    QCoreApplication::exit(0);
+}
+}
+
+StartupProbe::StartupProbe(QQuickWindow *window, ReadyCheck isReady)
+    : QObject(window)
+    , m_isReady(std::move(isReady))
+{
+    connect(window, &QQuickWindow::frameSwapped, this, &StartupProbe::frameShown);
+}
+
+void StartupProbe::frameShown()
+{
+    if (!m_firstFrameReported) {
+        report(FRAME_LINE);
+        m_firstFrameReported = true;
+    }
+    if (m_isReady()) {
+        report(READY_LINE);
+        disconnect();
+        QCoreApplication::exit(0);
+    }
 }

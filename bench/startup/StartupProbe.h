@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QQuickWindow;
 
-// Runs inside a measured child process: on the window's first frame it prints
-// the peak resident memory so far and ends the process.
+// Runs inside a measured child process. It prints one line on the window's
+// first frame and one on the first frame that shows the ready screen (the
+// same frame for a window that is ready at once), each with the peak
+// resident memory so far, then ends the process.
 class StartupProbe : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StartupProbe(QQuickWindow *window);
+    using ReadyCheck = std::function<bool()>;
+
+    StartupProbe(QQuickWindow *window, ReadyCheck isReady);
 
     static constexpr const char *FRAME_LINE = "first-frame";
+    static constexpr const char *READY_LINE = "ready";
 
 private:
-    void reportAndQuit();
+    void frameShown();
+
+    ReadyCheck m_isReady;
+    bool m_firstFrameReported = false;
 };

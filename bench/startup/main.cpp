@@ -1,5 +1,6 @@
-// Measures the time from process start to the first frame, and the peak
-// memory at that frame, of the app and of a bare window, in alternation.
+// Measures the time from process start to the first frame and to the first
+// frame that shows the News screen, and the peak memory by then, of the app
+// and of a bare window (ready at its first frame), in alternation.
 //   startup [runs]           prints the medians and the ratios
 //   startup --child app|bare one measured start (used by the runs above)
 
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
@@ -22,9 +24,21 @@ Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 namespace {
 struct Sample
 {
-    double milliseconds = 0;
+    double firstFrameMs = 0;
+    double readyMs = 0;
     double peakMb = 0;
 };
+
+bool showsItem(const QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&name](const QQuickItem *child) { return showsItem(child, name); });
+}
 
 int runChild(int argc, char *argv[], const QByteArray &which)
 {
@@ -36,7 +50,8 @@ int runChild(int argc, char *argv[], const QByteArray &which)
         Launcher launcher;
         if (!launcher.start())
             return 1;
-        new StartupProbe(launcher.window());
+        QQuickWindow *window = launcher.window();
+        new StartupProbe(window, [window] { return showsItem(window->contentItem(), QStringLiteral("NewsView")); });
         return QGuiApplication::exec();
     }
     QQmlApplicationEngine engine;
@@ -44,8 +59,20 @@ int runChild(int argc, char *argv[], const QByteArray &which)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/WayfinchBench/BareWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
-    new StartupProbe(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    new StartupProbe(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()), [] { return true; });
     return QGuiApplication::exec();
+}
+
+// Reads one "<name> <peak kB>" line of the child; returns the peak in MB, or
+// a negative number when the child ended or wrote something else.
+double readReport(QProcess &child, const char *name)
+{
+    while (!child.canReadLine() && child.waitForReadyRead(30000)) {
+    }
+    const QList<QByteArray> fields = child.readLine().trimmed().split(' ');
+    if (fields.size() != 2 || fields.at(0) != name)
+        return -1;
+    return fields.at(1).toDouble() / 1024.0;
 }
 
 bool measure(const QString &program, const QString &which, const QString &dataHome, Sample *sample)
@@ -61,17 +88,12 @@ bool measure(const QString &program, const QString &which, const QString &dataHo
     QElapsedTimer clock;
     clock.start();
     child.start(program, {QStringLiteral("--child"), which});
-    QByteArray line;
-    while (!line.contains('\n') && child.waitForReadyRead(30000))
-        line += child.readAll();
-    sample->milliseconds = double(clock.nsecsElapsed()) / 1e6;
+    const bool framed = readReport(child, StartupProbe::FRAME_LINE) >= 0;
+    sample->firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+    sample->peakMb = readReport(child, StartupProbe::READY_LINE);
+    sample->readyMs = double(clock.nsecsElapsed()) / 1e6;
     child.waitForFinished(10000);
-
-    const QList<QByteArray> fields = line.trimmed().split(' ');
-    if (fields.size() != 2 || fields.at(0) != StartupProbe::FRAME_LINE)
-        return false;
-    sample->peakMb = fields.at(1).toDouble() / 1024.0;
-    return true;
+    return framed && sample->peakMb >= 0;
 }
 
 double median(QList<double> values)
@@ -91,28 +113,30 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
     const QString program = QCoreApplication::applicationFilePath();
 
-    QList<double> appTimes, appMemory, bareTimes, bareMemory;
+    QList<double> appTimes, appReady, appMemory, bareTimes, bareReady, bareMemory;
     for (int run = 0; run < runs; ++run) {
         for (const QString &which : {QStringLiteral("bare"), QStringLiteral("app")}) {
             QTemporaryDir dataHome;
             Sample sample;
             if (!measure(program, which, dataHome.path(), &sample)) {
-                std::fprintf(stderr, "the %s run %d did not report a first frame\n", qPrintable(which), run + 1);
+                std::fprintf(stderr, "the %s run %d did not report its frames\n", qPrintable(which), run + 1);
                 return 1;
             }
-            (which == QLatin1String("app") ? appTimes : bareTimes) << sample.milliseconds;
+            (which == QLatin1String("app") ? appTimes : bareTimes) << sample.firstFrameMs;
+            (which == QLatin1String("app") ? appReady : bareReady) << sample.readyMs;
             (which == QLatin1String("app") ? appMemory : bareMemory) << sample.peakMb;
         }
     }
 
     const double appTime = median(appTimes), bareTime = median(bareTimes);
+    const double appNews = median(appReady), bareNews = median(bareReady);
     const double appPeak = median(appMemory), barePeak = median(bareMemory);
     std::printf("platform: %s, %d runs each (medians)\n", qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", "default")),
                 runs);
-    std::printf("%-12s %12s %14s\n", "", "first frame", "peak memory");
-    std::printf("%-12s %9.1f ms %11.1f MB\n", "bare window", bareTime, barePeak);
-    std::printf("%-12s %9.1f ms %11.1f MB\n", "Wayfinch", appTime, appPeak);
-    std::printf("%-12s %11.2fx %13.2fx   (goal: at most 1.30x and 1.50x)\n", "ratio", appTime / bareTime,
-                appPeak / barePeak);
+    std::printf("%-12s %12s %14s %14s\n", "", "first frame", "News shown", "peak memory");
+    std::printf("%-12s %9.1f ms %11.1f ms %11.1f MB\n", "bare window", bareTime, bareNews, barePeak);
+    std::printf("%-12s %9.1f ms %11.1f ms %11.1f MB\n", "Wayfinch", appTime, appNews, appPeak);
+    std::printf("%-12s %11.2fx %13.2fx %13.2fx   (goal: first frame 1.30x, memory 1.50x at most)\n", "ratio",
+                appTime / bareTime, appNews / bareNews, appPeak / barePeak);
     return 0;
 }
