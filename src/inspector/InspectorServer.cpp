@@ -131,7 +131,6 @@ void InspectorServer::runNext(const QPointer<QTcpSocket> &socket)
         return;
     reply(socket.data(), answer);
     if (m_commands.quitRequested()) {
-        socket->flush();
         if (socket->bytesToWrite() > 0)
             socket->waitForBytesWritten(2000);
         m_commands.exitApplication();
@@ -143,4 +142,6 @@ void InspectorServer::runNext(const QPointer<QTcpSocket> &socket)
 void InspectorServer::reply(QTcpSocket *socket, const QJsonObject &answer)
 {
     socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
+    // At once: a tap that ended the application leaves no event loop to send it later.
+    socket->flush();
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "DemoServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// One end-to-end run: the demo booking server in this process, the real
+// wayfinch program in another (offscreen, a fresh data folder, the fake
+// device), and a connection to its inspector. Every wait keeps this
+// process's event loop turning, so the server answers the app meanwhile.
+//
+// Waits are generous (a loaded two-core machine is slow to start Qt Quick);
+// they end as soon as their condition holds.
+class E2eSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int START_TIMEOUT_MS = 60000;
+    static constexpr int REPLY_TIMEOUT_MS = 30000;
+    static constexpr int WAIT_TIMEOUT_MS = 20000;
+
+    struct Options
+    {
+        QStringList arguments;             // added after the harness's own
+        bool fakeDevice = true;
+        bool inspector = true;             // --inspector 0
+        QString platform = QStringLiteral("offscreen"); // empty: the caller's QT_QPA_PLATFORM / DISPLAY
+        QString program;                   // empty: the wayfinch program of this build
+        // Called with the data folder before the app starts (to seed a store, say).
+        std::function<void(const QString &dataHome)> prepare;
+    };
+
+    E2eSession();
+    ~E2eSession() override;
+
+    // Starts the server and the app and connects; false with error() when any fails.
+    bool start();
+    bool start(const Options &options);
+    QString error() const;
+
+    DemoServer &server();
+    // XDG_DATA_HOME of the app, and where its stored traveller record lives.
+    QString dataHome() const;
+    QString storeFile() const;
+    // What the app wrote to its standard error so far.
+    QString appOutput();
+
+    // One command, one reply; {"ok":false,"error":...} when the reply does not come.
+    QJsonObject send(const QJsonObject &command, int timeoutMs = REPLY_TIMEOUT_MS);
+    QJsonObject state();
+    QJsonObject query(const QString &path);
+    QJsonValue property(const QString &path, const QString &name);
+    QJsonObject model();
+    QStringList handoffs();
+    // These answer whether the inspector did it; a refusal is logged with its reason.
+    bool click(const QString &path);
+    bool type(const QString &path, const QString &text);
+    bool clear(const QString &path);
+    bool key(const QString &name);
+    bool screenshot(const QString &file);
+
+    // Polls condition until it holds or timeoutMs passes.
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = WAIT_TIMEOUT_MS);
+    bool waitForVisible(const QString &path, int timeoutMs = WAIT_TIMEOUT_MS);
+    bool waitForGone(const QString &path, int timeoutMs = WAIT_TIMEOUT_MS);
+    // Tab selected and its top screen drawn.
+    bool waitForScreen(int tab, const QString &screen, int timeoutMs = WAIT_TIMEOUT_MS);
+
+    // Orderly end through the inspector; true when the app replied and exited with 0.
+    bool quit();
+    bool waitForExit(int timeoutMs = WAIT_TIMEOUT_MS);
+    bool isRunning() const;
+    int exitCode() const;
+    QProcess::ExitStatus exitStatus() const;
+
+    // For cleanup(): when the current test failed, a screenshot and the app's
+    // output go to the build's e2e-failures folder.
+    void keepEvidenceOfFailure();
+
+private:
+    bool fail(const QString &message);
+    bool readPort(quint16 *port);
+
+    DemoServer m_server;
+    bool m_serverStarted = false;
+    std::unique_ptr<QTemporaryDir> m_home;
+    QProcess m_process;
+    QTcpSocket m_socket;
+    QByteArray m_received;
+    QByteArray m_stdout;
+    QByteArray m_stderr;
+    QString m_error;
+    int m_nextId = 1;
+};

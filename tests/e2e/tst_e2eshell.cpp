@@ -1,0 +1,177 @@
+#include "E2eSession.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+QStringList texts(const QJsonValue &array)
+{
+    QStringList list;
+    for (const QJsonValue &value : array.toArray())
+        list << value.toString();
+    return list;
+}
+
+QJsonArray popUps(E2eSession &session)
+{
+    return session.state().value(QStringLiteral("popups")).toArray();
+}
+
+// The record file the app wrote, or an empty object when there is none.
+QJsonObject storedRecord(const QString &file)
+{
+    QFile store(file);
+    if (!store.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(store.readAll()).object();
+}
+}
+
+// The application shell as a traveller meets it: the real program, its
+// tabs, home buttons and back key, driven through the inspector.
+class TestE2eShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(m_app.start(), qPrintable(m_app.error())); }
+
+    // Every test starts on the News screen with nothing open.
+    void init()
+    {
+        QVERIFY(m_app.isRunning());
+        if (m_app.state().value(QStringLiteral("tab")).toInt() != 0)
+            QVERIFY(m_app.click(QStringLiteral("//btnHome")));
+        QVERIFY(m_app.waitForScreen(0, QStringLiteral("NewsView")));
+        QVERIFY(popUps(m_app).isEmpty());
+    }
+
+    void cleanup() { m_app.keepEvidenceOfFailure(); }
+
+    void opensOnTheNewsScreen()
+    {
+        const QJsonObject state = m_app.state();
+        QCOMPARE(state.value(QStringLiteral("tab")).toInt(-1), 0);
+        const QJsonArray stacks = state.value(QStringLiteral("stacks")).toArray();
+        QCOMPARE(stacks.size(), 5);
+        const QStringList firstScreens{QStringLiteral("NewsView"), QStringLiteral("NearMeView"),
+                                       QStringLiteral("SearchView"), QStringLiteral("ShoppingCartView"),
+                                       QStringLiteral("MoreView")};
+        for (int tab = 0; tab < 5; ++tab)
+            QCOMPARE(texts(stacks.at(tab)), QStringList{firstScreens.at(tab)});
+        QVERIFY(state.value(QStringLiteral("busy")).isNull());
+        QVERIFY(state.value(QStringLiteral("badge")).isNull());
+
+        // The News tab has no button of its own; the other four have.
+        QVERIFY(!m_app.query(QStringLiteral("//tab0")).value(QStringLiteral("found")).toBool());
+        QCOMPARE(m_app.query(QStringLiteral("//tabBar//label")).value(QStringLiteral("count")).toInt(), 4);
+        QVERIFY(m_app.waitForVisible(QStringLiteral("//NewsView")));
+    }
+
+    void tabButtonsAndHomeButtons_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("screen");
+
+        QTest::newRow("near me") << 1 << "NearMeView";
+        QTest::newRow("search") << 2 << "SearchView";
+        QTest::newRow("cart") << 3 << "ShoppingCartView";
+        QTest::newRow("more") << 4 << "MoreView";
+    }
+
+    void tabButtonsAndHomeButtons()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, screen);
+
+        QVERIFY(m_app.click(QStringLiteral("//tab%1").arg(tab)));
+        QVERIFY2(m_app.waitForScreen(tab, screen), qPrintable(screen));
+        QCOMPARE(m_app.property(QStringLiteral("//tabBar"), QStringLiteral("currentIndex")).toInt(-1), tab);
+        QVERIFY(!m_app.query(QStringLiteral("//NewsView")).value(QStringLiteral("found")).toBool());
+
+        QVERIFY(m_app.click(QStringLiteral("//%1//btnHome").arg(screen)));
+        QVERIFY(m_app.waitForScreen(0, QStringLiteral("NewsView")));
+        // The tab that was left keeps its stack.
+        QCOMPARE(texts(m_app.state().value(QStringLiteral("stacks")).toArray().at(tab)), QStringList{screen});
+    }
+
+    void backKeyOnAFirstScreenAsksToExitAndCancelKeepsTheApp_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("screen");
+
+        QTest::newRow("news") << 0 << "NewsView";
+        QTest::newRow("near me") << 1 << "NearMeView";
+        QTest::newRow("search") << 2 << "SearchView";
+        QTest::newRow("cart") << 3 << "ShoppingCartView";
+        QTest::newRow("more") << 4 << "MoreView";
+    }
+
+    void backKeyOnAFirstScreenAsksToExitAndCancelKeepsTheApp()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, screen);
+
+        if (tab != 0)
+            QVERIFY(m_app.click(QStringLiteral("//tab%1").arg(tab)));
+        QVERIFY(m_app.waitForScreen(tab, screen));
+        const QJsonObject before = m_app.state();
+
+        QVERIFY(m_app.key(QStringLiteral("back")));
+        const QJsonArray open = popUps(m_app);
+        QCOMPARE(open.size(), 1);
+        const QJsonObject alert = open.at(0).toObject();
+        QCOMPARE(alert.value(QStringLiteral("type")).toString(), QStringLiteral("Alert"));
+        QCOMPARE(alert.value(QStringLiteral("title")).toString(), QStringLiteral("Confirmation"));
+        QCOMPARE(alert.value(QStringLiteral("text")).toString(), QStringLiteral("Exit application?"));
+        QCOMPARE(texts(alert.value(QStringLiteral("buttons"))), (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+        QVERIFY(m_app.waitForVisible(QStringLiteral("//alert//CANCEL")));
+
+        QVERIFY(m_app.click(QStringLiteral("//alert//CANCEL")));
+        QVERIFY(m_app.waitForGone(QStringLiteral("//alert")));
+        QCOMPARE(m_app.state(), before);
+        QVERIFY(m_app.isRunning());
+    }
+
+    // A second press while the question is open asks again on top: the alert
+    // is not modal, so the first screen still answers the key.
+    void backKeyTwiceStacksTwoQuestions()
+    {
+        QVERIFY(m_app.key(QStringLiteral("back")));
+        QVERIFY(m_app.key(QStringLiteral("back")));
+        QCOMPARE(popUps(m_app).size(), 2);
+        QVERIFY(m_app.click(QStringLiteral("//CANCEL[1]")));
+        QVERIFY(m_app.waitFor([this] { return popUps(m_app).size() == 1; }));
+        QVERIFY(m_app.click(QStringLiteral("//CANCEL")));
+        QVERIFY(m_app.waitFor([this] { return popUps(m_app).isEmpty(); }));
+        QVERIFY(m_app.isRunning());
+    }
+
+    void nothingIsHandedOffOnTheseRoads() { QCOMPARE(m_app.handoffs(), QStringList()); }
+
+    // Last: OK on the question ends the app in order, and the orderly end
+    // writes the record (its file is taken away first, so only that write
+    // can bring it back).
+    void okOnTheExitQuestionEndsTheAppInOrder()
+    {
+        QVERIFY(m_app.waitFor([this] { return !m_app.model().value(QStringLiteral("storedCurrency")).isNull(); }));
+        QVERIFY(QFile::exists(m_app.storeFile()));
+        QVERIFY(QFile::remove(m_app.storeFile()));
+
+        QVERIFY(m_app.key(QStringLiteral("back")));
+        QVERIFY(m_app.waitForVisible(QStringLiteral("//alert//OK")));
+        QVERIFY(m_app.click(QStringLiteral("//alert//OK")));
+        QVERIFY(m_app.waitForExit());
+        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_app.exitCode(), 0);
+        QVERIFY2(storedRecord(m_app.storeFile()).value(QStringLiteral("entries")).toObject().contains(QStringLiteral("dataperson")),
+                 qPrintable(m_app.storeFile()));
+    }
+
+private:
+    E2eSession m_app;
+};
+
+QTEST_MAIN(TestE2eShell)
+#include "tst_e2eshell.moc"
