@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -70,6 +71,10 @@ bool E2eSession::start(const Options &options)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     if (!options.platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), options.platform);
+    if (!options.inspector.isEmpty() && options.inspectorInEnvironment)
+        environment.insert(QStringLiteral("WAYFINCH_INSPECTOR"), options.inspector);
+    for (const QString &entry : options.environment)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     m_process.setProcessEnvironment(environment);
 
     // Every address the app may use points at the demo server: nothing leaves the machine.
@@ -77,8 +82,8 @@ bool E2eSession::start(const Options &options)
     QStringList arguments{QStringLiteral("--api-base"), m_server.baseUrl().toString(),
                           QStringLiteral("--terms-url"), root + QStringLiteral("terms.html"),
                           QStringLiteral("--geocoding-url"), root + QStringLiteral("maps/api/geocode/json")};
-    if (options.inspector)
-        arguments << QStringLiteral("--inspector") << QStringLiteral("0");
+    if (!options.inspector.isEmpty() && !options.inspectorInEnvironment)
+        arguments << QStringLiteral("--inspector") << options.inspector;
     if (options.fakeDevice)
         arguments << QStringLiteral("--fake-device");
     arguments << options.arguments;
@@ -89,7 +94,7 @@ bool E2eSession::start(const Options &options)
     m_process.start(options.program.isEmpty() ? QStringLiteral(WAYFINCH_EXECUTABLE) : options.program, arguments);
     if (!m_process.waitForStarted(START_TIMEOUT_MS))
         return fail(QStringLiteral("the app did not start: %1").arg(m_process.errorString()));
-    if (!options.inspector)
+    if (options.inspector.isEmpty())
         return true;
 
     quint16 port = 0;
@@ -151,6 +156,12 @@ QString E2eSession::storeFile() const
     return dataHome() + QStringLiteral("/Wayfinch/Wayfinch/store.json");
 }
 
+QString E2eSession::standardOutput()
+{
+    m_stdout += m_process.readAllStandardOutput();
+    return QString::fromUtf8(m_stdout);
+}
+
 QString E2eSession::appOutput()
 {
     m_stderr += m_process.readAllStandardError();
@@ -188,6 +199,27 @@ QJsonObject E2eSession::send(const QJsonObject &command, int timeoutMs)
                                               .arg(QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact)))}};
     }
     reply.remove(QStringLiteral("id"));
+    return reply;
+}
+
+QJsonObject E2eSession::sendLine(const QByteArray &line, int timeoutMs)
+{
+    m_received.clear();
+    m_socket.write(line + '\n');
+    QJsonObject reply;
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            m_received += m_socket.readAll();
+            const qsizetype end = m_received.indexOf('\n');
+            if (end < 0)
+                return m_socket.state() != QAbstractSocket::ConnectedState;
+            reply = QJsonDocument::fromJson(m_received.left(end)).object();
+            m_received.remove(0, end + 1);
+            return true;
+        },
+        timeoutMs);
+    if (!answered || reply.isEmpty())
+        return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("no reply")}};
     return reply;
 }
 
@@ -332,7 +364,7 @@ void E2eSession::keepEvidenceOfFailure()
         return;
     const QString folder = QStringLiteral(E2E_FAILURE_DIR);
     QDir().mkpath(folder);
-    QString name = QString::fromLatin1(QTest::currentAppName()) + u'-' + QString::fromLatin1(QTest::currentTestFunction());
+    QString name = QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).fileName() + u'-' + QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag())
         name += u'-' + QString::fromLatin1(QTest::currentDataTag());
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("_"));

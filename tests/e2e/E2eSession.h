@@ -32,8 +32,10 @@ public:
     struct Options
     {
         QStringList arguments;             // added after the harness's own
+        QStringList environment;           // "NAME=VALUE", set after the harness's own
         bool fakeDevice = true;
-        bool inspector = true;             // --inspector 0
+        QString inspector = QStringLiteral("0"); // --inspector's value; empty: no inspector
+        bool inspectorInEnvironment = false;     // WAYFINCH_INSPECTOR instead of --inspector
         QString platform = QStringLiteral("offscreen"); // empty: the caller's QT_QPA_PLATFORM / DISPLAY
         QString program;                   // empty: the wayfinch program of this build
         // Called with the data folder before the app starts (to seed a store, say).
@@ -52,11 +54,14 @@ public:
     // XDG_DATA_HOME of the app, and where its stored traveller record lives.
     QString dataHome() const;
     QString storeFile() const;
-    // What the app wrote to its standard error so far.
+    // What the app wrote to its standard error and its standard output so far.
     QString appOutput();
+    QString standardOutput();
 
     // One command, one reply; {"ok":false,"error":...} when the reply does not come.
     QJsonObject send(const QJsonObject &command, int timeoutMs = REPLY_TIMEOUT_MS);
+    // Any line as it is, and the next reply line.
+    QJsonObject sendLine(const QByteArray &line, int timeoutMs = REPLY_TIMEOUT_MS);
     QJsonObject state();
     QJsonObject query(const QString &path);
     QJsonValue property(const QString &path, const QString &name);

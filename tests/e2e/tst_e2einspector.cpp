@@ -1,0 +1,356 @@
+#include "DataPerson.h"
+#include "E2eSession.h"
+#include "ModelLocator.h"
+#include "PaymentInfo.h"
+#include "PersistentStore.h"
+#include "PersonInfo.h"
+#include "Record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+QString errorOf(const QJsonObject &reply)
+{
+    return reply.value(QStringLiteral("error")).toString();
+}
+
+Record cartItem(const QString &id, const QString &name, const QString &date, double total, bool direct)
+{
+    Record item = Record::create();
+    Record result = Record::create();
+    result.setValue(QStringLiteral("idx_excur"), id);
+    result.setValue(QStringLiteral("nama"), name);
+    Record data = Record::create();
+    data.setValue(QStringLiteral("nama"), name);
+    Record day = Record::create();
+    day.setValue(QStringLiteral("tgl"), date);
+    Record adults = Record::create();
+    adults.setValue(QStringLiteral("code"), QStringLiteral("A"));
+    adults.setValue(QStringLiteral("label"), QStringLiteral("Adults"));
+    adults.setValue(QStringLiteral("count"), 2);
+    adults.setValue(QStringLiteral("age"), RecordList::create());
+    Record child = Record::create();
+    child.setValue(QStringLiteral("code"), QStringLiteral("C"));
+    child.setValue(QStringLiteral("label"), QStringLiteral("Child"));
+    child.setValue(QStringLiteral("count"), 1);
+    Record age = Record::create();
+    age.setValue(QStringLiteral("label"), QStringLiteral("7"));
+    age.setValue(QStringLiteral("data"), QStringLiteral("7"));
+    RecordList ages = RecordList::create();
+    ages.append(age);
+    child.setValue(QStringLiteral("age"), ages);
+    RecordList travellers = RecordList::create();
+    travellers.append(adults);
+    travellers.append(child);
+
+    item.setValue(QStringLiteral("result"), result);
+    item.setValue(QStringLiteral("data"), data);
+    item.setValue(QStringLiteral("date"), day);
+    item.setValue(QStringLiteral("travelers"), travellers);
+    item.setValue(QStringLiteral("totalCount"), total);
+    item.setValue(QStringLiteral("directBooking"), direct);
+    return item;
+}
+
+// A traveller's record from an earlier run: two items in the cart, one tour
+// on the wishlist, the guest and the card (whose number and code are never stored).
+void seedStore(const QString &dataHome)
+{
+    const QString folder = dataHome + QStringLiteral("/Wayfinch/Wayfinch");
+    QDir().mkpath(folder);
+    PersistentStore store(folder + QStringLiteral("/store.json"));
+    store.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
+    store.registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
+    store.registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
+    DataPerson person;
+    person.addCartItem(cartItem(QStringLiteral("T-12"), QStringLiteral("Ubud <b>rice</b> terraces"),
+                                QStringLiteral("14-Mar-2027"), 1250000, false));
+    person.addCartItem(cartItem(QStringLiteral("T-31"), QStringLiteral("Sunrise at Batur"),
+                                QStringLiteral("02-Apr-2027"), 900000, true));
+    person.addToWishlist(cartItem(QStringLiteral("T-77"), QStringLiteral("Lembongan by boat"), QString(), 0, false));
+    person.setPersonInfo(QStringLiteral("Ms"), QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("+62 1"),
+                         QStringLiteral("+62 2"), QStringLiteral("ann@example.com"));
+    person.setPaymentInfo(QStringLiteral("VISA"), QStringLiteral("4532015112830366"), QStringLiteral("12/29"),
+                          QStringLiteral("9381"), QString(), QStringLiteral("Jl. Raya 1"), QStringLiteral("Ubud"),
+                          QStringLiteral("Bali"), QStringLiteral("80571"), QStringLiteral("Indonesia"));
+    store.put(ModelLocator::SHARED_DATA_OBJECT, &person);
+    QVERIFY(store.flush());
+}
+}
+
+// The inspector as the tests meet it: where it listens, what it answers to
+// bad input, paths on the real screens, the record it reports, the fake
+// device, and a program built without it.
+class TestE2eInspector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(m_app.start(), qPrintable(m_app.error())); }
+    void cleanup() { m_app.keepEvidenceOfFailure(); }
+
+    void refusesEveryAddressButLoopback_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("inEnvironment");
+
+        QTest::newRow("all IPv4 interfaces") << "0.0.0.0:0" << false;
+        QTest::newRow("all IPv6 interfaces") << "[::]:0" << false;
+        QTest::newRow("a network address") << "192.0.2.7:0" << false;
+        QTest::newRow("a host name") << "example.com:0" << false;
+        QTest::newRow("all interfaces, from the environment") << "0.0.0.0:0" << true;
+    }
+
+    void refusesEveryAddressButLoopback()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, inEnvironment);
+
+        E2eSession session;
+        E2eSession::Options options;
+        options.inspector = value;
+        options.inspectorInEnvironment = inEnvironment;
+        QVERIFY(!session.start(options));
+        QVERIFY(session.waitForExit());
+        QCOMPARE(session.exitCode(), 1);
+        QVERIFY2(!session.standardOutput().contains(QStringLiteral("inspector:")), qPrintable(session.standardOutput()));
+        const QString output = session.appOutput();
+        QVERIFY2(output.contains(QStringLiteral("loopback")) || output.contains(QStringLiteral("not an IP")),
+                 qPrintable(output));
+    }
+
+    void listensOnLoopback_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("inEnvironment");
+
+        QTest::newRow("IPv4 loopback") << "127.0.0.1:0" << false;
+        QTest::newRow("localhost") << "localhost:0" << false;
+        QTest::newRow("from the environment") << "0" << true;
+    }
+
+    void listensOnLoopback()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, inEnvironment);
+
+        E2eSession session;
+        E2eSession::Options options;
+        options.inspector = value;
+        options.inspectorInEnvironment = inEnvironment;
+        QVERIFY2(session.start(options), qPrintable(session.error()));
+        QVERIFY(session.quit());
+    }
+
+    void badInputIsAnsweredAndTheConnectionStays_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("not JSON") << QByteArray("click //tab1") << "not JSON";
+        QTest::newRow("not an object") << QByteArray("[\"state\"]") << "one JSON object";
+        QTest::newRow("no command") << QByteArray("{\"path\":\"//tab1\"}") << "needs \"cmd\"";
+        QTest::newRow("unknown command") << QByteArray("{\"cmd\":\"fly\"}") << "unknown command";
+        QTest::newRow("bad path") << QByteArray("{\"cmd\":\"click\",\"path\":\"tab1\"}") << "bad path";
+        QTest::newRow("nothing there") << QByteArray("{\"cmd\":\"click\",\"path\":\"//nowhere\"}") << "nothing visible";
+        QTest::newRow("unknown key") << QByteArray("{\"cmd\":\"key\",\"key\":\"menu\"}") << "no key";
+        QTest::newRow("no such property") << QByteArray("{\"cmd\":\"property\",\"path\":\"//tab1\",\"name\":\"colour\"}")
+                                          << "no property";
+        QTest::newRow("type into a button") << QByteArray("{\"cmd\":\"type\",\"path\":\"//tab1\",\"text\":\"x\"}")
+                                            << "no text field";
+        QTest::newRow("scroll a button") << QByteArray("{\"cmd\":\"scroll\",\"path\":\"//tab1\",\"to\":\"end\"}")
+                                         << "no list";
+    }
+
+    void badInputIsAnsweredAndTheConnectionStays()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, error);
+
+        const QJsonObject reply = m_app.sendLine(line);
+        QCOMPARE(reply.value(QStringLiteral("ok")).toBool(true), false);
+        QVERIFY2(errorOf(reply).contains(error), qPrintable(errorOf(reply)));
+        QCOMPARE(m_app.send({{QStringLiteral("cmd"), QStringLiteral("ping")}}).value(QStringLiteral("ok")).toBool(),
+                 true);
+    }
+
+    void pathsOnTheRealScreens_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("tab button through the bar's unnamed parts") << "//tabBar/tab1" << 1 << "Near me";
+        QTest::newRow("the labels of the four tab buttons") << "//tabBar//label" << 4 << "Near me";
+        QTest::newRow("the fourth of them") << "//tabBar//label[3]" << 1 << "More";
+        QTest::newRow("labels are no direct children of the bar") << "//tabBar/label" << 0 << "";
+        QTest::newRow("the hidden News tab button") << "//tab0" << 0 << "";
+        QTest::newRow("a screen's title") << "//NewsView//lblTitle" << 1 << "KESTREL";
+        QTest::newRow("screens of hidden tabs") << "//SearchView" << 0 << "";
+    }
+
+    void pathsOnTheRealScreens()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+
+        const QJsonObject reply = m_app.query(path);
+        QVERIFY2(reply.value(QStringLiteral("ok")).toBool(), qPrintable(errorOf(reply)));
+        QCOMPARE(reply.value(QStringLiteral("count")).toInt(), count);
+        QCOMPARE(reply.value(QStringLiteral("found")).toBool(), count > 0);
+        if (count > 0)
+            QCOMPARE(reply.value(QStringLiteral("text")).toString(), text);
+    }
+
+    void queryGivesSceneGeometry()
+    {
+        const QJsonObject bar = m_app.query(QStringLiteral("//tabBar"));
+        const QJsonObject search = m_app.query(QStringLiteral("//tab2"));
+        QVERIFY(search.value(QStringLiteral("visible")).toBool());
+        QVERIFY(search.value(QStringLiteral("enabled")).toBool());
+        const double barY = bar.value(QStringLiteral("y")).toDouble();
+        QVERIFY(barY > 0);
+        QCOMPARE(search.value(QStringLiteral("y")).toDouble(), barY);
+        QVERIFY(search.value(QStringLiteral("x")).toDouble() > 0);
+        QVERIFY(search.value(QStringLiteral("width")).toDouble() > 0);
+        QVERIFY(search.value(QStringLiteral("height")).toDouble() <= bar.value(QStringLiteral("height")).toDouble());
+    }
+
+    void screenshotWritesAPictureOfTheWindow()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("shots/news.png"));
+        const QJsonObject reply = m_app.send({{QStringLiteral("cmd"), QStringLiteral("screenshot")},
+                                              {QStringLiteral("file"), file}});
+        QVERIFY2(reply.value(QStringLiteral("ok")).toBool(), qPrintable(errorOf(reply)));
+        const QImage picture(file);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.width(), reply.value(QStringLiteral("width")).toInt());
+        QVERIFY(picture.width() > 100 && picture.height() > 100);
+    }
+
+    void modelReportsTheStoredRecordWithoutCardSecrets()
+    {
+        E2eSession session;
+        E2eSession::Options options;
+        options.prepare = seedStore;
+        QVERIFY2(session.start(options), qPrintable(session.error()));
+
+        const QJsonObject model = session.model();
+        const QJsonArray cart = model.value(QStringLiteral("cart")).toArray();
+        QCOMPARE(cart.size(), 2);
+        const QJsonObject first = cart.at(0).toObject();
+        QCOMPARE(first.value(QStringLiteral("tour")).toString(), QStringLiteral("Ubud <b>rice</b> terraces"));
+        QCOMPARE(first.value(QStringLiteral("tourId")).toString(), QStringLiteral("T-12"));
+        QCOMPARE(first.value(QStringLiteral("date")).toString(), QStringLiteral("14-Mar-2027"));
+        QCOMPARE(first.value(QStringLiteral("totalCount")).toDouble(), 1250000.0);
+        QCOMPARE(first.value(QStringLiteral("directBooking")).toBool(true), false);
+        const QJsonArray travellers = first.value(QStringLiteral("travellers")).toArray();
+        QCOMPARE(travellers.size(), 2);
+        QCOMPARE(travellers.at(0).toObject().value(QStringLiteral("count")).toInt(), 2);
+        QCOMPARE(travellers.at(1).toObject().value(QStringLiteral("ages")).toArray(), QJsonArray{QStringLiteral("7")});
+        QCOMPARE(cart.at(1).toObject().value(QStringLiteral("directBooking")).toBool(), true);
+        QCOMPARE(model.value(QStringLiteral("wishlist")).toArray(), QJsonArray{QStringLiteral("T-77")});
+        QCOMPARE(model.value(QStringLiteral("personInfo")).toObject().value(QStringLiteral("lastName")).toString(),
+                 QStringLiteral("Lee"));
+
+        // The card as a restart leaves it: holder and address kept, number and code gone.
+        const QJsonObject payment = model.value(QStringLiteral("paymentInfo")).toObject();
+        QCOMPARE(payment.value(QStringLiteral("cardHolderName")).toString(), QStringLiteral("Ann Lee"));
+        QCOMPARE(payment.value(QStringLiteral("cardNumber")).toString(), QString());
+        QCOMPARE(payment.value(QStringLiteral("hasCardIdNumber")).toBool(true), false);
+        const QByteArray text = QJsonDocument(model).toJson();
+        QVERIFY(!text.contains("4532015112830366") && !text.contains("9381"));
+
+        // The restored cart shows on the Cart tab's badge.
+        QCOMPARE(session.state().value(QStringLiteral("badge")).toString(), QStringLiteral("2"));
+        QVERIFY(session.waitForVisible(QStringLiteral("//tab3//badgeText")));
+        QCOMPARE(session.query(QStringLiteral("//tab3//badgeText")).value(QStringLiteral("text")).toString(),
+                 QStringLiteral("2"));
+        QVERIFY(session.quit());
+    }
+
+    void deviceIsSetOnlyOnAFakeDevice()
+    {
+        const QJsonObject initial = m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")}});
+        QCOMPARE(initial.value(QStringLiteral("geo")).toString(), QStringLiteral("ok"));
+        QVERIFY(initial.value(QStringLiteral("position")).isNull());
+        QCOMPARE(initial.value(QStringLiteral("camera")).toBool(true), false);
+
+        const QJsonObject changed = m_app.send(
+            {{QStringLiteral("cmd"), QStringLiteral("device")},
+             {QStringLiteral("geo"), QStringLiteral("denied")},
+             {QStringLiteral("position"),
+              QJsonObject{{QStringLiteral("lat"), -8.5069}, {QStringLiteral("lon"), 115.2625}, {QStringLiteral("accuracy"), 35}}},
+             {QStringLiteral("camera"), true}});
+        QCOMPARE(changed.value(QStringLiteral("geo")).toString(), QStringLiteral("denied"));
+        QCOMPARE(changed.value(QStringLiteral("position")).toObject().value(QStringLiteral("lat")).toDouble(), -8.5069);
+        QCOMPARE(changed.value(QStringLiteral("camera")).toBool(), true);
+        QCOMPARE(changed.value(QStringLiteral("gallery")).toBool(true), false);
+
+        // A refused change changes nothing.
+        const QJsonObject refused = m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")},
+                                                {QStringLiteral("geo"), QStringLiteral("ok")},
+                                                {QStringLiteral("camera"), QStringLiteral("yes")}});
+        QCOMPARE(refused.value(QStringLiteral("ok")).toBool(true), false);
+        QCOMPARE(m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")}}).value(QStringLiteral("geo")).toString(),
+                 QStringLiteral("denied"));
+
+        E2eSession real;
+        E2eSession::Options options;
+        options.fakeDevice = false;
+        QVERIFY2(real.start(options), qPrintable(real.error()));
+        const QJsonObject reply = real.send({{QStringLiteral("cmd"), QStringLiteral("device")}});
+        QCOMPARE(reply.value(QStringLiteral("ok")).toBool(true), false);
+        QVERIFY(errorOf(reply).contains(QStringLiteral("--fake-device")));
+        QVERIFY(real.quit());
+    }
+
+    void aBuildWithoutTheInspectorHasNone()
+    {
+        auto run = [](const QString &program, const QStringList &arguments, QString *output) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            process.setProcessEnvironment(environment);
+            process.start(program, arguments);
+            if (!process.waitForFinished(E2eSession::START_TIMEOUT_MS)) {
+                process.kill();
+                process.waitForFinished();
+                return -1;
+            }
+            *output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+            return process.exitCode();
+        };
+        const QString with = QStringLiteral(WAYFINCH_EXECUTABLE);
+        const QString without = QStringLiteral(WAYFINCH_WITHOUT_INSPECTOR_EXECUTABLE);
+
+        QString output;
+        QCOMPARE(run(with, {QStringLiteral("--help")}, &output), 0);
+        QVERIFY(output.contains(QStringLiteral("--inspector")));
+        QCOMPARE(run(without, {QStringLiteral("--help")}, &output), 0);
+        QVERIFY2(!output.contains(QStringLiteral("--inspector")), qPrintable(output));
+        QVERIFY(output.contains(QStringLiteral("--api-base")));
+
+        QVERIFY(run(without, {QStringLiteral("--inspector"), QStringLiteral("0")}, &output) != 0);
+        QVERIFY2(output.contains(QStringLiteral("Unknown option")), qPrintable(output));
+
+        // Not even its code is in the program.
+        auto contains = [](const QString &program, const QByteArray &text) {
+            QFile file(program);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+        };
+        QVERIFY(contains(with, "InspectorServer"));
+        QVERIFY(!contains(without, "InspectorServer"));
+        QVERIFY(!contains(without, "inspector: "));
+    }
+
+private:
+    E2eSession m_app;
+};
+
+QTEST_MAIN(TestE2eInspector)
+#include "tst_e2einspector.moc"
