@@ -1,4 +1,5 @@
 #include "DataPerson.h"
+#include "FakeDevicePlatform.h"
 #include "HandoffRecorder.h"
 #include "InspectorServer.h"
 #include "InspectorStartup.h"
@@ -9,6 +10,8 @@
 #include "SceneDriver.h"
 
 #include <QDesktopServices>
+#include <QGeoPositionInfoSource>
+#include <QSignalSpy>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -393,6 +396,54 @@ private slots:
                               QUrl(QStringLiteral("mailto:reservations@wayfinch.example?subject=Tour")),
                               QUrl(QStringLiteral("https://wayfinch.example/terms.html"))}));
         QCOMPARE(device.opened, 0);
+    }
+
+    void fakeDeviceFeedsItsPositionSources()
+    {
+        FakeDevicePlatform device;
+        HandoffRecorder recorder(&device);
+        device.setPosition(-8.5069, 115.2625, 2500);
+        std::unique_ptr<QGeoPositionInfoSource> source(recorder.createPositionSource(nullptr));
+        QVERIFY(source);
+        QSignalSpy updates(source.get(), &QGeoPositionInfoSource::positionUpdated);
+
+        // A fix known before the start arrives after it, as from a real source.
+        source->startUpdates();
+        QCOMPARE(updates.size(), 0);
+        QVERIFY(updates.wait(5000));
+        auto fix = updates.takeFirst().at(0).value<QGeoPositionInfo>();
+        QCOMPARE(fix.coordinate().latitude(), -8.5069);
+        QCOMPARE(fix.attribute(QGeoPositionInfo::HorizontalAccuracy), 2500.0);
+
+        device.setPosition(-8.6, 115.1, 40);
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates.takeFirst().at(0).value<QGeoPositionInfo>().attribute(QGeoPositionInfo::HorizontalAccuracy),
+                 40.0);
+        source->stopUpdates();
+        device.setPosition(-8.7, 115.0, 10);
+        QCOMPARE(updates.size(), 0);
+    }
+
+    void fakeDeviceWithoutPermissionOrGeolocation()
+    {
+        FakeDevicePlatform device;
+        device.setPosition(-8.5, 115.2, 30);
+        device.setGeolocation(Platform::Geolocation::Denied);
+        std::unique_ptr<QGeoPositionInfoSource> source(device.createPositionSource(nullptr));
+        QVERIFY(source);
+        QSignalSpy updates(source.get(), &QGeoPositionInfoSource::positionUpdated);
+        QSignalSpy errors(source.get(), &QGeoPositionInfoSource::errorOccurred);
+        source->startUpdates();
+        QCOMPARE(source->error(), QGeoPositionInfoSource::AccessError);
+        QVERIFY(errors.wait(5000));
+        device.setPosition(-8.6, 115.1, 30);
+        QCOMPARE(updates.size(), 0);
+
+        device.setGeolocation(Platform::Geolocation::Unsupported);
+        QCOMPARE(device.createPositionSource(nullptr), nullptr);
+        QVERIFY(!device.isCameraSupported() && !device.isGallerySupported());
+        device.setCameraSupported(true);
+        QVERIFY(device.isCameraSupported());
     }
 
 private:
