@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CartItem.h"
+#include "CartSenderSource.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class DataPerson;
+class PaymentInfo;
+class PersonInfo;
+class SurchargeOption;
+
+// Turns the whole stored cart, the lead guest and the card into the one line
+// of text the booking server takes: "~TYPE|field|field|…|" sub-records, one
+// after another — the header, the contact detail, per cart item its header
+// "H" with its passenger lines "I" and surcharge lines "S", and the payment
+// detail last.
+//
+// The format has no escape, so no field may hold "|" or "~": every field is
+// written with those two characters turned into spaces. That covers what the
+// traveller typed (names, e-mail, telephone, note, meeting point, a typed-in
+// pickup place, the card and billing fields) as well as anything odd the
+// server might have sent.
+//
+// The generator checks nothing: it is called with a cart of at least one item,
+// a guest, a card and a selected currency. It keeps no state between calls.
+class CartSenderGenerator
+{
+public:
+    // Without a source the device's own identifiers, digits and clock are used;
+    // the source is not owned.
+    explicit CartSenderGenerator(CartSenderSource *source = nullptr);
+    ~CartSenderGenerator();
+
+    // The record of the stored traveller record of the application model.
+    QString generate();
+    // The record of `person`. Writes the pickup place index it sends back into
+    // each item's selectedPickup as idx_htl.
+    QString generate(DataPerson *person);
+
+    // The company index in a tour's detail link: the "comp" piece of its idx
+    // query value ("idx=excur:1201|comp:77" gives "77"), the whole idx value
+    // when it has no such piece, empty when the link has no idx. The link is
+    // read as the server wrote it, nothing decoded.
+    static QString getIdxComp(const QString &linkdetail);
+
+    // A field as the record may hold it: "|" and "~" become spaces.
+    static QString cleanField(const QString &text);
+    // A value of a server object as a field: text unchanged, a number in its
+    // shortest round-trip decimal form (1500000, 0.30000000000000004).
+    static QString valueText(const QVariant &value);
+
+private:
+    // Made once at the start of each generate and written into many sub-records.
+    struct Shared
+    {
+        QString idxMfexcursion;
+        QString idxComp;
+        QString excNumber;
+        QString cdate;
+        QString totalAmount;
+        QString currencyIdx;
+    };
+
+    QString createHeader(const Shared &shared) const;
+    QString createContactDetail(const Shared &shared, const PersonInfo &guest);
+    QString createTrans(const Shared &shared, const CartItem &item, bool *pickupChanged);
+    QString createTransItem(const Shared &shared, const QString &transaction, const CartItem &item,
+                            const QString &code, const QString &count, const QString &age);
+    QString createSurcharge(const Shared &shared, const QString &transaction, const SurchargeOption &surcharge);
+    QString createPaymentDetail(const Shared &shared, const PaymentInfo &card);
+
+    static QString generateDateFormat(const QDateTime &dateTime);
+    static double countTotal(const RecordList &cart);
+    QString generateRandomInt();
+    // The booking number's code: the near-me entry carries it itself, a search
+    // entry in the country record the search screens copied into it.
+    static QString internationalCode(const CartItem &firstItem);
+
+    static QString subRecord(const QString &type, const QStringList &fields);
+
+    CartSenderSource *m_source;
+    std::unique_ptr<CartSenderSource> m_ownSource;
+};
