@@ -9,6 +9,7 @@ QtObject {
     readonly property Component newsView: Component { NewsView {} }
     readonly property Component nearMeView: Component { NearMeView {} }
     readonly property Component searchView: Component { SearchView {} }
+    readonly property Component searchResult: Component { SearchResult {} }
     readonly property Component shoppingCartView: Component { ShoppingCartView {} }
     readonly property Component moreView: Component { MoreView {} }
 
@@ -17,6 +18,7 @@ QtObject {
         case "NewsView": return catalog.newsView;
         case "NearMeView": return catalog.nearMeView;
         case "SearchView": return catalog.searchView;
+        case "SearchResult": return catalog.searchResult;
         case "ShoppingCartView": return catalog.shoppingCartView;
         case "MoreView": return catalog.moreView;
         }

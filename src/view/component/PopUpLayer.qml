@@ -18,8 +18,9 @@ Item {
             required property PopUp modelData
 
             anchors.fill: parent
-            source: Qt.resolvedUrl(modelData.kind + "View.qml")
-            onLoaded: item.popUp = modelData
+            // Handed in before the drawing's bindings first run, so no
+            // drawing ever sees itself without its pop-up.
+            Component.onCompleted: setSource(Qt.resolvedUrl(modelData.kind + "View.qml"), { popUp: modelData })
         }
     }
 }

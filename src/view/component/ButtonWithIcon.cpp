@@ -1,0 +1,6 @@
+#include "ButtonWithIcon.h"
+
+ButtonWithIcon::ButtonWithIcon(QObject *parent)
+    : ChoiceControl(parent)
+{
+}

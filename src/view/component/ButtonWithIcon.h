@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ChoiceControl.h"
+
+// A button with a text and an icon (wishlist, delete, book, search). It
+// takes no typing: isEditable is ignored.
+class ButtonWithIcon : public ChoiceControl
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit ButtonWithIcon(QObject *parent = nullptr);
+};

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// One column of the date stepper: up, the value, down.
+ColumnLayout {
+    id: column
+
+    property string value
+    property string upName
+    property string downName
+
+    signal up()
+    signal down()
+
+    spacing: 2
+
+    RoundButton {
+        objectName: column.upName
+        Layout.alignment: Qt.AlignHCenter
+        icon.source: "qrc:/qt/qml/Wayfinch/images/expand-less.svg"
+        icon.color: Theme.primary
+        icon.width: 28
+        icon.height: 28
+        flat: true
+        onClicked: column.up()
+    }
+    Rectangle {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 76
+        Layout.preferredHeight: 52
+        radius: 10
+        color: "#E3F2F0"
+
+        Label {
+            anchors.centerIn: parent
+            text: column.value
+            font.pixelSize: 22
+            font.weight: Font.DemiBold
+            color: Theme.primaryDark
+        }
+    }
+    RoundButton {
+        objectName: column.downName
+        Layout.alignment: Qt.AlignHCenter
+        icon.source: "qrc:/qt/qml/Wayfinch/images/expand-more.svg"
+        icon.color: Theme.primary
+        icon.width: 28
+        icon.height: 28
+        flat: true
+        onClicked: column.down()
+    }
+}

@@ -1,0 +1,117 @@
+#include "InputFieldSearch.h"
+
+InputFieldSearch::InputFieldSearch(QObject *parent)
+    : ChoiceControl(parent)
+{
+}
+
+QString InputFieldSearch::prompt() const
+{
+    return m_prompt;
+}
+
+void InputFieldSearch::setPrompt(const QString &prompt)
+{
+    if (m_prompt == prompt)
+        return;
+    m_prompt = prompt;
+    emit promptChanged();
+}
+
+QString InputFieldSearch::keyBoardType() const
+{
+    return m_keyBoardType;
+}
+
+void InputFieldSearch::setKeyBoardType(const QString &type)
+{
+    if (m_keyBoardType == type)
+        return;
+    m_keyBoardType = type;
+    emit keyBoardTypeChanged();
+}
+
+QString InputFieldSearch::returnKeyLabel() const
+{
+    return m_returnKeyLabel;
+}
+
+void InputFieldSearch::setReturnKeyLabel(const QString &label)
+{
+    if (m_returnKeyLabel == label)
+        return;
+    m_returnKeyLabel = label;
+    emit returnKeyLabelChanged();
+}
+
+int InputFieldSearch::maxCharValue() const
+{
+    return m_maxCharValue;
+}
+
+void InputFieldSearch::setMaxCharValue(int max)
+{
+    max = qMax(0, max);
+    if (m_maxCharValue == max)
+        return;
+    m_maxCharValue = max;
+    emit maxCharValueChanged();
+}
+
+bool InputFieldSearch::deleteVisible() const
+{
+    return m_deleteVisible;
+}
+
+bool InputFieldSearch::hasFocus() const
+{
+    return m_hasFocus;
+}
+
+void InputFieldSearch::typed(const QString &text)
+{
+    if (!isEditable())
+        return;
+    QString accepted = text;
+    if (m_maxCharValue > 0 && accepted.size() > m_maxCharValue)
+        accepted.truncate(m_maxCharValue);
+    if (accepted == this->text())
+        return;
+    setText(accepted);
+    emit changeEventText();
+}
+
+void InputFieldSearch::returnPressed()
+{
+    emit onEnter();
+}
+
+void InputFieldSearch::focusChanged(bool hasFocus)
+{
+    if (m_hasFocus != hasFocus) {
+        m_hasFocus = hasFocus;
+        emit hasFocusChanged();
+    }
+    setDeleteVisible(hasFocus && isEditable() && !text().isEmpty());
+}
+
+void InputFieldSearch::deleteTapped()
+{
+    setText(QString());
+    // Nothing is left to delete; the button comes back with the next focus.
+    setDeleteVisible(false);
+    tap();
+}
+
+void InputFieldSearch::setFocus()
+{
+    emit focusRequested();
+}
+
+void InputFieldSearch::setDeleteVisible(bool visible)
+{
+    if (m_deleteVisible == visible)
+        return;
+    m_deleteVisible = visible;
+    emit deleteVisibleChanged();
+}

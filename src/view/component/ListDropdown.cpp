@@ -1,0 +1,123 @@
+#include "ListDropdown.h"
+
+#include "InputFieldSearch.h"
+#include "LoaderMessage.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+
+namespace {
+QPointer<ListDropdown> g_chooser;
+}
+
+ListDropdown *ListDropdown::show(const RecordList &list, const QString &title, Callback callback,
+                                 const QString &labelField, int selectedIndex, const QString &mode,
+                                 const QString &currentUrl, const QString &currentText)
+{
+    auto *picker = new ListDropdown;
+    g_chooser = picker;
+    picker->m_mode = mode;
+    picker->m_currentUrl = currentUrl;
+    picker->m_currentText = currentText;
+    // The field is there in every mode so that a drawing can always bind
+    // to it; only the search mode shows it and listens to it.
+    picker->m_txtEmail = new InputFieldSearch(picker);
+    picker->m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
+    picker->m_txtEmail->setIsEditable(true);
+    picker->m_txtEmail->setText(currentText);
+    if (mode == WITH_SEARCH) {
+        connect(picker->m_txtEmail, &InputFieldSearch::changeEventText, picker, &ListDropdown::searchTyped);
+        picker->m_getPickup = new ResourceLoader(picker);
+        connect(picker->m_getPickup, &Task::complete, picker, &ListDropdown::searchAnswered);
+        connect(picker->m_getPickup, &Task::fault, picker, &ListDropdown::searchFailed);
+        // A picker closed under a running search must not leave the busy
+        // indicator up: its answer will never come.
+        connect(picker, &PopUp::closed, picker, [picker] {
+            if (picker->m_searching) {
+                picker->m_searching = false;
+                picker->m_getPickup->stop();
+                LoaderMessage::hide();
+            }
+        });
+    }
+    picker->setUp(list, title, std::move(callback), labelField, selectedIndex);
+    picker->open();
+    return picker;
+}
+
+ListDropdown *ListDropdown::chooser()
+{
+    return g_chooser;
+}
+
+Record ListDropdown::pickupRecord(const QString &typedText)
+{
+    Record pickup = Record::create();
+    pickup.setValue(QStringLiteral("pickup"), typedText);
+    pickup.setValue(QStringLiteral("idx_htl"), typedText);
+    pickup.setValue(QStringLiteral("status"), QStringLiteral("0"));
+    pickup.setValue(QStringLiteral("pickuptime"), QString());
+    return pickup;
+}
+
+QString ListDropdown::mode() const
+{
+    return m_mode;
+}
+
+QString ListDropdown::currentUrl() const
+{
+    return m_currentUrl;
+}
+
+QString ListDropdown::currentText() const
+{
+    return m_currentText;
+}
+
+InputFieldSearch *ListDropdown::txtEmail() const
+{
+    return m_txtEmail;
+}
+
+ResourceLoader *ListDropdown::getPickup() const
+{
+    return m_getPickup;
+}
+
+void ListDropdown::back()
+{
+    if (m_mode != TWO_BUTTON)
+        return;
+    closeWithResult(PickerResult{PickerResult::ACTION, {}, std::nullopt, QStringLiteral("back")});
+}
+
+void ListDropdown::select()
+{
+    if (m_mode != WITH_SEARCH)
+        return;
+    closeWithResult(PickerResult{PickerResult::ITEM, pickupRecord(m_txtEmail->text()), std::nullopt, {}});
+}
+
+void ListDropdown::searchTyped()
+{
+    const QString text = m_txtEmail->text();
+    if (text.size() < MIN_SEARCH_LENGTH)
+        return;
+    LoaderMessage::show();
+    m_searching = true;
+    m_getPickup->setUrl(m_currentUrl + ServerApi::encode(text));
+    m_getPickup->execute();
+}
+
+void ListDropdown::searchAnswered()
+{
+    m_searching = false;
+    LoaderMessage::hide();
+    setDataList(RecordList::fromJsonText(m_getPickup->resultObject().toString()));
+}
+
+void ListDropdown::searchFailed()
+{
+    m_searching = false;
+    LoaderMessage::hide();
+}

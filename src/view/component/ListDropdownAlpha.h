@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ListPicker.h"
+
+// A plain list picker over a translucent backdrop: the rows and a cancel
+// button. A chosen row comes back without a `type`.
+class ListDropdownAlpha : public ListPicker
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Opened by ListDropdownAlpha::show()")
+
+public:
+    static ListDropdownAlpha *show(const RecordList &list = {}, const QString &title = DEFAULT_TITLE,
+                                   Callback callback = {}, const QString &labelField = DEFAULT_LABEL_FIELD,
+                                   int selectedIndex = -1);
+    // The picker opened last.
+    static ListDropdownAlpha *chooser();
+
+private:
+    ListDropdownAlpha() = default;
+    PickerResult rowResult(int index) const override;
+};

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// Draws a ListDropdownAlpha: light rows straight on a translucent, dark
+// backdrop, and a cancel button.
+Item {
+    id: view
+
+    property ListDropdownAlpha popUp
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.primaryDark
+        opacity: 0.82
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    ColumnLayout {
+        objectName: "listDropdownAlpha"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacing, 440)
+        height: Math.min(parent.height - 6 * Theme.spacing, implicitHeight)
+        spacing: Theme.smallSpacing
+
+        Label {
+            objectName: "lblTitle"
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            visible: text.length > 0
+            text: view.popUp ? view.popUp.title : ""
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            color: "white"
+        }
+
+        PickerList {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
+            lightText: true
+            picker: view.popUp
+        }
+
+        Button {
+            objectName: "btnCancel"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Cancel")
+            flat: true
+            Material.foreground: "white"
+            font.capitalization: Font.MixedCase
+            font.pixelSize: 15
+            onClicked: view.popUp.cancel()
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// One row of a list picker: the entry's text and an arrow at the row's end.
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property var modelData
+    readonly property PickerList list: row.ListView.view as PickerList
+    // Light text on the translucent picker.
+    readonly property bool lightText: row.list !== null && row.list.lightText
+
+    objectName: "row"
+    width: ListView.view ? ListView.view.width : implicitWidth
+    implicitHeight: 52
+    highlighted: row.modelData.selected === true
+    leftPadding: 20
+    rightPadding: 12
+
+    onClicked: {
+        if (row.list && row.list.picker)
+            row.list.picker.choose(row.index);
+    }
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        Label {
+            objectName: "rowLabel"
+            Layout.fillWidth: true
+            text: row.modelData.label
+            font.pixelSize: 16
+            color: row.lightText ? "white" : Theme.textPrimary
+            elide: Text.ElideRight
+            textFormat: Text.StyledText
+        }
+        IconImage {
+            source: "qrc:/qt/qml/Wayfinch/images/chevron-right.svg"
+            sourceSize.width: 22
+            sourceSize.height: 22
+            color: row.lightText ? Qt.alpha("white", 0.8) : Theme.textSecondary
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.bottom: parent.bottom
+        height: 1
+        color: row.lightText ? Qt.alpha("white", 0.15) : "#E6ECEB"
+    }
+}

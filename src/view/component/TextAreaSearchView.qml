@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Wayfinch
+
+// Draws a TextAreaSearch: an outlined multi-line area (`txtAreaMessage`).
+// States: "noicon" (default), "white", "blue": the outline and margins only.
+Item {
+    id: view
+
+    property TextAreaSearch control: TextAreaSearch {}
+
+    property color outlineColor: "#C7D1CF"
+    property color frameColor: Theme.surface
+    property int margin: 4
+
+    implicitWidth: 280
+    implicitHeight: 120
+    state: "noicon"
+
+    states: [
+        State {
+            name: "noicon"
+        },
+        State {
+            name: "white"
+            PropertyChanges {
+                view.margin: 8
+            }
+        },
+        State {
+            name: "blue"
+            PropertyChanges {
+                view.outlineColor: Qt.alpha(Theme.primary, 0.45)
+                view.frameColor: "#E3F2F0"
+                view.margin: 8
+            }
+        }
+    ]
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: view.frameColor
+        border.width: txtAreaMessage.activeFocus ? 2 : 1
+        border.color: txtAreaMessage.activeFocus ? Theme.primary : view.outlineColor
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: view.control.tap()
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        anchors.margins: view.margin
+
+        TextArea {
+            id: txtAreaMessage
+            objectName: "txtAreaMessage"
+
+            enabled: view.control.isEditable
+            text: view.control.text
+            placeholderText: view.control.prompt
+            placeholderTextColor: Theme.textSecondary
+            color: Theme.textPrimary
+            font.pixelSize: 15
+            wrapMode: TextArea.Wrap
+            background: null
+
+            onTextChanged: if (text !== view.control.text) view.control.typed(text)
+
+            TapHandler {
+                onTapped: view.control.tap()
+            }
+        }
+    }
+}

@@ -1,0 +1,455 @@
+#include "SearchViewModel.h"
+
+#include "Alert.h"
+#include "DataPerson.h"
+#include "DateRangeChoice.h"
+#include "InputFieldSearch.h"
+#include "ListDropdown.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "ResourceLoader.h"
+#include "SearchDatePopup.h"
+#include "SearchResultViewModel.h"
+#include "ServerApi.h"
+#include "Settings.h"
+#include "Wayfinch.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QUrl icon(const char *name)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/%1.svg").arg(QLatin1String(name)));
+}
+
+Record chosenRecord(const InputFieldSearch *field)
+{
+    return field->selectedData().value<Record>();
+}
+}
+
+SearchViewModel::SearchViewModel(QObject *parent)
+    : SearchViewModel(nullptr, parent)
+{
+}
+
+SearchViewModel::SearchViewModel(Wayfinch *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_cmbType(makeField("cmbType", QStringLiteral("Type"), "category", false))
+    , m_cmbWhere(makeField("cmbWhere", WHERE, "place", false))
+    , m_cmbWhen(makeField("cmbWhen", WHEN, "date-range", false))
+    , m_cmbWhat(makeField("cmbWhat", WHAT, "activity", false))
+    , m_cmbSearch(makeField("cmbSearch", QString(), "search", true))
+    , m_cmbPromo(makeField("cmbPromo", QString(), "offer", true))
+    , m_dataCountry()
+    , m_dataStates(RecordList::create())
+    , m_dataActivities(RecordList::create())
+    , m_getCountriesService(makeLoader(&SearchViewModel::countriesAnswered))
+    , m_getCitiesService(makeLoader(&SearchViewModel::statesAnswered))
+    , m_getActivitiesInCityService(makeLoader(&SearchViewModel::activitiesAnswered))
+    , m_searchService(makeLoader(&SearchViewModel::searchAnswered))
+{
+    m_cmbType->setLabelField(QStringLiteral("name"));
+    m_cmbWhere->setLabelField(QStringLiteral("name_state"));
+    m_cmbWhat->setLabelField(QStringLiteral("nama"));
+    m_cmbSearch->setPrompt(QStringLiteral("Tour name or keyword"));
+    m_cmbSearch->setReturnKeyLabel(QStringLiteral("next"));
+    m_cmbPromo->setPrompt(QStringLiteral("Promotion code"));
+    m_cmbPromo->setReturnKeyLabel(QStringLiteral("search"));
+
+    connect(m_cmbType, &InputFieldSearch::clicked, this, &SearchViewModel::typeClick);
+    connect(m_cmbWhere, &InputFieldSearch::clicked, this, &SearchViewModel::whereClick);
+    connect(m_cmbWhen, &InputFieldSearch::clicked, this, &SearchViewModel::whenClick);
+    connect(m_cmbWhat, &InputFieldSearch::clicked, this, &SearchViewModel::whatClick);
+    // Return steps from the text to the code, and from the code to the search.
+    connect(m_cmbSearch, &InputFieldSearch::onEnter, m_cmbPromo, &InputFieldSearch::setFocus);
+    connect(m_cmbPromo, &InputFieldSearch::onEnter, this, &SearchViewModel::searchClick);
+}
+
+// A request still out when the screen goes must not leave the busy indicator up.
+SearchViewModel::~SearchViewModel()
+{
+    if (m_loading)
+        LoaderMessage::hide();
+}
+
+Wayfinch *SearchViewModel::app() const
+{
+    return m_app;
+}
+
+void SearchViewModel::setApp(Wayfinch *app)
+{
+    if (m_app == app)
+        return;
+    m_app = app;
+    emit appChanged();
+}
+
+InputFieldSearch *SearchViewModel::cmbType() const
+{
+    return m_cmbType;
+}
+
+InputFieldSearch *SearchViewModel::cmbWhere() const
+{
+    return m_cmbWhere;
+}
+
+InputFieldSearch *SearchViewModel::cmbWhen() const
+{
+    return m_cmbWhen;
+}
+
+InputFieldSearch *SearchViewModel::cmbWhat() const
+{
+    return m_cmbWhat;
+}
+
+InputFieldSearch *SearchViewModel::cmbSearch() const
+{
+    return m_cmbSearch;
+}
+
+InputFieldSearch *SearchViewModel::cmbPromo() const
+{
+    return m_cmbPromo;
+}
+
+RecordList SearchViewModel::dataCountry() const
+{
+    return m_dataCountry;
+}
+
+RecordList SearchViewModel::dataStates() const
+{
+    return m_dataStates;
+}
+
+RecordList SearchViewModel::dataActivities() const
+{
+    return m_dataActivities;
+}
+
+QString SearchViewModel::baseSearchUri() const
+{
+    return m_baseSearchUri;
+}
+
+ResourceLoader *SearchViewModel::getCountriesService() const
+{
+    return m_getCountriesService;
+}
+
+ResourceLoader *SearchViewModel::getCitiesService() const
+{
+    return m_getCitiesService;
+}
+
+ResourceLoader *SearchViewModel::getActivitiesInCityService() const
+{
+    return m_getActivitiesInCityService;
+}
+
+ResourceLoader *SearchViewModel::searchService() const
+{
+    return m_searchService;
+}
+
+QString SearchViewModel::searchAddress(const Record &state, const Record &activity, const QString &currencyCode,
+                                       const QString &languageIdx, const QString &text, const QString &promoCode,
+                                       const Record &period)
+{
+    SearchQuery query;
+    query.linkSearch = state.text(QStringLiteral("linksearch"));
+    if (!activity.isNull() && !activity.numberEquals(QStringLiteral("idx_activity"), 0))
+        query.idxActivity = activity.text(QStringLiteral("idx_activity"));
+    query.currencyCode = currencyCode;
+    query.languageIdx = languageIdx;
+    query.text = text;
+    query.promoCode = promoCode;
+    if (!period.isNull()) {
+        const DateRangeChoice range(period);
+        query.periodStart = range.dateStart().date();
+        query.periodEnd = range.dateEnd().date();
+    }
+    return ServerApi::searchBaseUrl(query);
+}
+
+void SearchViewModel::amendFirstPage(Record &page, const Record &country, const QString &stateName)
+{
+    if (!(page.number(QStringLiteral("item")) > 0))
+        return;
+    RecordList rows = page.list(QStringLiteral("data"));
+    if (rows.isNull()) {
+        rows = RecordList::create();
+        page.setValue(QStringLiteral("data"), rows);
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        Record entry = rows.recordAt(i);
+        if (!entry.isNull())
+            entry.setValue(QStringLiteral("country"), country);
+    }
+    Record label = Record::create();
+    label.setValue(QStringLiteral("label"), QStringLiteral("Search Result from ") + stateName);
+    label.setValue(QStringLiteral("isSearchLabel"), true);
+    rows.insert(0, label);
+}
+
+void SearchViewModel::typeClick()
+{
+    if (!m_app)
+        return;
+    QPointer<SearchViewModel> self(this);
+    ListDropdown::show(m_app->model()->dataMaster(), QStringLiteral("Select Type"),
+                       [self](const std::optional<PickerResult> &result) {
+                           if (self && result)
+                               self->m_cmbType->setSelectedData(QVariant::fromValue(result->item));
+                       },
+                       QStringLiteral("name"));
+}
+
+void SearchViewModel::whereClick()
+{
+    if (!m_app)
+        return;
+    if (m_cmbWhere->hasSelection()) {
+        openStatePicker();
+        return;
+    }
+    if (!m_dataCountry.isNull()) {
+        openCountryPicker();
+        return;
+    }
+    startLoad(m_getCountriesService, m_app->settings()->countryListUrl());
+}
+
+void SearchViewModel::whenClick()
+{
+    QPointer<SearchViewModel> self(this);
+    const auto chosen = [self](const std::optional<DateRangeChoice> &choice) {
+        if (!self || !choice)
+            return;
+        DateRangeChoice period = *choice;
+        period.setLabel(period.label().toUpper());
+        self->m_cmbWhen->setSelectedData(QVariant::fromValue(period.record()));
+    };
+    if (!m_cmbWhen->hasSelection()) {
+        SearchDatePopup::show(chosen);
+        return;
+    }
+    const DateRangeChoice period(chosenRecord(m_cmbWhen));
+    SearchDatePopup::show(chosen, period.timeIndex(), period.dateStart(), period.dateEnd());
+}
+
+void SearchViewModel::whatClick()
+{
+    if (!m_app || !m_cmbWhere->hasSelection())
+        return;
+    startLoad(m_getActivitiesInCityService, chosenRecord(m_cmbWhere).text(QStringLiteral("link")));
+}
+
+void SearchViewModel::resetClick()
+{
+    clearChoice(m_cmbWhere, WHERE);
+    clearChoice(m_cmbWhen, WHEN);
+    clearChoice(m_cmbWhat, WHAT);
+}
+
+void SearchViewModel::searchClick()
+{
+    if (!m_app)
+        return;
+    if (!m_cmbWhere->hasSelection()) {
+        Alert::show(NO_DESTINATION);
+        return;
+    }
+    const QString address = searchAddress(chosenRecord(m_cmbWhere), chosenRecord(m_cmbWhat), storedCurrencyCode(),
+                                          storedLanguageIdx(), m_cmbSearch->text(), m_cmbPromo->text(),
+                                          chosenRecord(m_cmbWhen));
+    if (m_baseSearchUri != address) {
+        m_baseSearchUri = address;
+        emit baseSearchUriChanged();
+    }
+    startLoad(m_searchService, ServerApi::searchPageUrl(m_baseSearchUri, 1));
+}
+
+InputFieldSearch *SearchViewModel::makeField(const char *name, const QString &text, const char *iconName,
+                                             bool editable)
+{
+    auto *field = new InputFieldSearch(this);
+    field->setObjectName(QLatin1String(name));
+    field->setText(text);
+    field->setIconSource(icon(iconName));
+    field->setIsEditable(editable);
+    return field;
+}
+
+ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
+{
+    auto *loader = new ResourceLoader(this);
+    connect(loader, &Task::complete, this, answered);
+    connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
+    return loader;
+}
+
+void SearchViewModel::startLoad(ResourceLoader *loader, const QString &url)
+{
+    m_loading = true;
+    LoaderMessage::show();
+    loader->setUrl(url);
+    loader->execute();
+}
+
+void SearchViewModel::endLoad()
+{
+    m_loading = false;
+    LoaderMessage::hide();
+}
+
+void SearchViewModel::openCountryPicker()
+{
+    QPointer<SearchViewModel> self(this);
+    ListDropdown::show(m_dataCountry, QString(),
+                       [self](const std::optional<PickerResult> &result) {
+                           if (self && result)
+                               self->countryChosen(result->item);
+                       },
+                       QStringLiteral("country"));
+}
+
+void SearchViewModel::countryChosen(const Record &country)
+{
+    ModelLocator *model = m_app->model();
+    if (model->selectedCountry().isNull())
+        model->setSelectedCountry(country);
+    const bool otherCountry =
+        country.text(QStringLiteral("country")) != model->selectedCountry().text(QStringLiteral("country"));
+    DataPerson *person = model->dataPerson();
+    if (otherCountry && person && !person->myCartData().isEmpty()) {
+        QPointer<SearchViewModel> self(this);
+        Alert::show(CHANGE_COUNTRY_QUESTION, QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
+                    [self, country](unsigned pressed) {
+                        if (!self || !self->m_app || pressed != Alert::YES)
+                            return;
+                        ModelLocator *model = self->m_app->model();
+                        if (DataPerson *person = model->dataPerson())
+                            person->clearCart();
+                        self->m_app->dispatchUpdateCart();
+                        model->setSelectedCountry(country);
+                        self->loadStates(country);
+                    });
+        return;
+    }
+    model->setSelectedCountry(country);
+    loadStates(country);
+}
+
+void SearchViewModel::loadStates(const Record &country)
+{
+    startLoad(m_getCitiesService, country.text(QStringLiteral("link_state")));
+}
+
+void SearchViewModel::openStatePicker()
+{
+    QPointer<SearchViewModel> self(this);
+    ListDropdown::show(
+        m_dataStates, QString(),
+        [self](const std::optional<PickerResult> &result) {
+            if (!self || !result)
+                return;
+            if (result->type == PickerResult::ACTION) {
+                self->openCountryPicker();
+                return;
+            }
+            self->m_cmbWhere->setSelectedData(QVariant::fromValue(result->item));
+            self->clearChoice(self->m_cmbWhen, WHEN);
+            self->clearChoice(self->m_cmbWhat, WHAT);
+        },
+        QStringLiteral("name_state"), -1, ListDropdown::TWO_BUTTON);
+}
+
+void SearchViewModel::clearChoice(InputFieldSearch *field, const QString &placeholder)
+{
+    field->setSelectedData({});
+    field->setText(placeholder);
+}
+
+void SearchViewModel::countriesAnswered()
+{
+    endLoad();
+    m_dataCountry = RecordList::fromJsonText(m_getCountriesService->resultObject().toString());
+    emit dataCountryChanged();
+    openCountryPicker();
+}
+
+void SearchViewModel::statesAnswered()
+{
+    endLoad();
+    m_dataStates = RecordList::fromJsonText(m_getCitiesService->resultObject().toString());
+    emit dataStatesChanged();
+    openStatePicker();
+}
+
+void SearchViewModel::activitiesAnswered()
+{
+    endLoad();
+    m_dataActivities = RecordList::fromJsonText(m_getActivitiesInCityService->resultObject().toString());
+    if (!m_dataActivities.isEmpty()) {
+        Record all = Record::create();
+        all.setValue(QStringLiteral("nama"), QStringLiteral("ALL"));
+        all.setValue(QStringLiteral("idx_activity"), 0);
+        m_dataActivities.insert(0, all);
+    }
+    emit dataActivitiesChanged();
+    QPointer<SearchViewModel> self(this);
+    ListDropdown::show(m_dataActivities, QString(),
+                       [self](const std::optional<PickerResult> &result) {
+                           if (self && result)
+                               self->m_cmbWhat->setSelectedData(QVariant::fromValue(result->item));
+                       },
+                       QStringLiteral("nama"));
+}
+
+void SearchViewModel::searchAnswered()
+{
+    endLoad();
+    // A body that is not one JSON object is no page: the form stays as it was.
+    const QJsonDocument document =
+        QJsonDocument::fromJson(m_searchService->resultObject().toString().toUtf8());
+    if (!document.isObject() || !m_app)
+        return;
+    Record page = Record::fromJson(document.object());
+    amendFirstPage(page, m_app->model()->selectedCountry(),
+                   chosenRecord(m_cmbWhere).text(QStringLiteral("name_state")));
+
+    Record data = Record::create();
+    data.setValue(QStringLiteral("searchUri"), m_baseSearchUri);
+    data.setValue(QStringLiteral("firstData"), page);
+    m_app->vn2()->pushView(SEARCH_RESULT, QVariant::fromValue(data), new SearchResultViewModel(data, m_app->model()->selectedCurrency().text(QStringLiteral("code"))));
+}
+
+void SearchViewModel::requestFailed()
+{
+    endLoad();
+}
+
+// A first run can search before the currency and language answers have
+// settled the stored choices; the model's display choices stand in then.
+QString SearchViewModel::storedCurrencyCode() const
+{
+    const ModelLocator *model = m_app->model();
+    const DataPerson *person = model->dataPerson();
+    const Record stored = person ? person->selectedCurrency() : Record();
+    return (stored.isNull() ? model->selectedCurrency() : stored).text(QStringLiteral("code"));
+}
+
+QString SearchViewModel::storedLanguageIdx() const
+{
+    const ModelLocator *model = m_app->model();
+    const DataPerson *person = model->dataPerson();
+    const Record stored = person ? person->selectedLanguage() : Record();
+    return (stored.isNull() ? model->selectedLanguage() : stored).text(QStringLiteral("idx"));
+}
