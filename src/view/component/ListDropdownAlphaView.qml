@@ -13,8 +13,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Theme.primaryDark
-        opacity: 0.82
+        color: "#0B2E29"
+        opacity: 0.93
     }
     MouseArea {
         anchors.fill: parent

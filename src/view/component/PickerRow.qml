@@ -11,7 +11,7 @@ ItemDelegate {
 
     required property int index
     required property var modelData
-    readonly property PickerList list: row.ListView.view as PickerList
+    readonly property PickerListBase list: row.ListView.view as PickerListBase
     // Light text on the translucent picker.
     readonly property bool lightText: row.list !== null && row.list.lightText
 
@@ -34,7 +34,7 @@ ItemDelegate {
             objectName: "rowLabel"
             Layout.fillWidth: true
             text: row.modelData.label
-            font.pixelSize: 16
+            font.pixelSize: row.lightText ? 18 : 16
             color: row.lightText ? "white" : Theme.textPrimary
             elide: Text.ElideRight
             textFormat: Text.StyledText
