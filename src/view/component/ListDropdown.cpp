@@ -24,6 +24,7 @@ ListDropdown *ListDropdown::show(const RecordList &list, const QString &title, C
     picker->m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     picker->m_txtEmail->setIsEditable(true);
     picker->m_txtEmail->setText(currentText);
+    connect(picker->m_txtEmail, &InputFieldSearch::textChanged, picker, &ListDropdown::searchTextChanged);
     if (mode == WITH_SEARCH) {
         connect(picker->m_txtEmail, &InputFieldSearch::changeEventText, picker, &ListDropdown::searchTyped);
         picker->m_getPickup = new ResourceLoader(picker);
@@ -77,6 +78,11 @@ QString ListDropdown::currentText() const
 InputFieldSearch *ListDropdown::txtEmail() const
 {
     return m_txtEmail;
+}
+
+QString ListDropdown::searchText() const
+{
+    return m_txtEmail->text();
 }
 
 ResourceLoader *ListDropdown::getPickup() const

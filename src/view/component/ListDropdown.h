@@ -23,6 +23,8 @@ class ListDropdown : public ListPicker
     Q_PROPERTY(QString currentUrl READ currentUrl CONSTANT)
     Q_PROPERTY(QString currentText READ currentText CONSTANT)
     Q_PROPERTY(InputFieldSearch *txtEmail READ txtEmail CONSTANT)
+    // What the search field holds.
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
 
 public:
     static inline const QString ONE_BUTTON = QStringLiteral("onebutton");
@@ -50,6 +52,7 @@ public:
     QString currentText() const;
     // The search field; shown and searched with in "withsearch" only.
     InputFieldSearch *txtEmail() const;
+    QString searchText() const;
     // The load of the search mode, one per picker; null in the other modes.
     ResourceLoader *getPickup() const;
 
@@ -58,6 +61,9 @@ public:
     // The select button ("withsearch"): whatever the rows show, the typed
     // text is the choice.
     Q_INVOKABLE void select();
+
+signals:
+    void searchTextChanged();
 
 private:
     ListDropdown() = default;

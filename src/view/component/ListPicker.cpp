@@ -34,13 +34,11 @@ int ListPicker::selectedIndex() const
     return m_selectedIndex;
 }
 
-QVariantList ListPicker::rows() const
+QStringList ListPicker::rows() const
 {
-    QVariantList rows;
-    for (int i = 0; i < m_dataList.size(); ++i) {
-        rows.append(QVariantMap{{QStringLiteral("label"), rowLabel(i)},
-                                {QStringLiteral("selected"), m_dataList.recordAt(i).flag(QStringLiteral("selected"))}});
-    }
+    QStringList rows;
+    for (int i = 0; i < m_dataList.size(); ++i)
+        rows.append(rowLabel(i));
     return rows;
 }
 

@@ -4,7 +4,7 @@
 #include "PickerResult.h"
 #include "RecordList.h"
 
-#include <QVariantList>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -20,8 +20,8 @@ class ListPicker : public BaseSkinnablePopUpContainer
     Q_PROPERTY(QString labelField READ labelField CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex CONSTANT)
-    // One {"label", "selected"} per entry, for the drawing.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY dataListChanged)
+    // Each row's text, in the order shown.
+    Q_PROPERTY(QStringList rows READ rows NOTIFY dataListChanged)
 
 public:
     using Callback = std::function<void(const std::optional<PickerResult> &result)>;
@@ -37,7 +37,7 @@ public:
     QString labelField() const;
     QString title() const;
     int selectedIndex() const;
-    QVariantList rows() const;
+    QStringList rows() const;
     // A row's text: the value of labelField in the entry.
     QString rowLabel(int index) const;
 

@@ -10,7 +10,7 @@ ItemDelegate {
     id: row
 
     required property int index
-    required property var modelData
+    required property string modelData
     readonly property PickerListBase list: row.ListView.view as PickerListBase
     // Light text on the translucent picker.
     readonly property bool lightText: row.list !== null && row.list.lightText
@@ -18,7 +18,7 @@ ItemDelegate {
     objectName: "row"
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 52
-    highlighted: row.modelData.selected === true
+    highlighted: row.list !== null && row.list.picker !== null && row.list.picker.selectedIndex === row.index
     leftPadding: 20
     rightPadding: 12
 
@@ -33,7 +33,7 @@ ItemDelegate {
         Label {
             objectName: "rowLabel"
             Layout.fillWidth: true
-            text: row.modelData.label
+            text: row.modelData
             font.pixelSize: row.lightText ? 18 : 16
             color: row.lightText ? "white" : Theme.textPrimary
             elide: Text.ElideRight
