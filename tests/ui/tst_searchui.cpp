@@ -1,0 +1,292 @@
+#include "DateComponent.h"
+#include "DemoServer.h"
+#include "Launcher.h"
+#include "ListDropdown.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "PersistentStore.h"
+#include "Platform.h"
+#include "PopUpManager.h"
+#include "SearchDatePopup.h"
+#include "Settings.h"
+#include "Wayfinch.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+class NoDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+};
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The visible row whose label reads text.
+QQuickItem *findRow(QQuickItem *root, const QString &text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == u"row"_s) {
+        if (QQuickItem *label = findVisible(root, u"rowLabel"_s); label && label->property("text") == text)
+            return root;
+    }
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findRow(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool waitUntilIdle()
+{
+    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
+}
+}
+
+// The search form and its pop-ups, rendered offscreen: the drawings load
+// without warnings, carry their names, and taps and typing reach the core.
+class TestSearchUi : public QObject
+{
+    Q_OBJECT
+
+private:
+    DemoServer m_server;
+    QTemporaryDir m_dir;
+    Settings m_settings;
+    ModelLocator m_model;
+    NoDevice m_device;
+    std::unique_ptr<PersistentStore> m_store;
+    std::unique_ptr<Wayfinch> m_app;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    QQuickItem *scene() const { return m_window->contentItem(); }
+    QQuickItem *find(const QString &name) const { return findVisible(scene(), name); }
+    QQuickItem *findIn(const QString &outer, const QString &name) const
+    {
+        return findVisible(find(outer), name);
+    }
+
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
+        return true;
+    }
+
+    bool tapRow(const QString &text)
+    {
+        QQuickItem *row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = findRow(scene(), text)) != nullptr; }, 5000))
+            return false;
+        return click(row);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
+        m_store = std::make_unique<PersistentStore>(m_dir.filePath(u"store.json"_s));
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
+        m_app->initialize();
+
+        qInstallMessageHandler(collectWarnings);
+        m_window = Launcher::loadUi(m_engine, m_app.get());
+        QVERIFY(m_window);
+        m_window->installEventFilter(m_app.get());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY(find(u"tabBar"_s));
+        QTRY_VERIFY(!find(u"splash"_s));
+        QVERIFY(click(find(u"tab2"_s)));
+        QTRY_VERIFY(find(u"SearchView"_s));
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+
+    void cleanup()
+    {
+        PopUpManager::instance()->closeAll();
+        m_app->vn2()->popToFirstView();
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
+    }
+
+    void theFormCarriesItsNames()
+    {
+        for (const QString &name : {u"cmbWhere"_s, u"cmbWhat"_s, u"cmbWhen"_s, u"cmbType"_s, u"cmbSearch"_s,
+                                    u"cmbPromo"_s, u"btnSearch"_s, u"btnReset"_s, u"btnHome"_s})
+            QVERIFY2(findIn(u"SearchView"_s, name), qPrintable(name));
+        QCOMPARE(findIn(u"cmbWhere"_s, u"txt"_s)->property("text").toString(), u"Where"_s);
+        QVERIFY(!findIn(u"cmbSearch"_s, u"btnDelete"_s));
+    }
+
+    // Where, a country, a state: each tap reaches the core and the picker is drawn.
+    void aDestinationIsChosenByTaps()
+    {
+        QVERIFY(click(find(u"cmbWhere"_s)));
+        QVERIFY(waitUntilIdle());
+        QTRY_VERIFY(find(u"listDropdown"_s));
+        QVERIFY(findIn(u"listDropdown"_s, u"btnCancel"_s));
+        QVERIFY(!findIn(u"listDropdown"_s, u"btnBack"_s));
+        QVERIFY(!findIn(u"listDropdown"_s, u"txtEmail"_s));
+        QVERIFY(tapRow(u"Indonesia"_s));
+        QVERIFY(waitUntilIdle());
+        QTRY_VERIFY(findIn(u"listDropdown"_s, u"btnBack"_s));
+        QVERIFY(tapRow(u"Bali"_s));
+        QTRY_VERIFY(!find(u"listDropdown"_s));
+        QCOMPARE(findIn(u"cmbWhere"_s, u"txt"_s)->property("text").toString(), u"Bali"_s);
+
+        // The back button of the states leads to the countries.
+        QVERIFY(click(find(u"cmbWhere"_s)));
+        QTRY_VERIFY(findIn(u"listDropdown"_s, u"btnBack"_s));
+        QVERIFY(click(findIn(u"listDropdown"_s, u"btnBack"_s)));
+        QTRY_VERIFY(find(u"listDropdown"_s) && !findIn(u"listDropdown"_s, u"btnBack"_s));
+        QVERIFY(click(findIn(u"listDropdown"_s, u"btnCancel"_s)));
+        QTRY_VERIFY(!find(u"listDropdown"_s));
+        QCOMPARE(findIn(u"cmbWhere"_s, u"txt"_s)->property("text").toString(), u"Bali"_s);
+    }
+
+    void typingReachesTheFieldAndDeleteEmptiesIt()
+    {
+        QQuickItem *txt = findIn(u"cmbSearch"_s, u"txt"_s);
+        QVERIFY(click(txt));
+        QTRY_VERIFY(txt->hasActiveFocus());
+        for (const char key : {'r', 'i', 'c', 'e'})
+            QTest::keyClick(m_window, key);
+        QCOMPARE(txt->property("text").toString(), u"rice"_s);
+        // It arrived empty: no delete button while typing.
+        QVERIFY(!findIn(u"cmbSearch"_s, u"btnDelete"_s));
+
+        // Focus elsewhere and back: now it holds text, so delete is offered.
+        QVERIFY(click(findIn(u"cmbPromo"_s, u"txt"_s)));
+        QTRY_VERIFY(findIn(u"cmbPromo"_s, u"txt"_s)->hasActiveFocus());
+        QVERIFY(click(txt));
+        QTRY_VERIFY(findIn(u"cmbSearch"_s, u"btnDelete"_s));
+        QVERIFY(click(findIn(u"cmbSearch"_s, u"btnDelete"_s)));
+        QCOMPARE(txt->property("text").toString(), QString());
+    }
+
+    void theDatePopUpsAreDrawnAndStep()
+    {
+        QVERIFY(click(find(u"cmbWhen"_s)));
+        QTRY_VERIFY(find(u"searchDatePopup"_s));
+        for (const QString &name : {u"cmbTime"_s, u"cmbDateStart"_s, u"cmbDateEnd"_s, u"btnSelect"_s})
+            QVERIFY2(findIn(u"searchDatePopup"_s, name), qPrintable(name));
+        QVERIFY(!findIn(u"searchDatePopup"_s, u"btnCancel"_s));
+
+        QVERIFY(click(find(u"cmbTime"_s)));
+        QTRY_VERIFY(find(u"listDropdownAlpha"_s));
+        QVERIFY(tapRow(u"Next 7 Days"_s));
+        QTRY_VERIFY(!find(u"listDropdownAlpha"_s));
+        QCOMPARE(findIn(u"cmbTime"_s, u"txt"_s)->property("text").toString(), u"Next 7 Days"_s);
+
+        QVERIFY(click(find(u"cmbDateStart"_s)));
+        QTRY_VERIFY(find(u"dateComponent"_s));
+        auto *stepper = qobject_cast<DateComponent *>(PopUpManager::instance()->topPopUp());
+        QVERIFY(stepper);
+        for (const QString &name : {u"btnDayUp"_s, u"btnDayDown"_s, u"btnMonthUp"_s, u"btnMonthDown"_s,
+                                    u"btnYearUp"_s, u"btnYearDown"_s, u"btnOk"_s, u"btnCancel"_s})
+            QVERIFY2(findIn(u"dateComponent"_s, name), qPrintable(name));
+        const QDate start = stepper->currentDate().date();
+        QVERIFY(click(findIn(u"dateComponent"_s, u"btnYearUp"_s)));
+        QCOMPARE(stepper->currentDate().date(), DateComponent::stepDate(start, DateComponent::Part::Year, 1));
+        QCOMPARE(findIn(u"dateComponent"_s, u"lblDate"_s)->property("text").toString(), stepper->dateString());
+        QVERIFY(click(findIn(u"dateComponent"_s, u"btnOk"_s)));
+        QTRY_VERIFY(!find(u"dateComponent"_s));
+
+        auto *period = qobject_cast<SearchDatePopup *>(PopUpManager::instance()->topPopUp());
+        QVERIFY(period);
+        QCOMPARE(period->dateEnd(), period->dateStart().addDays(7));
+        const QString label = SearchDatePopup::label(period->dateStart(), period->dateEnd()).toUpper();
+        QVERIFY(click(findIn(u"searchDatePopup"_s, u"btnSelect"_s)));
+        QTRY_VERIFY(!find(u"searchDatePopup"_s));
+        QCOMPARE(findIn(u"cmbWhen"_s, u"txt"_s)->property("text").toString(), label);
+    }
+
+    // The results screen covers the form; back shows the form as it was.
+    void searchShowsTheResultsAndBackKeepsTheForm()
+    {
+        QVERIFY(click(find(u"btnReset"_s)));
+        QVERIFY(click(find(u"cmbWhere"_s)));
+        QVERIFY(waitUntilIdle());
+        QVERIFY(tapRow(u"Indonesia"_s));
+        QVERIFY(waitUntilIdle());
+        QVERIFY(tapRow(u"Bali"_s));
+        QTRY_VERIFY(!find(u"listDropdown"_s));
+
+        QQuickItem *searchView = find(u"SearchView"_s);
+        QVERIFY(click(find(u"btnSearch"_s)));
+        QVERIFY(waitUntilIdle());
+        QTRY_VERIFY(find(u"SearchResult"_s));
+        // Covered once the push has ended, and kept alive under the results.
+        QTRY_VERIFY(!find(u"SearchView"_s));
+        QVERIFY(searchView);
+        QTRY_VERIFY(findIn(u"SearchResult"_s, u"lblSection"_s));
+        QCOMPARE(findIn(u"SearchResult"_s, u"lblSection"_s)->property("text").toString(),
+                 u"Search Result from Bali"_s);
+        QVERIFY(findIn(u"SearchResult"_s, u"lblPrice"_s)->property("text").toString().startsWith(u"Price From : "_s));
+
+        QVERIFY(click(findIn(u"SearchResult"_s, u"btnNavBack"_s)));
+        QTRY_VERIFY(find(u"SearchView"_s));
+        QTRY_VERIFY(!find(u"SearchResult"_s));
+        QCOMPARE(find(u"SearchView"_s), searchView);
+        QCOMPARE(findIn(u"cmbWhere"_s, u"txt"_s)->property("text").toString(), u"Bali"_s);
+
+        QVERIFY(click(find(u"btnSearch"_s)));
+        QVERIFY(waitUntilIdle());
+        QTRY_VERIFY(find(u"SearchResult"_s));
+        QTRY_VERIFY(!find(u"SearchView"_s));
+        QVERIFY(click(findIn(u"SearchResult"_s, u"btnNavAction"_s)));
+        QTRY_VERIFY(!find(u"SearchResult"_s));
+        QCOMPARE(m_app->vn2()->depth(), 1);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    TestSearchUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_searchui.moc"
