@@ -33,6 +33,58 @@ bool photograph(E2eSession &app, const QString &file)
     return true;
 }
 
+// Taps the row of the top-most picker that reads text.
+bool pickRow(E2eSession &app, const char *picker, const QString &text)
+{
+    int index = -1;
+    app.waitFor([&] {
+        const QJsonArray open = app.state().value(QStringLiteral("popups")).toArray();
+        const QJsonArray rows = open.isEmpty() ? QJsonArray() : open.last()[QStringLiteral("rows")].toArray();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).toString() == text)
+                index = i;
+        }
+        return index >= 0;
+    });
+    return index >= 0 && app.click(QStringLiteral("//%1//row[%2]").arg(QLatin1String(picker)).arg(index));
+}
+
+bool idle(E2eSession &app)
+{
+    return app.waitFor([&app] { return app.state().value(QStringLiteral("busy")).isNull(); });
+}
+
+// The search form with each of its pickers, filled in, and its results.
+bool walkSearch(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) {
+        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    };
+    return app.click(QStringLiteral("//tab2")) && app.waitForScreen(2, QStringLiteral("SearchView"))
+        && app.click(QStringLiteral("//cmbWhere")) && app.waitForVisible(QStringLiteral("//listDropdown//row"))
+        && idle(app) && shot("picker-country") && pickRow(app, "listDropdown", QStringLiteral("Indonesia"))
+        && idle(app) && app.waitForVisible(QStringLiteral("//listDropdown//btnBack")) && shot("picker-state")
+        && pickRow(app, "listDropdown", QStringLiteral("Bali")) && app.waitForGone(QStringLiteral("//listDropdown"))
+        && app.click(QStringLiteral("//cmbWhat")) && idle(app)
+        && app.waitForVisible(QStringLiteral("//listDropdown//row")) && shot("picker-activity")
+        && pickRow(app, "listDropdown", QStringLiteral("ALL")) && app.waitForGone(QStringLiteral("//listDropdown"))
+        && app.click(QStringLiteral("//cmbWhen")) && app.waitForVisible(QStringLiteral("//searchDatePopup"))
+        && shot("date-range") && app.click(QStringLiteral("//cmbTime"))
+        && app.waitForVisible(QStringLiteral("//listDropdownAlpha")) && shot("picker-presets")
+        && pickRow(app, "listDropdownAlpha", QStringLiteral("Next 3 Days"))
+        && app.waitForGone(QStringLiteral("//listDropdownAlpha")) && app.click(QStringLiteral("//cmbDateStart"))
+        && app.waitForVisible(QStringLiteral("//dateComponent")) && shot("date-stepper")
+        && app.click(QStringLiteral("//dateComponent//btnOk")) && app.waitForGone(QStringLiteral("//dateComponent"))
+        && app.click(QStringLiteral("//searchDatePopup//btnSelect"))
+        && app.waitForGone(QStringLiteral("//searchDatePopup")) && app.click(QStringLiteral("//cmbType"))
+        && app.waitForVisible(QStringLiteral("//listDropdown//row")) && shot("picker-type")
+        && pickRow(app, "listDropdown", QStringLiteral("Day Tours")) && app.waitForGone(QStringLiteral("//listDropdown"))
+        && app.type(QStringLiteral("//cmbSearch"), QStringLiteral("temple")) && shot("search-form")
+        && app.click(QStringLiteral("//btnSearch")) && app.waitForScreen(2, QStringLiteral("SearchResult"))
+        && app.waitForGone(QStringLiteral("//SearchView")) && idle(app) && shot("search-results")
+        && app.click(QStringLiteral("//SearchResult//btnNavBack")) && app.waitForGone(QStringLiteral("//SearchResult"));
+}
+
 bool fail(E2eSession &app, const char *what)
 {
     std::fprintf(stderr, "screenshots: %s\n%s\n", what, qPrintable(app.appOutput()));
@@ -67,6 +119,9 @@ bool walk(E2eSession &app, const QString &folder)
             || !photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(tab.file))))
             return fail(app, tab.screen);
     }
+
+    if (!walkSearch(app, folder))
+        return fail(app, "the search form and its pickers");
 
     if (!app.click(QStringLiteral("//btnHome")) || !app.waitForScreen(0, QStringLiteral("NewsView"))
         || !app.key(QStringLiteral("back")) || !app.waitForVisible(QStringLiteral("//alert//CANCEL"))

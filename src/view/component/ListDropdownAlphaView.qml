@@ -13,8 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0B2E29"
-        opacity: 0.93
+        color: Qt.rgba(0.04, 0.18, 0.16, 0.94)
     }
     MouseArea {
         anchors.fill: parent
