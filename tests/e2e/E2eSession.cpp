@@ -326,8 +326,12 @@ bool E2eSession::waitForScreen(int tab, const QString &screen, int timeoutMs)
         [&] {
             const QJsonObject now = state();
             const QJsonArray stack = now.value(QStringLiteral("stacks")).toArray().at(tab).toArray();
-            return now.value(QStringLiteral("tab")).toInt(-1) == tab && stack.last().toString() == screen
-                && query(QStringLiteral("//") + screen).value(QStringLiteral("found")).toBool();
+            if (now.value(QStringLiteral("tab")).toInt(-1) != tab || stack.last().toString() != screen)
+                return false;
+            // A screen rests at the left edge: until then its push or pop slide is still moving it, and a
+            // tap would miss its target.
+            const QJsonObject drawn = query(QStringLiteral("//") + screen);
+            return drawn.value(QStringLiteral("found")).toBool() && drawn.value(QStringLiteral("x")).toDouble() == 0;
         },
         timeoutMs);
 }

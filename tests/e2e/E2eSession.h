@@ -78,7 +78,7 @@ public:
     bool waitFor(const std::function<bool()> &condition, int timeoutMs = WAIT_TIMEOUT_MS);
     bool waitForVisible(const QString &path, int timeoutMs = WAIT_TIMEOUT_MS);
     bool waitForGone(const QString &path, int timeoutMs = WAIT_TIMEOUT_MS);
-    // Tab selected and its top screen drawn.
+    // Tab selected and its top screen drawn, at rest after its slide.
     bool waitForScreen(int tab, const QString &screen, int timeoutMs = WAIT_TIMEOUT_MS);
 
     // Orderly end through the inspector; true when the app replied and exited with 0.
