@@ -1,17 +1,76 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Wayfinch
 
+// The screen the application opens on: the agency's news as swipeable tiles,
+// loaded once, and the way into the search.
 Screen {
     id: view
 
     objectName: "NewsView"
     title: "KESTREL"
 
-    EmptyState {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.spacing * 2, 420)
-        iconSource: "qrc:/qt/qml/Wayfinch/images/home.svg"
-        heading: qsTr("Welcome to Wayfinch")
-        message: qsTr("Tours, excursions and the agency's latest offers, from the islands to the mountains.")
+    NewsViewModel {
+        id: news
+        app: view.app
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: pagedList
+            objectName: "pagedList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            clip: true
+            model: news.dummyNews
+
+            delegate: NewsRenderer {
+                width: ListView.view.width
+                height: ListView.view.height
+            }
+        }
+
+        EmptyState {
+            objectName: "noNews"
+            visible: news.loaded && pagedList.count === 0
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillHeight: true
+            Layout.maximumWidth: Math.min(view.width - 4 * Theme.spacing, 420)
+            iconSource: "qrc:/qt/qml/Wayfinch/images/home.svg"
+            heading: qsTr("No news just now")
+            message: qsTr("The agency's latest offers will show here. Meanwhile, find a tour.")
+        }
+
+        Label {
+            objectName: "newsPosition"
+            visible: pagedList.count > 1
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("%1 of %2").arg(pagedList.currentIndex + 1).arg(pagedList.count)
+            font.pixelSize: 13
+            color: Theme.textSecondary
+        }
+
+        StyledButton {
+            id: btnGoSearch
+            objectName: "btnGoSearch"
+            Layout.fillWidth: true
+            Layout.margins: Theme.spacing
+            Layout.topMargin: Theme.smallSpacing
+            styleName: "btnOrange"
+            text: qsTr("Find a tour")
+            icon.source: "qrc:/qt/qml/Wayfinch/images/tab-search.svg"
+            icon.color: "white"
+            onClicked: news.btnGoSearchClick()
+        }
     }
 }

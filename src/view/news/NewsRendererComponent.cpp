@@ -1,0 +1,40 @@
+#include "NewsRendererComponent.h"
+
+#include "RowData.h"
+
+NewsRendererComponent::NewsRendererComponent(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QVariant NewsRendererComponent::data() const
+{
+    return m_data;
+}
+
+void NewsRendererComponent::setData(const QVariant &data)
+{
+    const Record item = RowData::recordOf(data);
+    if (item.isNull())
+        return;
+    m_data = data;
+    m_img = RowData::pictureSource(item.text(QStringLiteral("pic")));
+    m_txtText = item.text(QStringLiteral("desc"));
+    m_txtDate = item.text(QStringLiteral("tgl"));
+    emit dataChange();
+}
+
+QString NewsRendererComponent::img() const
+{
+    return m_img;
+}
+
+QString NewsRendererComponent::txtText() const
+{
+    return m_txtText;
+}
+
+QString NewsRendererComponent::txtDate() const
+{
+    return m_txtDate;
+}

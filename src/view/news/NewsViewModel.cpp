@@ -1,0 +1,103 @@
+#include "NewsViewModel.h"
+
+#include "LoaderMessage.h"
+#include "ResourceLoader.h"
+#include "Settings.h"
+#include "Wayfinch.h"
+
+NewsViewModel::NewsViewModel(QObject *parent)
+    : NewsViewModel(nullptr, parent)
+{
+}
+
+NewsViewModel::NewsViewModel(Wayfinch *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_getNews(new ResourceLoader(this))
+{
+    connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
+    connect(m_getNews, &Task::fault, this, &NewsViewModel::newsFailed);
+    connect(m_getNews, &Task::cancel, this, &NewsViewModel::newsFailed);
+}
+
+NewsViewModel::~NewsViewModel() = default;
+
+Wayfinch *NewsViewModel::app() const
+{
+    return m_app;
+}
+
+void NewsViewModel::setApp(Wayfinch *app)
+{
+    if (m_app == app)
+        return;
+    m_app = app;
+    emit appChanged();
+}
+
+RecordList NewsViewModel::dummyNews() const
+{
+    return m_dummyNews;
+}
+
+QVariantList NewsViewModel::dummyNewsRows() const
+{
+    // Handles to the items themselves: a tile reads the fields as the server sent them.
+    QVariantList rows;
+    for (int i = 0; i < m_dummyNews.size(); ++i) {
+        const Record item = m_dummyNews.recordAt(i);
+        if (!item.isNull())
+            rows.append(QVariant::fromValue(item));
+    }
+    return rows;
+}
+
+bool NewsViewModel::isLoaded() const
+{
+    return m_loaded;
+}
+
+ResourceLoader *NewsViewModel::getNews() const
+{
+    return m_getNews;
+}
+
+void NewsViewModel::creationComplete()
+{
+    if (m_created || !m_app)
+        return;
+    m_created = true;
+    LoaderMessage::show();
+    m_getNews->setUrl(m_app->settings()->newsUrl());
+    m_getNews->execute();
+}
+
+void NewsViewModel::btnGoSearchClick()
+{
+    if (m_app)
+        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+}
+
+void NewsViewModel::classBegin()
+{
+}
+
+void NewsViewModel::componentComplete()
+{
+    creationComplete();
+}
+
+void NewsViewModel::newsAnswered()
+{
+    LoaderMessage::hide();
+    m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
+    m_loaded = true;
+    emit dummyNewsChanged();
+}
+
+void NewsViewModel::newsFailed()
+{
+    LoaderMessage::hide();
+    m_loaded = true;
+    emit dummyNewsChanged();
+}
