@@ -9,18 +9,23 @@ QtObject {
     readonly property Component newsView: Component { NewsView {} }
     readonly property Component nearMeView: Component { NearMeView {} }
     readonly property Component searchView: Component { SearchView {} }
-    readonly property Component searchResult: Component { SearchResult {} }
     readonly property Component shoppingCartView: Component { ShoppingCartView {} }
     readonly property Component moreView: Component { MoreView {} }
+    readonly property Component searchResult: Component { SearchResult {} }
+    readonly property Component searchDetailView: Component { SearchDetailView {} }
+    readonly property Component bookingStep2View: Component { AvailabilityList {} }
 
     function component(screen: string): Component {
         switch (screen) {
         case "NewsView": return catalog.newsView;
         case "NearMeView": return catalog.nearMeView;
         case "SearchView": return catalog.searchView;
-        case "SearchResult": return catalog.searchResult;
         case "ShoppingCartView": return catalog.shoppingCartView;
         case "MoreView": return catalog.moreView;
+        case "SearchResult": return catalog.searchResult;
+        case "SearchDetailView": return catalog.searchDetailView;
+        // The booking steps take this place; until then the dates are listed.
+        case "BookingStep2View": return catalog.bookingStep2View;
         }
         console.warn("No drawing for screen", screen);
         return null;

@@ -428,7 +428,7 @@ void SearchViewModel::searchAnswered()
     Record data = Record::create();
     data.setValue(QStringLiteral("searchUri"), m_baseSearchUri);
     data.setValue(QStringLiteral("firstData"), page);
-    m_app->vn2()->pushView(SEARCH_RESULT, QVariant::fromValue(data), new SearchResultViewModel(data, m_app->model()->selectedCurrency().text(QStringLiteral("code"))));
+    m_app->vn2()->pushView(SEARCH_RESULT, QVariant::fromValue(data), new SearchResultViewModel(m_app, data));
 }
 
 void SearchViewModel::requestFailed()

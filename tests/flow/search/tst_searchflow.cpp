@@ -248,7 +248,7 @@ private slots:
         }
         auto *results = qobject_cast<SearchResultViewModel *>(tab->viewModelAt(1));
         QVERIFY(results);
-        QCOMPARE(results->rows().size(), rows.size());
+        QVERIFY(results->listData().isSameAs(rows));
 
         // Back on the form, everything is as it was left.
         tab->popView();

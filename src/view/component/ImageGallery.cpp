@@ -1,0 +1,61 @@
+#include "ImageGallery.h"
+
+#include "RowData.h"
+
+ImageGallery::ImageGallery(const RecordList &list, const QString &title, const QString &labelField)
+    : m_dataList(list.isNull() ? RecordList::create() : list)
+    , m_title(title)
+    , m_labelField(labelField)
+{
+}
+
+ImageGallery *ImageGallery::show(const RecordList &list, const QString &title, Callback callback,
+                                 const QString &labelField, int selectedIndex)
+{
+    auto *gallery = new ImageGallery(setSelectedIndex(list, selectedIndex), title, labelField);
+    chooser = gallery;
+    if (callback)
+        gallery->setClosedCallback(std::move(callback));
+    gallery->open();
+    return gallery;
+}
+
+RecordList ImageGallery::setSelectedIndex(const RecordList &list, int index)
+{
+    if (index == -1)
+        return list;
+    for (int i = 0; i < list.size(); ++i) {
+        Record entry = list.recordAt(i);
+        if (!entry.isNull())
+            entry.setValue(QStringLiteral("selected"), i == index);
+    }
+    return list;
+}
+
+QString ImageGallery::title() const
+{
+    return m_title;
+}
+
+QString ImageGallery::labelField() const
+{
+    return m_labelField;
+}
+
+RecordList ImageGallery::dataList() const
+{
+    return m_dataList;
+}
+
+QStringList ImageGallery::pictures() const
+{
+    QStringList sources;
+    for (int i = 0; i < m_dataList.size(); ++i)
+        sources << RowData::pictureSource(m_dataList.recordAt(i).text(m_labelField));
+    return sources;
+}
+
+void ImageGallery::cancel()
+{
+    closePopUp();
+}

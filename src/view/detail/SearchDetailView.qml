@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// One tour: its picture, name, photos, description and pickup, with the
+// wishlist and book buttons always at hand at the bottom.
+Screen {
+    id: view
+
+    readonly property SearchDetailViewModel detail: view.viewModel as SearchDetailViewModel
+
+    objectName: "SearchDetailView"
+    title: "TOUR DETAIL"
+
+    navigationItems: [
+        ToolButton {
+            objectName: "btnNavBack"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            icon.color: "white"
+            onClicked: view.detail.backClick()
+        }
+    ]
+    actionItems: [
+        ToolButton {
+            objectName: "btnNavAction"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
+            icon.color: "white"
+            onClicked: view.detail.searchClick()
+        }
+    ]
+
+    Flickable {
+        id: page
+        objectName: "detailScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + Theme.spacing
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: column
+            width: page.width
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.round(width * 260 / 400)
+                color: Qt.alpha(Theme.primary, 0.08)
+                clip: true
+
+                Image {
+                    id: img
+                    objectName: "img"
+                    anchors.fill: parent
+                    asynchronous: true
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: 400
+                    source: view.detail ? view.detail.img : ""
+                }
+            }
+
+            Label {
+                id: lblName
+                objectName: "lblName"
+                Layout.fillWidth: true
+                Layout.margins: Theme.spacing
+                Layout.bottomMargin: Theme.smallSpacing
+                text: view.detail ? view.detail.lblName : ""
+                textFormat: Text.StyledText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: 21
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+
+            ThumbnailStrip {
+                id: listImage
+                objectName: "listImage"
+                visible: count > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: 72
+                Layout.bottomMargin: Theme.smallSpacing
+                leftMargin: Theme.spacing
+                rightMargin: Theme.spacing
+                model: view.detail ? view.detail.thumbnails : []
+                delegate: ThumbnailTile {}
+
+                onThumbnailTapped: (index) => view.detail.listImageChange(index)
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spacing
+                Layout.rightMargin: Theme.spacing
+                Layout.topMargin: Theme.smallSpacing
+                text: qsTr("About this tour")
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: Theme.primaryDark
+            }
+            Label {
+                id: txtAreaMessage
+                objectName: "txtAreaMessage"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spacing
+                Layout.rightMargin: Theme.spacing
+                text: view.detail ? view.detail.txtAreaMessage : ""
+                textFormat: Text.StyledText
+                wrapMode: Text.WordWrap
+                font.pixelSize: 15
+                lineHeight: 1.15
+                color: Theme.textPrimary
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spacing
+                Layout.rightMargin: Theme.spacing
+                Layout.topMargin: Theme.spacing
+                text: qsTr("Pickup")
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: Theme.primaryDark
+            }
+            Label {
+                id: txtPickup
+                objectName: "txtPickup"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.spacing
+                Layout.rightMargin: Theme.spacing
+                text: view.detail ? view.detail.txtPickup : ""
+                textFormat: Text.StyledText
+                wrapMode: Text.WordWrap
+                font.pixelSize: 15
+                lineHeight: 1.15
+                color: Theme.textPrimary
+            }
+        }
+    }
+
+    footer: ToolBar {
+        Material.background: Theme.surface
+        Material.elevation: 6
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
+            spacing: Theme.smallSpacing
+
+            ButtonWithIconView {
+                id: btnWishlist
+                objectName: "btnWishlist"
+                Layout.preferredWidth: 1
+                Layout.fillWidth: true
+                control: ButtonWithIcon {
+                    text: qsTr("Wishlist")
+                    iconSource: "qrc:/qt/qml/Wayfinch/images/wishlist.svg"
+                    onClicked: view.detail.btnWishlistClick()
+                }
+            }
+            ButtonWithIconView {
+                id: btnBook
+                objectName: "btnBook"
+                Layout.preferredWidth: 1
+                Layout.fillWidth: true
+                state: "blue"
+                control: ButtonWithIcon {
+                    text: qsTr("Book")
+                    iconSource: "qrc:/qt/qml/Wayfinch/images/book-tour.svg"
+                    onClicked: view.detail.btnBookClick()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,162 @@
+#include "SearchDetailViewModel.h"
+
+#include "Alert.h"
+#include "AvailabilityListViewModel.h"
+#include "DataPerson.h"
+#include "ImageGallery.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "Navigator.h"
+#include "ResourceLoader.h"
+#include "RowData.h"
+#include "TourPicture.h"
+#include "Wayfinch.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+SearchDetailViewModel::SearchDetailViewModel(Wayfinch *app, Navigator *navigator, const Record &cartItem,
+                                             QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_navigator(navigator)
+    , m_cartItem(cartItem)
+    , m_getAvability(new ResourceLoader(this))
+{
+    const RecordList img = m_cartItem.img();
+    m_imgGallery = img.isNull() ? RecordList::create() : img;
+    connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);
+    connect(m_getAvability, &Task::fault, this, &SearchDetailViewModel::avabilityFailed);
+    connect(m_getAvability, &Task::cancel, this, &SearchDetailViewModel::avabilityFailed);
+}
+
+SearchDetailViewModel::~SearchDetailViewModel()
+{
+    if (m_booking)
+        LoaderMessage::hide();
+}
+
+CartItem SearchDetailViewModel::cartItem() const
+{
+    return m_cartItem;
+}
+
+RecordList SearchDetailViewModel::imgGallery() const
+{
+    return m_imgGallery;
+}
+
+ResourceLoader *SearchDetailViewModel::getAvability() const
+{
+    return m_getAvability;
+}
+
+QString SearchDetailViewModel::lblName() const
+{
+    return m_cartItem.data().nama();
+}
+
+QString SearchDetailViewModel::txtAreaMessage() const
+{
+    return m_cartItem.data().desc();
+}
+
+QString SearchDetailViewModel::txtPickup() const
+{
+    return m_cartItem.data().pickup();
+}
+
+QString SearchDetailViewModel::img() const
+{
+    return RowData::pictureSource(m_cartItem.result().picx400());
+}
+
+QStringList SearchDetailViewModel::thumbnails() const
+{
+    QStringList sources;
+    for (int i = 0; i < m_imgGallery.size(); ++i)
+        sources << RowData::pictureSource(TourPicture(m_imgGallery.recordAt(i)).picTn());
+    return sources;
+}
+
+bool SearchDetailViewModel::isNearme() const
+{
+    return m_cartItem.isNearme();
+}
+
+void SearchDetailViewModel::listImageChange(int index)
+{
+    if (index < 0 || index >= m_imgGallery.size())
+        return;
+    ImageGallery::show(m_imgGallery, QString(), {}, QStringLiteral("pic_view620"));
+}
+
+void SearchDetailViewModel::btnWishlistClick()
+{
+    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    if (!person)
+        return;
+    if (person->datawishlist().isNull())
+        person->setDatawishlist(RecordList::create());
+    const RecordList wishlist = person->datawishlist();
+    if (wishlist.isEmpty()) {
+        Alert::show(ADDED, QStringLiteral("Information"), Alert::OK);
+        person->addToWishlist(m_cartItem.record());
+        return;
+    }
+    const QString tour = m_cartItem.result().idxExcur();
+    bool matched = false;
+    for (int i = 0; i < wishlist.size(); ++i) {
+        if (CartItem(wishlist.recordAt(i)).result().idxExcur() == tour) {
+            matched = true;
+            Alert::show(ALREADY_ADDED, QStringLiteral("Information"), Alert::OK);
+        }
+    }
+    if (!matched) {
+        person->addToWishlist(m_cartItem.record());
+        Alert::show(ADDED, QStringLiteral("Information"), Alert::OK);
+    }
+}
+
+void SearchDetailViewModel::btnBookClick()
+{
+    // Availability changes by the hour: it is loaded again on every press,
+    // also for a tour that carries an earlier answer.
+    m_booking = true;
+    LoaderMessage::show();
+    m_getAvability->setUrl(m_cartItem.data().linkAvailability());
+    m_getAvability->execute();
+}
+
+void SearchDetailViewModel::backClick()
+{
+    if (m_navigator)
+        m_navigator->popView();
+}
+
+void SearchDetailViewModel::searchClick()
+{
+    if (m_navigator)
+        m_navigator->popView(m_cartItem.isNearme() || m_cartItem.editSearch() ? 1 : 2);
+}
+
+void SearchDetailViewModel::avabilityAnswered()
+{
+    if (!m_booking)
+        return;
+    m_booking = false;
+    LoaderMessage::hide();
+    const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
+    m_cartItem.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList());
+    if (m_navigator)
+        m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()),
+                              new AvailabilityListViewModel(m_cartItem.record()));
+}
+
+void SearchDetailViewModel::avabilityFailed()
+{
+    if (!m_booking)
+        return;
+    m_booking = false;
+    LoaderMessage::hide();
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+// The tour's photo strip; a tapped thumbnail is announced by its position.
+ListView {
+    signal thumbnailTapped(int index)
+
+    orientation: ListView.Horizontal
+    spacing: 8
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Wayfinch
+
+// One thumbnail of the photo strip, through the shared image cache.
+Rectangle {
+    id: tile
+
+    required property string modelData
+    required property int index
+    readonly property ThumbnailStrip strip: ListView.view as ThumbnailStrip
+
+    objectName: "row"
+    width: 96
+    height: 72
+    radius: 8
+    color: Qt.alpha(Theme.primary, 0.08)
+    clip: true
+
+    Image {
+        anchors.fill: parent
+        asynchronous: true
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.width: 192
+        source: tile.modelData
+        opacity: tap.pressed ? 0.7 : 1
+    }
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: if (tile.strip) tile.strip.thumbnailTapped(tile.index)
+    }
+}

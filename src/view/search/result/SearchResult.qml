@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Wayfinch
+
+// The tours a search found, page after page as the list reaches its end.
+// Back and search both return to the search form as it was left.
+Screen {
+    id: view
+
+    readonly property SearchResultViewModel results: view.viewModel as SearchResultViewModel
+
+    objectName: "SearchResult"
+    title: "SEARCH RESULT"
+    state: view.results ? view.results.currentState : "loading"
+
+    navigationItems: [
+        ToolButton {
+            objectName: "btnNavBack"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            icon.color: "white"
+            onClicked: view.results.backClick()
+        }
+    ]
+    actionItems: [
+        ToolButton {
+            objectName: "btnNavAction"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
+            icon.color: "white"
+            onClicked: view.results.searchClick()
+        }
+    ]
+
+    states: [
+        // The list stays usable; the indicator at the bottom turns while the next page loads.
+        State {
+            name: "loading"
+        },
+        State {
+            name: "default"
+        },
+        State {
+            name: "no_data"
+            PropertyChanges { target: list; visible: false }
+            PropertyChanges { target: noData; visible: true }
+        }
+    ]
+
+    SearchResultList {
+        id: list
+        objectName: "list"
+        anchors.fill: parent
+        topMargin: Theme.smallSpacing
+        // Room under the last row for the loading indicator, fixed so that it
+        // coming and going never moves the list.
+        bottomMargin: 72
+        model: view.results ? view.results.listData : null
+        currencyCode: view.results ? view.results.currencyCode : ""
+        delegate: SearchResultRow {}
+
+        onContentYChanged: if (view.results) view.results.listScrolled(list.atYEnd)
+        onRowTapped: (index) => view.results.listChange(index)
+    }
+
+    // The next page is on its way; the rows stay usable meanwhile.
+    Pane {
+        id: loadingMore
+        objectName: "loadingMore"
+        visible: view.state === "loading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing
+        padding: 6
+        Material.elevation: 4
+        background: Rectangle {
+            color: Theme.surface
+            radius: height / 2
+            border.color: Qt.alpha(Theme.textPrimary, 0.08)
+        }
+
+        BusyIndicator {
+            implicitWidth: 36
+            implicitHeight: 36
+            running: loadingMore.visible
+        }
+    }
+
+    EmptyState {
+        id: noData
+        objectName: "noData"
+        visible: false
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 4 * Theme.spacing, 420)
+        iconSource: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
+        heading: qsTr("No tours found")
+        message: qsTr("Nothing matches this search. Try another destination, period or activity.")
+    }
+}

@@ -1,0 +1,75 @@
+#include "SearchResultRenderer.h"
+
+#include "RowData.h"
+#include "TourSummary.h"
+
+SearchResultRenderer::SearchResultRenderer(QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &SearchResultRenderer::dataChanged, this, &SearchResultRenderer::rowChanged);
+    connect(this, &SearchResultRenderer::currencyCodeChanged, this, &SearchResultRenderer::rowChanged);
+}
+
+QVariant SearchResultRenderer::data() const
+{
+    return m_data;
+}
+
+void SearchResultRenderer::setData(const QVariant &data)
+{
+    m_data = data;
+    m_entry = RowData::recordOf(data);
+    emit dataChanged();
+}
+
+QString SearchResultRenderer::currencyCode() const
+{
+    return m_currencyCode;
+}
+
+void SearchResultRenderer::setCurrencyCode(const QString &code)
+{
+    if (m_currencyCode == code)
+        return;
+    m_currencyCode = code;
+    emit currencyCodeChanged();
+}
+
+Record SearchResultRenderer::entry() const
+{
+    return m_entry;
+}
+
+bool SearchResultRenderer::isSearchLabel() const
+{
+    return m_entry.contains(QStringLiteral("isSearchLabel"));
+}
+
+QString SearchResultRenderer::label() const
+{
+    return isSearchLabel() ? m_entry.text(QStringLiteral("label")) : QString();
+}
+
+QString SearchResultRenderer::nama() const
+{
+    return isSearchLabel() ? QString() : TourSummary(m_entry).nama();
+}
+
+QString SearchResultRenderer::departs() const
+{
+    return isSearchLabel() || m_entry.isNull() ? QString()
+                                               : QStringLiteral("Departs from :") + TourSummary(m_entry).state();
+}
+
+QString SearchResultRenderer::priceLine() const
+{
+    // The price as the server wrote it, not as a number formatted here.
+    return isSearchLabel() || m_entry.isNull()
+        ? QString()
+        : QStringLiteral("Price From : ") + m_currencyCode + u' ' + m_entry.text(QStringLiteral("price"));
+}
+
+QString SearchResultRenderer::picture() const
+{
+    return isSearchLabel() ? QString() : RowData::pictureSource(TourSummary(m_entry).picx400());
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Wayfinch
+
+// One row of the results: the section label, or a tour card with its
+// picture, name, departure place and price. Which of the two is decided by
+// the data the row is given, every time, so a recycled row follows its entry.
+Item {
+    id: row
+
+    required property var entry
+    required property int index
+    readonly property SearchResultList list: ListView.view as SearchResultList
+
+    objectName: "row"
+    width: ListView.view ? ListView.view.width : 0
+    height: renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
+                                   : card.height + Theme.smallSpacing
+
+    SearchResultRenderer {
+        id: renderer
+        data: row.entry
+        currencyCode: row.list ? row.list.currencyCode : ""
+    }
+
+    MouseArea {
+        id: tap
+        anchors.fill: parent
+        onClicked: if (row.list) row.list.rowTapped(row.index)
+    }
+
+    Item {
+        anchors.fill: parent
+        Label {
+            id: sectionLabel
+            objectName: "lblSection"
+            visible: renderer.isSearchLabel
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
+            text: renderer.label
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.3
+            color: Theme.primaryDark
+        }
+
+        Rectangle {
+            id: card
+            visible: !renderer.isSearchLabel
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
+            implicitHeight: Math.max(picture.height, texts.implicitHeight) + 2 * 12
+            height: implicitHeight
+            radius: Theme.cornerRadius
+            color: tap.pressed ? Qt.darker(Theme.surface, 1.05) : Theme.surface
+            border.color: Qt.alpha(Theme.textPrimary, 0.08)
+
+            Rectangle {
+                id: picture
+                x: 12
+                y: 12
+                width: 112
+                height: 84
+                radius: 8
+                color: Qt.alpha(Theme.primary, 0.08)
+                clip: true
+
+                Image {
+                    objectName: "picx400"
+                    anchors.fill: parent
+                    asynchronous: true
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: 224
+                    source: renderer.picture
+                }
+            }
+
+            ColumnLayout {
+                id: texts
+                anchors.left: picture.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                anchors.topMargin: 10
+                spacing: 4
+
+                Label {
+                    objectName: "lblName"
+                    Layout.fillWidth: true
+                    text: renderer.nama
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    IconImage {
+                        Layout.preferredWidth: 14
+                        Layout.preferredHeight: 14
+                        source: "qrc:/qt/qml/Wayfinch/images/tab-nearme.svg"
+                        sourceSize.width: 14
+                        sourceSize.height: 14
+                        color: Theme.textSecondary
+                    }
+                    Label {
+                        objectName: "lblDeparts"
+                        Layout.fillWidth: true
+                        text: renderer.departs
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                    }
+                }
+                Label {
+                    objectName: "lblPrice"
+                    Layout.fillWidth: true
+                    text: renderer.priceLine
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: Theme.orange
+                }
+            }
+        }
+    }
+}

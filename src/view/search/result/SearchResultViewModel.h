@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Record.h"
+#include "RecordList.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <qqmlintegration.h>
+
+class Navigator;
+class ParalelTask;
+class RecordListModel;
+class ResourceLoader;
+class Wayfinch;
+
+// The tours a search found, under the section label the search put at their
+// head. It starts with the first page the search form loaded and asks for the
+// next page whenever the list, scrolled to its end, moves; a tapped tour has
+// its pictures and detail loaded side by side and opens in the tour detail.
+// It stays alive under the detail, so coming back shows the same rows, pages
+// and scroll position.
+class SearchResultViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the search form with the first page")
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(int totalPage READ totalPage CONSTANT)
+    Q_PROPERTY(bool isFiring READ isFiring NOTIFY isFiringChanged)
+    Q_PROPERTY(QString baseUriSearch READ baseUriSearch CONSTANT)
+    Q_PROPERTY(RecordListModel *listData READ listModel CONSTANT)
+    // "loading", "default" or "no_data".
+    Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
+    Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY currencyCodeChanged)
+
+public:
+    static inline const QString SCREEN = QStringLiteral("SearchResult");
+    static inline const QString LOADING = QStringLiteral("loading");
+    static inline const QString DEFAULT = QStringLiteral("default");
+    static inline const QString NO_DATA = QStringLiteral("no_data");
+
+    // data: {searchUri: the search's address up to and including "&page=",
+    // firstData: its first page, {record, item, data}}. The screen lives on
+    // the Search tab's stack.
+    SearchResultViewModel(Wayfinch *app, const Record &data, QObject *parent = nullptr);
+    ~SearchResultViewModel() override;
+
+    int currentPage() const;
+    int totalPage() const;
+    bool isFiring() const;
+    QString baseUriSearch() const;
+    RecordList listData() const;
+    RecordListModel *listModel() const;
+    QString currentState() const;
+    QString currencyCode() const;
+
+    ResourceLoader *searchService() const;
+    ResourceLoader *imgDetail() const;
+    ResourceLoader *searchDetail() const;
+    ParalelTask *parTask() const;
+
+    // The list's vertical scroll position changed; atYEnd: no further
+    // scrolling downward is possible.
+    Q_INVOKABLE void listScrolled(bool atYEnd);
+    // A row was tapped.
+    Q_INVOKABLE void listChange(int index);
+    // Both action-bar buttons return to the search form as it was left.
+    Q_INVOKABLE void backClick();
+    Q_INVOKABLE void searchClick();
+
+signals:
+    void currentPageChanged();
+    void isFiringChanged();
+    void currentStateChanged();
+    void currencyCodeChanged();
+
+private:
+    void setCurrentPage(int page);
+    void setIsFiring(bool firing);
+    void setCurrentState(const QString &state);
+    void showListState();
+
+    void pageAnswered();
+    void pageFailed();
+    void tourAnswered();
+    void tourFailed();
+
+    QPointer<Wayfinch> m_app;
+    Navigator *m_navigator;
+    int m_currentPage = 1;
+    int m_totalPage = 1;
+    bool m_isFiring = false;
+    QString m_baseUriSearch;
+    RecordListModel *m_listData;
+    QString m_currentState = LOADING;
+    ResourceLoader *m_searchService;
+    ResourceLoader *m_imgDetail;
+    ResourceLoader *m_searchDetail;
+    ParalelTask *m_parTask;
+    // The row whose tour is being loaded.
+    Record m_tappedRow;
+    bool m_openingTour = false;
+};
