@@ -1,0 +1,298 @@
+#include "Alert.h"
+#include "AvailabilityListViewModel.h"
+#include "BrowseFixture.h"
+#include "CartItem.h"
+#include "ImageCache.h"
+#include "ImageGallery.h"
+#include "TourPicture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include "SearchDetailViewModel.h"
+
+#include <QtTest>
+
+// The tour detail against the demo server: the wishlist, the book button
+// and the ways back.
+class TestTourDetailFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_fixture.startServer()); }
+    void init()
+    {
+        QVERIFY(m_fixture.startApp());
+        m_results = m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+    }
+    void cleanup() { m_fixture.stopApp(); }
+
+    void showsTheTourAsLoaded();
+    void firstTourOnAnEmptyOrMissingWishlist_data();
+    void firstTourOnAnEmptyOrMissingWishlist();
+    void theSameTourAgainIsNotAdded_data();
+    void theSameTourAgainIsNotAdded();
+    void aThirdTourIsAppendedAfterTheOtherTwo();
+    void bookLoadsTheAvailabilityOnEveryPress();
+    void anAvailabilityThatIsNoListStillOpensTheDates();
+    void aFailedAvailabilityStaysOnTheTour();
+    void theSearchButtonReturnsToWhereTheSearchBegan_data();
+    void theSearchButtonReturnsToWhereTheSearchBegan();
+    void aThumbnailOpensTheGalleryAtItsStart();
+
+private:
+    // Opens the row's tour through the results, as a tap does.
+    SearchDetailViewModel *open(int row);
+    // The alerts open now, top-most last, each answered and closed.
+    QStringList takeAlerts();
+
+    BrowseFixture m_fixture;
+    SearchResultViewModel *m_results = nullptr;
+};
+
+SearchDetailViewModel *TestTourDetailFlow::open(int row)
+{
+    Navigator *stack = m_fixture.m_app->vn2();
+    const int depth = stack->depth();
+    m_results->listChange(row);
+    if (!QTest::qWaitFor([stack, depth] { return stack->depth() == depth + 1; }))
+        return nullptr;
+    return qobject_cast<SearchDetailViewModel *>(stack->viewModelAt(depth));
+}
+
+QStringList TestTourDetailFlow::takeAlerts()
+{
+    QStringList texts;
+    while (auto *alert = qobject_cast<Alert *>(PopUpManager::instance()->topPopUp())) {
+        texts.prepend(alert->title() + QStringLiteral(": ") + alert->text());
+        alert->press(Alert::OK);
+    }
+    return texts;
+}
+
+void TestTourDetailFlow::showsTheTourAsLoaded()
+{
+    SearchDetailViewModel *detail = open(2);
+    QVERIFY(detail);
+    const CartItem item = detail->cartItem();
+    QCOMPARE(detail->lblName(), item.data().nama());
+    QVERIFY(detail->txtAreaMessage().startsWith(QLatin1String("<p>")));
+    QVERIFY(!detail->txtPickup().isEmpty());
+    // The main picture is the row's own, which the list has in the cache already.
+    QCOMPARE(detail->img(), ImageCache::sourceFor(item.result().picx400()));
+    QCOMPARE(detail->thumbnails().size(), item.img().size());
+    QCOMPARE(detail->thumbnails().first(), ImageCache::sourceFor(TourPicture(item.img().recordAt(0)).picTn()));
+    QVERIFY(detail->imgGallery().isSameAs(item.img()));
+}
+
+void TestTourDetailFlow::firstTourOnAnEmptyOrMissingWishlist_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("no wishlist yet") << true;
+    QTest::newRow("an empty wishlist") << false;
+}
+
+void TestTourDetailFlow::firstTourOnAnEmptyOrMissingWishlist()
+{
+    QFETCH(bool, missing);
+    DataPerson *person = m_fixture.m_model->dataPerson();
+    person->setDatawishlist(missing ? RecordList() : RecordList::create());
+
+    SearchDetailViewModel *detail = open(1);
+    QVERIFY(detail);
+    detail->btnWishlistClick();
+
+    QCOMPARE(takeAlerts(), QStringList{u"Information: This data will be added in Wishlist"_qs});
+    QCOMPARE(person->datawishlist().size(), 1);
+    QVERIFY(person->datawishlist().recordAt(0).isSameAs(detail->cartItem().record()));
+    // It reached the stored record on the device.
+    m_fixture.m_store->flush();
+    QFile file(m_fixture.m_dir->filePath(QStringLiteral("store.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray wishlist = stored.value(u"entries"_qs).toObject().value(ModelLocator::SHARED_DATA_OBJECT)
+                                    .toObject().value(u"datawishlist"_qs).toArray();
+    QCOMPARE(wishlist.size(), 1);
+    QCOMPARE(wishlist.at(0).toObject().value(u"result"_qs).toObject().value(u"idx_excur"_qs).toString(),
+             detail->cartItem().result().idxExcur());
+}
+
+void TestTourDetailFlow::theSameTourAgainIsNotAdded_data()
+{
+    QTest::addColumn<bool>("fromNearMe");
+    QTest::newRow("from the results again") << false;
+    QTest::newRow("from near me") << true;
+}
+
+void TestTourDetailFlow::theSameTourAgainIsNotAdded()
+{
+    QFETCH(bool, fromNearMe);
+    DataPerson *person = m_fixture.m_model->dataPerson();
+    SearchDetailViewModel *first = open(4);
+    QVERIFY(first);
+    first->btnWishlistClick();
+    takeAlerts();
+    const Record stored = person->datawishlist().recordAt(0);
+
+    // The same tour as another record: opened again, or from near me, where
+    // the identifier comes as a number.
+    CartItem again(first->cartItem().record().deepCopy());
+    if (fromNearMe) {
+        again.setIsNearme(true);
+        Record result = again.result().record();
+        result.setValue(QStringLiteral("idx_excur"), again.result().idxExcur().toLongLong());
+    }
+    SearchDetailViewModel second(m_fixture.m_app.get(), fromNearMe ? m_fixture.m_app->vn1() : m_fixture.m_app->vn2(),
+                                 again.record());
+    second.btnWishlistClick();
+
+    QCOMPARE(takeAlerts(), QStringList{u"Information: You already added this Tours in your Wishlist"_qs});
+    QCOMPARE(person->datawishlist().size(), 1);
+    QVERIFY(person->datawishlist().recordAt(0).isSameAs(stored));
+}
+
+void TestTourDetailFlow::aThirdTourIsAppendedAfterTheOtherTwo()
+{
+    DataPerson *person = m_fixture.m_model->dataPerson();
+    QList<Record> added;
+    for (int row : {1, 2, 3}) {
+        SearchDetailViewModel *detail = open(row);
+        QVERIFY(detail);
+        detail->btnWishlistClick();
+        QCOMPARE(takeAlerts(), QStringList{u"Information: This data will be added in Wishlist"_qs});
+        added << detail->cartItem().record();
+        detail->backClick();
+    }
+    const RecordList wishlist = person->datawishlist();
+    QCOMPARE(wishlist.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(wishlist.recordAt(i).isSameAs(added.at(i)));
+}
+
+void TestTourDetailFlow::bookLoadsTheAvailabilityOnEveryPress()
+{
+    SearchDetailViewModel *detail = open(1);
+    QVERIFY(detail);
+    Navigator *stack = m_fixture.m_app->vn2();
+    const QString availability = BrowseFixture::target(detail->cartItem().data().linkAvailability());
+    m_fixture.m_server.clearRequestLog();
+
+    for (int press = 1; press <= 2; ++press) {
+        detail->btnBookClick();
+        QVERIFY(BrowseFixture::busy());
+        QTRY_COMPARE(stack->depth(), 4);
+        QVERIFY(!BrowseFixture::busy());
+        QCOMPARE(stack->activeScreen(), SearchDetailViewModel::NEXT_SCREEN);
+        // The same record goes on, now with its dates.
+        const CartItem item(stack->dataAt(3).value<Record>());
+        QVERIFY(item.record().isSameAs(detail->cartItem().record()));
+        QVERIFY(item.avability().size() > 0);
+        QVERIFY(!AvailabilityDate(item.avability().recordAt(0)).tgl().isEmpty());
+        auto *dates = qobject_cast<AvailabilityListViewModel *>(stack->viewModelAt(3));
+        QVERIFY(dates);
+        QCOMPARE(dates->dateList().size(), item.avability().size());
+        // The link as received, every time, also with dates already held.
+        QCOMPARE(m_fixture.m_server.requestLog(), QStringList(press, availability));
+        stack->popView();
+    }
+}
+
+void TestTourDetailFlow::anAvailabilityThatIsNoListStillOpensTheDates()
+{
+    SearchDetailViewModel *detail = open(1);
+    QVERIFY(detail);
+    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {200, R"({"tgl":"x"})"});
+    detail->btnBookClick();
+    QTRY_COMPARE(m_fixture.m_app->vn2()->depth(), 4);
+    QVERIFY(!BrowseFixture::busy());
+    QVERIFY(detail->cartItem().record().contains(QStringLiteral("avability")));
+    QVERIFY(detail->cartItem().avability().isNull());
+}
+
+void TestTourDetailFlow::aFailedAvailabilityStaysOnTheTour()
+{
+    SearchDetailViewModel *detail = open(1);
+    QVERIFY(detail);
+    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {503, "{}"});
+    detail->btnBookClick();
+    QVERIFY(BrowseFixture::busy());
+    QTRY_VERIFY(!BrowseFixture::busy());
+    QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
+    QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+    QVERIFY(!detail->cartItem().record().contains(QStringLiteral("avability")));
+}
+
+void TestTourDetailFlow::theSearchButtonReturnsToWhereTheSearchBegan_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("depthLeft");
+    QTest::addColumn<QString>("screenLeft");
+
+    QTest::newRow("from the results: two pops, the search") << "results" << 2 << 1 << "SearchView";
+    QTest::newRow("from near me: one pop") << "nearme" << 1 << 2 << "NearMeList";
+    QTest::newRow("a cart item being edited: one pop") << "edit" << 2 << 2 << "SearchResult";
+}
+
+void TestTourDetailFlow::theSearchButtonReturnsToWhereTheSearchBegan()
+{
+    QFETCH(QString, opened);
+    QFETCH(int, tab);
+    QFETCH(int, depthLeft);
+    QFETCH(QString, screenLeft);
+
+    Navigator *stack = m_fixture.m_app->navigator(tab);
+    QPointer<SearchDetailViewModel> detail;
+    if (opened == u"results") {
+        detail = open(1);
+    } else {
+        CartItem item(open(1)->cartItem().record().deepCopy());
+        m_fixture.m_app->vn2()->popView();
+        if (opened == u"nearme") {
+            item.setIsNearme(true);
+            stack->pushView(QStringLiteral("NearMeList"));
+        } else {
+            item.setEditSearch(true);
+        }
+        detail = new SearchDetailViewModel(m_fixture.m_app.get(), stack, item.record());
+        stack->pushView(SearchDetailViewModel::SCREEN, QVariant::fromValue(item.record()), detail);
+    }
+    QVERIFY(detail);
+    QCOMPARE(stack->depth(), depthLeft + (opened == u"results" ? 2 : 1));
+
+    detail->searchClick();
+    QCOMPARE(stack->depth(), depthLeft);
+    QCOMPARE(stack->activeScreen(), screenLeft);
+}
+
+void TestTourDetailFlow::aThumbnailOpensTheGalleryAtItsStart()
+{
+    SearchDetailViewModel *detail = open(1);
+    QVERIFY(detail);
+    detail->listImageChange(2);
+
+    auto *gallery = qobject_cast<ImageGallery *>(PopUpManager::instance()->topPopUp());
+    QVERIFY(gallery);
+    QCOMPARE(ImageGallery::chooser.data(), gallery);
+    QVERIFY(gallery->isModal());
+    QCOMPARE(gallery->title(), QString());
+    QCOMPARE(gallery->labelField(), QStringLiteral("pic_view620"));
+    QVERIFY(gallery->dataList().isSameAs(detail->imgGallery()));
+    // Nothing marks the tapped photo: the gallery starts at its first.
+    QVERIFY(!gallery->dataList().recordAt(2).contains(QStringLiteral("selected")));
+    QCOMPARE(gallery->pictures().first(),
+             ImageCache::sourceFor(TourPicture(detail->imgGallery().recordAt(0)).picView620()));
+
+    // The back key closes it, and the tour stays.
+    QPointer<ImageGallery> open = gallery;
+    m_fixture.m_app->keyPressed(Qt::Key_Back);
+    m_fixture.m_app->keyReleased(Qt::Key_Back);
+    QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+    QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
+    QTRY_VERIFY(!open);
+}
+
+QTEST_MAIN(TestTourDetailFlow)
+#include "tst_tourdetailflow.moc"
