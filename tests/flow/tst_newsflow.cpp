@@ -1,0 +1,89 @@
+#include "BrowseFixture.h"
+#include "NewsViewModel.h"
+#include "ResourceLoader.h"
+
+#include <QtTest>
+
+// The News screen against the demo server: one request when it is made,
+// never another, and an empty list when there is nothing to show.
+class TestNewsFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_fixture.startServer()); }
+    void init() { QVERIFY(m_fixture.startApp()); }
+    void cleanup() { m_fixture.stopApp(); }
+
+    void newsIsLoadedOnceWhenTheScreenIsMade()
+    {
+        const RecordList published = RecordList::fromJsonText(BrowseFixture::get(m_fixture.m_settings.newsUrl()));
+        QVERIFY(published.size() > 1);
+        m_fixture.m_server.clearRequestLog();
+
+        NewsViewModel news(m_fixture.m_app.get());
+        QVERIFY(news.dummyNews().isEmpty());
+        news.creationComplete();
+        QVERIFY(BrowseFixture::busy());
+        QTRY_VERIFY(news.isLoaded());
+        QVERIFY(!BrowseFixture::busy());
+
+        QCOMPARE(news.dummyNews().size(), published.size());
+        QCOMPARE(news.dummyNewsRows().size(), published.size());
+        for (int i = 0; i < published.size(); ++i) {
+            QCOMPARE(news.dummyNews().recordAt(i).text(QStringLiteral("tgl")),
+                     published.recordAt(i).text(QStringLiteral("tgl")));
+            QVERIFY(news.dummyNewsRows().at(i).value<Record>().isSameAs(news.dummyNews().recordAt(i)));
+        }
+
+        // Made once: nothing asks the server again.
+        news.creationComplete();
+        QTest::qWait(50);
+        QCOMPARE(m_fixture.m_server.requestLog(), QStringList{BrowseFixture::target(m_fixture.m_settings.newsUrl())});
+    }
+
+    void nothingToShow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("an empty answer") << 200 << QByteArray("[]");
+        QTest::newRow("an answer that is no list") << 200 << QByteArray(R"({"pic":"x"})");
+        QTest::newRow("the request fails") << 503 << QByteArray(R"({"error":"down"})");
+    }
+
+    void nothingToShow()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_fixture.m_server.overrideEndpoint(QStringLiteral("master.ashx?act=news"), {status, body});
+
+        NewsViewModel news(m_fixture.m_app.get());
+        news.creationComplete();
+        QTRY_VERIFY(news.isLoaded());
+        QVERIFY(!BrowseFixture::busy());
+        QVERIFY(news.dummyNews().isEmpty());
+        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+    }
+
+    void theButtonShowsTheSearchTabAndTheNewsStays()
+    {
+        NewsViewModel news(m_fixture.m_app.get());
+        news.creationComplete();
+        QTRY_VERIFY(news.isLoaded());
+        const RecordList shown = news.dummyNews();
+
+        news.btnGoSearchClick();
+        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::SEARCH_TAB);
+        m_fixture.m_app->goHome();
+        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::NEWS_TAB);
+        QVERIFY(news.dummyNews().isSameAs(shown));
+        QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=news")).size(), 1);
+    }
+
+private:
+    BrowseFixture m_fixture;
+};
+
+QTEST_MAIN(TestNewsFlow)
+#include "tst_newsflow.moc"
