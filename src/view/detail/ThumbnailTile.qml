@@ -24,9 +24,8 @@ Rectangle {
         source: tile.modelData
         opacity: tap.pressed ? 0.7 : 1
     }
-    MouseArea {
+    TapHandler {
         id: tap
-        anchors.fill: parent
-        onClicked: if (tile.strip) tile.strip.thumbnailTapped(tile.index)
+        onTapped: if (tile.strip) tile.strip.thumbnailTapped(tile.index)
     }
 }

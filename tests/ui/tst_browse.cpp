@@ -1,0 +1,268 @@
+#include "../flow/BrowseFixture.h"
+
+#include "Alert.h"
+#include "ImageCache.h"
+#include "ImageGallery.h"
+#include "Launcher.h"
+#include "SearchDetailViewModel.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QStyleHints>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
+
+namespace {
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> allVisible(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->objectName() == name)
+        found << root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found << allVisible(child, name);
+    return found;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool imageReady(QQuickItem *image)
+{
+    return image && image->property("status").toInt() == 1; // Image.Ready
+}
+}
+
+// The browse screens drawn by the real QML, offscreen, over the core and the
+// demo server: news tiles, the results list and its paging, the tour detail,
+// the gallery, and one picture shared by the list and the detail.
+class TestBrowse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.startServer());
+        QVERIFY(m_fixture.startApp());
+        qInstallMessageHandler(collectWarnings);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = Launcher::loadUi(*m_engine, m_fixture.m_app.get());
+        QVERIFY(m_window);
+        m_window->installEventFilter(m_fixture.m_app.get());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // The tabs are built behind the splash; a cold start takes a while.
+        QTRY_VERIFY_WITH_TIMEOUT(findVisible(root(), QStringLiteral("tabBar")), 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(nullptr);
+        m_engine.reset();
+        m_fixture.stopApp();
+    }
+
+    void newsTilesAreDrawnAndLeadToTheSearch()
+    {
+        QQuickItem *news = findVisible(root(), QStringLiteral("NewsView"));
+        QVERIFY(news);
+        QTRY_VERIFY(findVisible(news, QStringLiteral("row")));
+        QQuickItem *text = findVisible(news, QStringLiteral("txtText"));
+        QVERIFY(text);
+        QVERIFY(!text->property("text").toString().isEmpty());
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(!findVisible(news, QStringLiteral("txtDate"))->property("text").toString().isEmpty());
+        QVERIFY(!findVisible(news, QStringLiteral("btnHome")));
+        QTRY_VERIFY(imageReady(findVisible(news, QStringLiteral("img"))));
+
+        tap(findVisible(news, QStringLiteral("btnGoSearch")));
+        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::SEARCH_TAB);
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchView")));
+    }
+
+    void resultsAreDrawnAndPagedFromTheList()
+    {
+        m_fixture.m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
+        QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
+        QQuickItem *list = findVisible(screen, QStringLiteral("list"));
+        QVERIFY(list);
+        QTRY_VERIFY(findVisible(list, QStringLiteral("lblSection")));
+        QCOMPARE(findVisible(list, QStringLiteral("lblSection"))->property("text").toString(),
+                 QStringLiteral("Search Result from Bali"));
+        QVERIFY(findVisible(list, QStringLiteral("lblPrice"))->property("text").toString().startsWith(
+            QStringLiteral("Price From : ") + m_fixture.m_model->selectedCurrency().text(QStringLiteral("code")) + u' '));
+        QVERIFY(findVisible(list, QStringLiteral("lblDeparts"))->property("text").toString()
+                    == QStringLiteral("Departs from :Bali"));
+
+        // The list reaches its end: the next page is asked for and shown
+        // below. The server takes its time, so the indication can be seen.
+        DemoServer::Override slow;
+        slow.delayMs = 1500;
+        slow.body = BrowseFixture::get(results()->baseUriSearch() + QStringLiteral("2")).toUtf8();
+        m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), slow);
+        m_fixture.m_server.clearRequestLog();
+        QCOMPARE(list->property("count").toInt(), 11);
+        QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
+        scrollToTheEnd(list);
+        QTRY_VERIFY(findVisible(screen, QStringLiteral("loadingMore")));
+        QTRY_COMPARE(list->property("count").toInt(), 13);
+        QTRY_VERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
+        QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=search")).size(), 1);
+        QVERIFY(m_fixture.requestsWith(QStringLiteral("act=search")).first().endsWith(QLatin1String("&page=2")));
+    }
+
+    void aTourOpensWithTheRowsPictureFromTheCache()
+    {
+        QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
+        QQuickItem *list = findVisible(screen, QStringLiteral("list"));
+        m_fixture.m_server.resetOverrides();
+        list->setProperty("contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
+        QTRY_VERIFY(list->property("atYBeginning").toBool());
+        QTRY_VERIFY(findVisible(list, QStringLiteral("lblSection")));
+        const QString picture = TourSummary(results()->listData().recordAt(1)).picx400();
+
+        const QList<QQuickItem *> rows = allVisible(list, QStringLiteral("row"));
+        QQuickItem *tourRow = nullptr;
+        for (QQuickItem *row : rows) {
+            if (row->property("index").toInt() == 1)
+                tourRow = row;
+        }
+        QVERIFY(tourRow);
+        QTRY_VERIFY(imageReady(findVisible(tourRow, QStringLiteral("picx400"))));
+        const qreal scrolled = list->property("contentY").toReal();
+
+        m_fixture.m_server.clearRequestLog();
+        tap(tourRow);
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
+        QQuickItem *detail = findVisible(root(), QStringLiteral("SearchDetailView"));
+        // A stack takes no taps while it slides a screen in.
+        QTRY_VERIFY(!stackOf(detail)->property("busy").toBool());
+        QTRY_VERIFY(imageReady(findVisible(detail, QStringLiteral("img"))));
+        QCOMPARE(findVisible(detail, QStringLiteral("lblName"))->property("maximumLineCount").toInt(), 2);
+        QVERIFY(!findVisible(detail, QStringLiteral("txtAreaMessage"))->property("truncated").toBool());
+        QTRY_VERIFY(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
+
+        // One cache entry for the row and the detail: the picture was not asked for again.
+        QVERIFY(ImageCache::getInstance()->contains(picture));
+        QCOMPARE(m_fixture.requestsWith(BrowseFixture::target(picture)).size(), 0);
+
+        // The gallery: drawn over everything, closed by the back key.
+        tap(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("imageGallery")));
+        QQuickItem *gallery = findVisible(root(), QStringLiteral("imageGallery"));
+        QTRY_VERIFY(findVisible(findVisible(gallery, QStringLiteral("pagedList")), QStringLiteral("row")));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!findVisible(root(), QStringLiteral("imageGallery")));
+        QVERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
+
+        // The wishlist button answers with its message.
+        tap(findVisible(detail, QStringLiteral("btnWishlist")));
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("alert")));
+        QCOMPARE(findVisible(root(), QStringLiteral("alertText"))->property("text").toString(),
+                 SearchDetailViewModel::ADDED);
+        tap(findVisible(root(), QStringLiteral("OK")));
+        QTRY_VERIFY(!findVisible(root(), QStringLiteral("alert")));
+
+        // Back to the list, exactly as it was left.
+        tap(findVisible(detail, QStringLiteral("btnNavBack")));
+        QTRY_VERIFY(!findVisible(root(), QStringLiteral("SearchDetailView")));
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
+        QCOMPARE(list->property("count").toInt(), 13);
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+    }
+
+    void drawnWithoutWarnings()
+    {
+        // The alert's card warns of a polish loop when it has a single button;
+        // that belongs to the alert, which this suite only opens.
+        QStringList warnings = g_warnings;
+        warnings.removeIf([](const QString &warning) {
+            return warning.contains(QLatin1String("AlertView.qml")) && warning.contains(QLatin1String("Polish loop"));
+        });
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+private:
+    SearchResultViewModel *results() const
+    {
+        return qobject_cast<SearchResultViewModel *>(m_fixture.m_app->vn2()->viewModelAt(1));
+    }
+
+    // As a traveller flicks down: the list moves until it can go no further
+    // (its rows' heights are known only once they are made).
+    static void scrollToTheEnd(QQuickItem *list)
+    {
+        for (int i = 0; i < 20 && !list->property("atYEnd").toBool(); ++i) {
+            const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
+                + list->property("bottomMargin").toReal() - list->height();
+            list->setProperty("contentY", end);
+            QTest::qWait(20);
+        }
+    }
+
+    static QQuickItem *stackOf(QQuickItem *screen)
+    {
+        QQuickItem *item = screen;
+        while (item && !item->inherits("QQuickStackView"))
+            item = item->parentItem();
+        return item;
+    }
+
+    // A finger's tap: each one its own, never the second half of a double click.
+    void tap(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item), 0);
+        // The synthetic clock of the test's mouse only moves by the delays given.
+        QTest::mouseMove(m_window, centreOf(item), QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+    }
+
+    // The whole scene: the screens, the tab bar and the pop-up layer over them.
+    QQuickItem *root() const { return m_window->contentItem(); }
+
+    BrowseFixture m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    TestBrowse test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browse.moc"
