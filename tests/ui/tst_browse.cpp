@@ -94,8 +94,8 @@ private slots:
 
     void newsTilesAreDrawnAndLeadToTheSearch()
     {
+        QTRY_VERIFY(findVisible(root(), QStringLiteral("NewsView")));
         QQuickItem *news = findVisible(root(), QStringLiteral("NewsView"));
-        QVERIFY(news);
         QTRY_VERIFY(findVisible(news, QStringLiteral("row")));
         QQuickItem *text = findVisible(news, QStringLiteral("txtText"));
         QVERIFY(text);
