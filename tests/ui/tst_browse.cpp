@@ -1,4 +1,4 @@
-#include "../flow/BrowseFixture.h"
+#include "../flow/browse/BrowseFixture.h"
 
 #include "Alert.h"
 #include "ImageCache.h"
