@@ -62,7 +62,8 @@ private:
     };
     struct PendingLoad
     {
-        QNetworkReply *reply = nullptr;
+        // The shared network manager may go first at exit, taking its replies.
+        QPointer<QNetworkReply> reply;
         QList<Waiter> waiters;
     };
 
