@@ -244,9 +244,11 @@ private:
     void tap(QQuickItem *item)
     {
         QVERIFY(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item), 0);
+        // The tap may take the item away.
+        const QPoint point = centreOf(item);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, point, 0);
         // The synthetic clock of the test's mouse only moves by the delays given.
-        QTest::mouseMove(m_window, centreOf(item), QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+        QTest::mouseMove(m_window, point, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
     }
 
     // The whole scene: the screens, the tab bar and the pop-up layer over them.
