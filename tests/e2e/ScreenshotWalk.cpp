@@ -54,6 +54,27 @@ bool idle(E2eSession &app)
     return app.waitFor([&app] { return app.state().value(QStringLiteral("busy")).isNull(); });
 }
 
+// A tour of the results: its detail, its photo gallery and its dates, then
+// back to the results.
+bool walkTour(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) {
+        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    };
+    return app.click(QStringLiteral("//SearchResult//row[1]"))
+        && app.waitForScreen(2, QStringLiteral("SearchDetailView")) && app.waitForGone(QStringLiteral("//SearchResult"))
+        && idle(app) && app.waitForVisible(QStringLiteral("//listImage//row")) && shot("tour-detail")
+        && app.click(QStringLiteral("//listImage//row"))
+        && app.waitForVisible(QStringLiteral("//imageGallery//pagedList//row")) && shot("gallery")
+        && app.key(QStringLiteral("back")) && app.waitForGone(QStringLiteral("//imageGallery"))
+        && app.click(QStringLiteral("//btnBook")) && app.waitForScreen(2, QStringLiteral("BookingStep2View"))
+        && app.waitForGone(QStringLiteral("//SearchDetailView")) && idle(app) && shot("availability")
+        && app.click(QStringLiteral("//BookingStep2View//btnNavBack"))
+        && app.waitForGone(QStringLiteral("//BookingStep2View"))
+        && app.click(QStringLiteral("//SearchDetailView//btnNavBack"))
+        && app.waitForGone(QStringLiteral("//SearchDetailView"));
+}
+
 // The search form with each of its pickers, filled in, and its results.
 bool walkSearch(E2eSession &app, const QString &folder)
 {
@@ -82,6 +103,7 @@ bool walkSearch(E2eSession &app, const QString &folder)
         && app.type(QStringLiteral("//cmbSearch"), QStringLiteral("temple")) && shot("search-form")
         && app.click(QStringLiteral("//btnSearch")) && app.waitForScreen(2, QStringLiteral("SearchResult"))
         && app.waitForGone(QStringLiteral("//SearchView")) && idle(app) && shot("search-results")
+        && walkTour(app, folder)
         && app.click(QStringLiteral("//SearchResult//btnNavBack")) && app.waitForGone(QStringLiteral("//SearchResult"));
 }
 

@@ -36,7 +36,7 @@ Item {
                 objectName: "galleryTitle"
                 Layout.fillWidth: true
                 text: view.popUp && view.popUp.title.length > 0 ? view.popUp.title
-                                                                : qsTr("%n photo(s)", "", pagedList.count)
+                                                                : qsTr("Photos (%1)").arg(pagedList.count)
                 color: "white"
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
