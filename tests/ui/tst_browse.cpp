@@ -203,16 +203,7 @@ private slots:
         QCOMPARE(list->property("contentY").toReal(), scrolled);
     }
 
-    void drawnWithoutWarnings()
-    {
-        // The alert's card warns of a polish loop when it has a single button;
-        // that belongs to the alert, which this suite only opens.
-        QStringList warnings = g_warnings;
-        warnings.removeIf([](const QString &warning) {
-            return warning.contains(QLatin1String("AlertView.qml")) && warning.contains(QLatin1String("Polish loop"));
-        });
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-    }
+    void drawnWithoutWarnings() { QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n'))); }
 
 private:
     SearchResultViewModel *results() const

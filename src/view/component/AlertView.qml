@@ -21,6 +21,7 @@ Item {
     }
 
     Pane {
+        id: card
         objectName: "alert"
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.spacing * 2, 360)
@@ -60,6 +61,11 @@ Item {
                 Layout.topMargin: Theme.smallSpacing
                 spacing: Theme.smallSpacing
 
+                // Takes what the buttons leave, so a lone button sits at the right.
+                Item {
+                    Layout.fillWidth: true
+                }
+
                 Repeater {
                     model: view.popUp ? view.popUp.buttons : []
 
@@ -68,8 +74,9 @@ Item {
 
                         objectName: modelData.name
                         text: modelData.label
-                        Layout.preferredWidth: (parent.width - Theme.smallSpacing) / 2
-                        Layout.alignment: Qt.AlignRight
+                        // Half the card, whatever the row holds: sizing from the row
+                        // itself would feed back into the row's own width.
+                        Layout.preferredWidth: (card.availableWidth - Theme.smallSpacing) / 2
                     }
 
                     onItemAdded: (index, item) => {
