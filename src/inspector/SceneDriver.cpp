@@ -282,12 +282,13 @@ bool SceneDriver::scroll(QQuickItem *item, const QJsonValue &to, QJsonObject *po
         // settles after a few rounds.
         for (int round = 0; round < 10; ++round) {
             const double before = number(flickable, horizontal ? "contentX" : "contentY");
+            // A view makes its last (or first) rows this way; the move after it
+            // also passes the view's margins, which positioning stops short of.
             if (isView)
                 QMetaObject::invokeMethod(flickable, toEnd ? "positionViewAtEnd" : "positionViewAtBeginning");
-            else
-                moveTo(flickable, horizontal, toEnd ? rangeOf(flickable, horizontal).max
-                                                    : rangeOf(flickable, horizontal).min);
             flickable->ensurePolished();
+            moveTo(flickable, horizontal, toEnd ? rangeOf(flickable, horizontal).max
+                                                : rangeOf(flickable, horizontal).min);
             if (number(flickable, horizontal ? "contentX" : "contentY") == before && round > 0)
                 break;
         }

@@ -62,6 +62,8 @@ Window {
             objectName: "list"
             width: 300; height: 200; clip: true
             cacheBuffer: 400
+            // Margins, as real lists have them, lie beyond where positioning stops.
+            topMargin: 16; bottomMargin: 24
             model: 200
             delegate: Rectangle {
                 required property int index
@@ -221,7 +223,8 @@ private slots:
         QVERIFY(m_driver->scroll(list, QStringLiteral("start"), &position, &error));
         QVERIFY(position.value(QStringLiteral("atYBeginning")).toBool());
         QVERIFY(m_driver->scroll(list, 120, &position, &error));
-        QCOMPARE(position.value(QStringLiteral("contentY")).toDouble(), 120.0);
+        // The start is the top margin's edge, 16 pixels above the first row.
+        QCOMPARE(position.value(QStringLiteral("contentY")).toDouble(), 120.0 - 16);
 
         QVERIFY(!m_driver->scroll(list, QStringLiteral("middle"), &position, &error));
         QVERIFY(!error.isEmpty());
