@@ -53,9 +53,9 @@ private:
         return m_app.click(u"//listDropdown//row[%1]"_s.arg(rowOf(m_app, text)));
     }
 
-    QJsonObject scrollFar()
+    QJsonObject scrollToEnd()
     {
-        return m_app.send({{u"cmd"_s, u"scroll"_s}, {u"path"_s, u"//SearchResult//list"_s}, {u"to"_s, 100000}});
+        return m_app.send({{u"cmd"_s, u"scroll"_s}, {u"path"_s, u"//SearchResult//list"_s}, {u"to"_s, u"end"_s}});
     }
 
 private slots:
@@ -103,14 +103,14 @@ private slots:
         // row included, as a flick goes.)
         m_app.server().clearRequestLog();
         QVERIFY(m_app.waitFor([this] {
-            const QJsonObject end = scrollFar();
+            const QJsonObject end = scrollToEnd();
             return end.value(u"atYEnd"_s).toBool() && !requestsWith(m_app, u"act=search"_s).isEmpty();
         }));
         QVERIFY(m_app.waitForGone(u"//loadingMore"_s));
         QStringList pages = requestsWith(m_app, u"act=search"_s);
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.first().endsWith(u"&page=2"_s));
-        QVERIFY(m_app.waitFor([this] { return scrollFar().value(u"atYEnd"_s).toBool(); }));
+        QVERIFY(m_app.waitFor([this] { return scrollToEnd().value(u"atYEnd"_s).toBool(); }));
         QTest::qWait(200);
         QCOMPARE(requestsWith(m_app, u"act=search"_s).size(), 1);
 
