@@ -74,15 +74,15 @@ Item {
 
                         objectName: modelData.name
                         text: modelData.label
-                        // Half the card, whatever the row holds: sizing from the row
-                        // itself would feed back into the row's own width.
-                        Layout.preferredWidth: (card.availableWidth - Theme.smallSpacing) / 2
                     }
 
                     onItemAdded: (index, item) => {
                         const button = item as StyledButton;
                         const flag = view.popUp.buttons[index].flag;
                         button.styleName = view.popUp.buttonStyleName;
+                        // Half the card, whatever the row holds: sizing from the row
+                        // itself would feed back into the row's own width.
+                        button.Layout.preferredWidth = Qt.binding(() => (card.availableWidth - Theme.smallSpacing) / 2);
                         button.clicked.connect(() => view.popUp.press(flag));
                     }
                 }
