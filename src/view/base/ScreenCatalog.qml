@@ -13,7 +13,11 @@ QtObject {
     readonly property Component moreView: Component { MoreView {} }
     readonly property Component searchResult: Component { SearchResult {} }
     readonly property Component searchDetailView: Component { SearchDetailView {} }
-    readonly property Component bookingStep2View: Component { AvailabilityList {} }
+    readonly property Component bookingStep2View: Component { BookingStep2View {} }
+    readonly property Component bookingView: Component { BookingView {} }
+    readonly property Component bookingStep3View: Component { BookingStep3View {} }
+    // Book now lands here until the guest details form is built.
+    readonly property Component bookingFormView: Component { GuestFormPending {} }
 
     function component(screen: string): Component {
         switch (screen) {
@@ -24,8 +28,10 @@ QtObject {
         case "MoreView": return catalog.moreView;
         case "SearchResult": return catalog.searchResult;
         case "SearchDetailView": return catalog.searchDetailView;
-        // The booking steps take this place; until then the dates are listed.
         case "BookingStep2View": return catalog.bookingStep2View;
+        case "BookingView": return catalog.bookingView;
+        case "BookingStep3View": return catalog.bookingStep3View;
+        case "BookingFormView": return catalog.bookingFormView;
         }
         console.warn("No drawing for screen", screen);
         return null;

@@ -1,0 +1,48 @@
+#include "ActCallout.h"
+
+#include "CartItem.h"
+#include "FormEmailContent.h"
+#include "Platform.h"
+
+#include <QUrl>
+
+ActCallout *ActCallout::show(Platform *platform, const Record &record, const QRectF &anchor)
+{
+    auto *callout = new ActCallout;
+    callout->m_platform = platform;
+    callout->m_data = record;
+    callout->m_anchor = anchor;
+    callout->open();
+    return callout;
+}
+
+Record ActCallout::data() const
+{
+    return m_data;
+}
+
+QRectF ActCallout::anchor() const
+{
+    return m_anchor;
+}
+
+QString ActCallout::phone() const
+{
+    return CartItem(m_data).date().phone();
+}
+
+void ActCallout::call()
+{
+    if (m_platform)
+        m_platform->openUrl(QUrl(QStringLiteral("tel:") + phone()));
+}
+
+void ActCallout::email()
+{
+    FormEmailContent::show({}, m_data, m_platform);
+}
+
+void ActCallout::outsideTapped()
+{
+    closePopUp();
+}

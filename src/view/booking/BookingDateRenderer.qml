@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Wayfinch
+
+// One row of the date list.
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property var modelData
+    property BookingStep2ViewModel booking
+
+    objectName: "row"
+    width: ListView.view ? ListView.view.width : implicitWidth
+    padding: Theme.spacing
+    topPadding: 12
+    bottomPadding: 12
+
+    function tap() {
+        const button = (row.contentItem as BookingDateRendererComponent).actionButton;
+        const corner = button.mapToItem(null, 0, 0);
+        row.booking.rowTapped(row.index, Qt.rect(corner.x, corner.y, button.width, button.height));
+    }
+
+    contentItem: BookingDateRendererComponent {
+        tgl: row.modelData.tgl
+        priceLine: row.modelData.priceLine
+        actionLabel: row.modelData.actionLabel
+        requestOnly: row.modelData.onRequest
+        onTapped: row.tap()
+    }
+    onClicked: row.tap()
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.spacing
+        height: 1
+        color: "#E7ECEB"
+    }
+}

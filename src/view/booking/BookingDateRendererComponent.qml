@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// The content of a date row: the date as the server wrote it, the price, and
+// the action button ("Book", or "Req" for a date on request), whose tap counts
+// as a tap on the row.
+RowLayout {
+    id: content
+
+    property string tgl
+    property string priceLine
+    property string actionLabel
+    property bool requestOnly
+    readonly property alias actionButton: btnAction
+
+    signal tapped()
+
+    spacing: 12
+
+    Rectangle {
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        radius: 20
+        color: content.requestOnly ? Qt.alpha(Theme.accent, 0.14) : Qt.alpha(Theme.primary, 0.12)
+
+        IconImage {
+            anchors.centerIn: parent
+            source: "qrc:/qt/qml/Wayfinch/images/event.svg"
+            sourceSize.width: 22
+            sourceSize.height: 22
+            color: content.requestOnly ? Theme.orange : Theme.primary
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+
+        Label {
+            objectName: "lblDate"
+            Layout.fillWidth: true
+            text: content.tgl
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+        }
+        Label {
+            objectName: "lblPrice"
+            Layout.fillWidth: true
+            text: content.priceLine
+            font.pixelSize: 14
+            color: Theme.textSecondary
+        }
+    }
+    StyledButton {
+        id: btnAction
+        objectName: "btnAction"
+        Layout.preferredWidth: 88
+        text: content.actionLabel
+        styleName: content.requestOnly ? "btnOrange" : ""
+        onClicked: content.tapped()
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class ModelLocator;
+
+// What the three booking screens share.
+namespace BookingScreen {
+
+inline const QString NORMAL = QStringLiteral("normal");
+inline const QString UPDATED_CART = QStringLiteral("updatedcart");
+inline const QString TITLE = QStringLiteral("BOOKING");
+
+// The state a booking screen takes from its record: "updatedcart" while the
+// record is a cart item under edit, else "normal".
+QString stateFor(bool editSearch);
+
+// The stored selected currency's code. A first run can reach the booking
+// screens before the currency answer has settled the stored choice; the
+// model's display currency stands in then.
+QString storedCurrencyCode(const ModelLocator *model);
+// The display currency's code (the model's selected currency).
+QString displayCurrencyCode(const ModelLocator *model);
+
+} // namespace BookingScreen

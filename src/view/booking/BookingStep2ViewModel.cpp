@@ -1,0 +1,296 @@
+#include "BookingStep2ViewModel.h"
+
+#include "ActCallout.h"
+#include "BookingScreen.h"
+#include "BookingViewModel.h"
+#include "DataPerson.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "Navigator.h"
+#include "PriceText.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+#include "Wayfinch.h"
+#include "WireFormat.h"
+
+#include <QLocale>
+
+namespace {
+// A day of the month that `month` lies in: today's day in today's month,
+// else the 1st.
+QDate dayIn(QDate month, QDate today)
+{
+    if (month.year() == today.year() && month.month() == today.month())
+        return today;
+    return QDate(month.year(), month.month(), 1);
+}
+
+QDate firstEntryDate(const RecordList &list)
+{
+    return WireFormat::parseServerDate(AvailabilityDate(list.recordAt(0)).tgl());
+}
+}
+
+BookingStep2ViewModel::BookingStep2ViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QDate today,
+                                             QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_navigator(navigator)
+    , m_today(today)
+    , m_getAvability(new ResourceLoader(this))
+    , m_getPaxData(new ResourceLoader(this))
+{
+    connect(m_getAvability, &Task::complete, this, &BookingStep2ViewModel::avabilityAnswered);
+    connect(m_getAvability, &Task::fault, this, &BookingStep2ViewModel::requestFailed);
+    connect(m_getPaxData, &Task::complete, this, &BookingStep2ViewModel::paxAnswered);
+    connect(m_getPaxData, &Task::fault, this, &BookingStep2ViewModel::requestFailed);
+
+    Record item = record;
+    // A tour booked again from a detail screen whose record already went
+    // into the cart: the new booking must not rewrite the stored one, nor be
+    // the same cart entry twice, so it goes on as a record of its own.
+    const DataPerson *person = m_app && m_app->model() ? m_app->model()->dataPerson() : nullptr;
+    if (!CartItem(item).editSearch() && person && person->myCartData().indexOf(item) >= 0)
+        item = item.deepCopy();
+    setData(item);
+}
+
+// A request still out when the screen goes must not leave the busy indicator up.
+BookingStep2ViewModel::~BookingStep2ViewModel()
+{
+    if (m_loading)
+        LoaderMessage::hide();
+}
+
+QDate BookingStep2ViewModel::previousMonth(QDate current, QDate today)
+{
+    if (current.year() == today.year() && current.month() == today.month())
+        return {};
+    return dayIn(current.addMonths(-1), today);
+}
+
+QDate BookingStep2ViewModel::nextMonth(QDate current, QDate today)
+{
+    // From the 1st, so that the 31st never runs over into the month after.
+    const QDate first(current.year(), current.month(), 1);
+    return dayIn(first.addMonths(1), today);
+}
+
+QVariantMap BookingStep2ViewModel::rowFor(const AvailabilityDate &entry, const QString &currencyCode)
+{
+    return {
+        {QStringLiteral("tgl"), entry.tgl()},
+        {QStringLiteral("priceLine"), PriceText::withCurrency(currencyCode, entry.price())},
+        {QStringLiteral("actionLabel"), entry.statusIs(1) ? BOOK : REQ},
+        {QStringLiteral("status"), entry.status()},
+        {QStringLiteral("onRequest"), entry.statusIs(0)},
+    };
+}
+
+QString BookingStep2ViewModel::formatMonth(QDate month)
+{
+    return QLocale(QLocale::English).toString(month, QStringLiteral("MMMM yyyy"));
+}
+
+CartItem BookingStep2ViewModel::data() const
+{
+    return m_data;
+}
+
+RecordList BookingStep2ViewModel::dateList() const
+{
+    return m_dateList;
+}
+
+QDate BookingStep2ViewModel::currentDate() const
+{
+    return m_currentDate;
+}
+
+ResourceLoader *BookingStep2ViewModel::getAvability() const
+{
+    return m_getAvability;
+}
+
+ResourceLoader *BookingStep2ViewModel::getPaxData() const
+{
+    return m_getPaxData;
+}
+
+QString BookingStep2ViewModel::currentState() const
+{
+    return m_currentState;
+}
+
+QString BookingStep2ViewModel::nama() const
+{
+    return m_data.data().nama();
+}
+
+QString BookingStep2ViewModel::dateLabel() const
+{
+    return m_dateLabel;
+}
+
+QVariantList BookingStep2ViewModel::rows() const
+{
+    const QString code = BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr);
+    QVariantList rows;
+    for (int i = 0; i < m_dateList.size(); ++i)
+        rows.append(rowFor(AvailabilityDate(m_dateList.recordAt(i)), code));
+    return rows;
+}
+
+bool BookingStep2ViewModel::canGoBack() const
+{
+    return canChangeMonth() && previousMonth(m_currentDate, today()).isValid();
+}
+
+bool BookingStep2ViewModel::canChangeMonth() const
+{
+    return !ServerApi::availabilityMonthLink(m_data.data().linkAvailability(), today()).isNull();
+}
+
+void BookingStep2ViewModel::prevMonthClick()
+{
+    const QDate previous = previousMonth(m_currentDate, today());
+    if (!previous.isValid() || !canChangeMonth())
+        return;
+    setCurrentDate(previous);
+    getService();
+}
+
+void BookingStep2ViewModel::nextMonthClick()
+{
+    if (!canChangeMonth())
+        return;
+    setCurrentDate(nextMonth(m_currentDate, today()));
+    getService();
+}
+
+void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
+{
+    if (index < 0 || index >= m_dateList.size() || m_loading)
+        return;
+    AvailabilityDate entry(m_dateList.recordAt(index));
+    m_data.setDate(entry);
+    if (entry.statusIs(0)) {
+        ActCallout::show(m_app ? m_app->platform() : nullptr, m_data.record(), anchor);
+        return;
+    }
+    entry.setTanggal(WireFormat::parseServerDate(entry.tgl()).startOfDay());
+    m_loading = true;
+    LoaderMessage::show();
+    m_getPaxData->setUrl(entry.linkmaxpax());
+    m_getPaxData->execute();
+}
+
+void BookingStep2ViewModel::backClick()
+{
+    if (m_navigator)
+        m_navigator->popView(1);
+}
+
+void BookingStep2ViewModel::closeClick()
+{
+    if (!m_navigator)
+        return;
+    if (m_data.editSearch())
+        m_navigator->popView(1);
+    else
+        m_navigator->popView(m_data.isNearme() ? 2 : 3);
+}
+
+void BookingStep2ViewModel::continueClick()
+{
+    if (m_currentState != BookingScreen::UPDATED_CART)
+        return;
+    openPassengers();
+}
+
+void BookingStep2ViewModel::setData(const Record &record)
+{
+    m_data = CartItem(record);
+    const QString state = BookingScreen::stateFor(m_data.editSearch());
+    if (state != m_currentState) {
+        m_currentState = state;
+        emit currentStateChanged();
+    }
+    const RecordList avability = m_data.avability();
+    if (!avability.isEmpty() && firstEntryDate(avability).isValid()) {
+        m_dateList = avability;
+        setCurrentDate(firstEntryDate(avability));
+    } else {
+        m_dateList = RecordList::create();
+        setCurrentDate(today());
+    }
+    emit dateListChanged();
+}
+
+void BookingStep2ViewModel::setCurrentDate(QDate date)
+{
+    m_currentDate = date;
+    m_dateLabel = formatMonth(date);
+    emit dateLabelChanged();
+}
+
+void BookingStep2ViewModel::getService()
+{
+    const QString address = ServerApi::availabilityMonthLink(m_data.data().linkAvailability(), m_currentDate);
+    if (address.isNull())
+        return;
+    m_loading = true;
+    LoaderMessage::show();
+    m_getAvability->setUrl(address);
+    m_getAvability->execute();
+}
+
+void BookingStep2ViewModel::avabilityAnswered()
+{
+    endLoad();
+    const RecordList answer = RecordList::fromJsonText(m_getAvability->resultObject().toString());
+    m_data.setAvability(answer);
+    if (answer.isEmpty())
+        return;
+    // The heading follows the answer; the month position stays on the month
+    // asked for, so the next press moves on from there.
+    const QDate first = firstEntryDate(answer);
+    m_dateList = answer;
+    if (first.isValid()) {
+        m_currentDate = first;
+        m_dateLabel = formatMonth(first);
+    }
+    emit dateLabelChanged();
+    emit dateListChanged();
+}
+
+void BookingStep2ViewModel::paxAnswered()
+{
+    endLoad();
+    m_data.setPax(RecordList::fromJsonText(m_getPaxData->resultObject().toString()));
+    openPassengers();
+}
+
+void BookingStep2ViewModel::requestFailed()
+{
+    endLoad();
+}
+
+void BookingStep2ViewModel::endLoad()
+{
+    m_loading = false;
+    LoaderMessage::hide();
+}
+
+QDate BookingStep2ViewModel::today() const
+{
+    return m_today.isValid() ? m_today : QDate::currentDate();
+}
+
+void BookingStep2ViewModel::openPassengers()
+{
+    if (!m_navigator)
+        return;
+    m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()),
+                          new BookingViewModel(m_app, m_navigator, m_data.record()));
+}

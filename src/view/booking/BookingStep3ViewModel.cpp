@@ -1,0 +1,392 @@
+#include "BookingStep3ViewModel.h"
+
+#include "Alert.h"
+#include "BookingScreen.h"
+#include "DataPerson.h"
+#include "InputFieldSearch.h"
+#include "ListDropdown.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "Navigator.h"
+#include "PriceText.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+#include "Settings.h"
+#include "SurchargeOption.h"
+#include "TextAreaSearch.h"
+#include "TravellerGroup.h"
+#include "Wayfinch.h"
+
+#include <QUrl>
+
+namespace {
+QUrl icon(const char *name)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/%1.svg").arg(QLatin1String(name)));
+}
+}
+
+BookingStep3ViewModel::BookingStep3ViewModel(Wayfinch *app, Navigator *navigator, const Record &record,
+                                             QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_navigator(navigator)
+    , m_data(record)
+    , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
+    , m_txtEmail(new InputFieldSearch(this))
+    , m_txtPickup(new InputFieldSearch(this))
+    , m_txtComment(new TextAreaSearch(this))
+    , m_getPickup(new ResourceLoader(this))
+{
+    m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
+    m_txtEmail->setIsEditable(true);
+    m_txtEmail->setPrompt(QStringLiteral("Hotel or place of pickup"));
+    m_txtEmail->setIconSource(icon("place"));
+    m_txtPickup->setObjectName(QStringLiteral("txtPickup"));
+    m_txtPickup->setIsEditable(true);
+    m_txtPickup->setPrompt(QStringLiteral("Meeting point"));
+    m_txtComment->setObjectName(QStringLiteral("txtComment"));
+    m_txtComment->setPrompt(QStringLiteral("A note for the tour operator"));
+    connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
+    connect(m_getPickup, &Task::complete, this, &BookingStep3ViewModel::pickupAnswered);
+    connect(m_getPickup, &Task::fault, this, &BookingStep3ViewModel::pickupFailed);
+
+    if (m_navigator) {
+        // Pushed right after it is made: its place is one above the stack's top.
+        m_ownDepth = m_navigator->depth() + 1;
+        connect(m_navigator, &Navigator::depthChanged, this, &BookingStep3ViewModel::navigatorChanged);
+    }
+    receive();
+}
+
+// A search still out when the screen goes must not leave the busy indicator up.
+BookingStep3ViewModel::~BookingStep3ViewModel()
+{
+    if (m_loading)
+        LoaderMessage::hide();
+}
+
+double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
+{
+    double total = price.gtSell();
+    for (int i = 0; i < surcharges.size(); ++i) {
+        const SurchargeOption surcharge(surcharges.recordAt(i));
+        if (surcharge.selected())
+            total += surcharge.price();
+    }
+    return total;
+}
+
+CartItem BookingStep3ViewModel::data() const
+{
+    return m_data;
+}
+
+QString BookingStep3ViewModel::currentState() const
+{
+    return m_currentState;
+}
+
+QString BookingStep3ViewModel::nama() const
+{
+    return m_data.data().nama();
+}
+
+QVariantList BookingStep3ViewModel::boxPass() const
+{
+    QVariantList rows;
+    const RecordList travelers = m_data.travelers();
+    for (int i = 0; i < travelers.size(); ++i) {
+        const TravellerGroup group(travelers.recordAt(i));
+        rows.append(QVariantMap{{QStringLiteral("label"), group.label()}, {QStringLiteral("count"), group.count()}});
+    }
+    return rows;
+}
+
+QVariantList BookingStep3ViewModel::dataSurchage() const
+{
+    const QString code = BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr);
+    QVariantList rows;
+    const RecordList surcharges = m_data.surchage();
+    for (int i = 0; i < surcharges.size(); ++i) {
+        const SurchargeOption surcharge(surcharges.recordAt(i));
+        const QString priceLine = code + u' ' + PriceText::amount(surcharge.price());
+        rows.append(QVariantMap{
+            {QStringLiteral("descr"), surcharge.descr()},
+            {QStringLiteral("priceLine"), priceLine},
+            {QStringLiteral("text"), surcharge.descr() + QStringLiteral("( ") + priceLine + QStringLiteral(" )")},
+            {QStringLiteral("selected"), surcharge.selected()},
+            {QStringLiteral("enabled"), surcharge.enabled()},
+        });
+    }
+    return rows;
+}
+
+double BookingStep3ViewModel::totalCount() const
+{
+    return m_totalCount;
+}
+
+QString BookingStep3ViewModel::totalText() const
+{
+    return PriceText::withCurrency(BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr),
+                                   m_totalCount);
+}
+
+bool BookingStep3ViewModel::disabledButton() const
+{
+    return m_disabledButton;
+}
+
+bool BookingStep3ViewModel::meetingPointVisible() const
+{
+    return m_meetingPointVisible;
+}
+
+PickupOption BookingStep3ViewModel::selectedPickup() const
+{
+    return m_selectedPickup;
+}
+
+QString BookingStep3ViewModel::currentUrl() const
+{
+    return m_currentUrl;
+}
+
+InputFieldSearch *BookingStep3ViewModel::txtEmail() const
+{
+    return m_txtEmail;
+}
+
+InputFieldSearch *BookingStep3ViewModel::txtPickup() const
+{
+    return m_txtPickup;
+}
+
+TextAreaSearch *BookingStep3ViewModel::txtComment() const
+{
+    return m_txtComment;
+}
+
+ResourceLoader *BookingStep3ViewModel::getPickup() const
+{
+    return m_getPickup;
+}
+
+void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
+{
+    SurchargeOption surcharge(m_data.surchage().recordAt(index));
+    if (surcharge.isNull())
+        return;
+    // A compulsory surcharge is ticked again at once.
+    if (!surcharge.enabled()) {
+        surcharge.setSelected(true);
+        emit dataSurchageChanged();
+        return;
+    }
+    if (surcharge.selected() == checked)
+        return;
+    surcharge.setSelected(checked);
+    setTotal(checked ? m_totalCount + surcharge.price() : m_totalCount - surcharge.price());
+    emit dataSurchageChanged();
+}
+
+void BookingStep3ViewModel::addToCartClick()
+{
+    if (m_currentState != BookingScreen::NORMAL || !m_disabledButton || !m_app)
+        return;
+    addToCart();
+}
+
+void BookingStep3ViewModel::bookNowClick()
+{
+    if (m_currentState != BookingScreen::NORMAL || !m_disabledButton || !m_app)
+        return;
+    ModelLocator *model = m_app->model();
+    DataPerson *person = model->dataPerson();
+    if (!person)
+        return;
+    person->removeDirectBookings();
+    if (!person->myCartData().isEmpty()) {
+        Alert::show(CART_NOT_EMPTY);
+        addToCart();
+        return;
+    }
+    storeFields();
+    m_data.setDirectBooking(true);
+    person->addCartItem(m_data.record());
+    model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
+    if (m_navigator)
+        m_navigator->pushView(GUEST_FORM);
+}
+
+void BookingStep3ViewModel::updateClick()
+{
+    if (m_currentState != BookingScreen::UPDATED_CART || !m_app)
+        return;
+    DataPerson *person = m_app->model()->dataPerson();
+    storeFields();
+    if (person)
+        person->replaceCartItem(m_data.index(), m_data.record());
+    Alert::show(UPDATED);
+    if (m_navigator)
+        m_navigator->popView(3);
+}
+
+void BookingStep3ViewModel::backClick()
+{
+    if (m_navigator)
+        m_navigator->popView(1);
+}
+
+void BookingStep3ViewModel::closeClick()
+{
+    if (!m_navigator)
+        return;
+    if (m_data.editSearch())
+        m_navigator->popView(3);
+    else
+        m_navigator->popView(m_data.isNearme() ? 4 : 5);
+}
+
+void BookingStep3ViewModel::receive()
+{
+    m_totalCount = recountTotal(m_data.price(), m_data.surchage());
+    m_data.setTotalCount(m_totalCount);
+    m_txtPickup->setText(QString());
+    m_txtComment->setText(QString());
+    if (m_data.editSearch()) {
+        // A cart item under edit starts from what was stored.
+        m_selectedPickup = m_data.selectedPickup();
+        m_txtEmail->setText(m_selectedPickup.pickup());
+        m_txtComment->setText(m_data.note());
+        const bool meeting = !m_selectedPickup.isNull() && m_selectedPickup.statusIs(1);
+        if (meeting)
+            m_txtPickup->setText(m_selectedPickup.meetingPoint());
+        setMeetingPointVisible(meeting);
+    } else {
+        m_selectedPickup = PickupOption();
+        m_txtEmail->setText(QString());
+        setMeetingPointVisible(false);
+    }
+    setDisabledButton(false);
+    emit totalCountChanged();
+    emit dataSurchageChanged();
+    emit received();
+}
+
+void BookingStep3ViewModel::navigatorChanged()
+{
+    const int depth = m_navigator->depth();
+    if (depth > m_ownDepth) {
+        m_covered = true;
+    } else if (depth == m_ownDepth && m_covered) {
+        m_covered = false;
+        receive();
+    }
+}
+
+void BookingStep3ViewModel::setTotal(double total)
+{
+    m_totalCount = total;
+    m_data.setTotalCount(total);
+    // A stored item's total is part of the stored record.
+    if (m_app) {
+        if (DataPerson *person = m_app->model()->dataPerson(); person && person->myCartData().indexOf(m_data.record()) >= 0)
+            person->notifyChanged();
+    }
+    emit totalCountChanged();
+}
+
+void BookingStep3ViewModel::setDisabledButton(bool disabled)
+{
+    if (m_disabledButton == disabled)
+        return;
+    m_disabledButton = disabled;
+    emit disabledButtonChanged();
+}
+
+void BookingStep3ViewModel::setMeetingPointVisible(bool visible)
+{
+    if (m_meetingPointVisible == visible)
+        return;
+    m_meetingPointVisible = visible;
+    emit meetingPointVisibleChanged();
+}
+
+void BookingStep3ViewModel::choosePickup(const PickupOption &pickup)
+{
+    setDisabledButton(true);
+    m_selectedPickup = pickup;
+    m_data.setSelectedPickup(pickup);
+    m_txtEmail->setText(pickup.pickup());
+    setMeetingPointVisible(pickup.statusIs(1));
+}
+
+void BookingStep3ViewModel::pickupTyped()
+{
+    if (!m_app || m_txtEmail->text().size() < MIN_PICKUP_LENGTH)
+        return;
+    const TourSummary result = m_data.result();
+    m_currentUrl = ServerApi::pickupBaseUrl(m_app->settings()->apiBase(), result.idxExcur(), result.idxSub());
+    m_loading = true;
+    LoaderMessage::show();
+    m_getPickup->setUrl(m_currentUrl + ServerApi::encode(m_txtEmail->text()));
+    m_getPickup->execute();
+}
+
+void BookingStep3ViewModel::pickupAnswered()
+{
+    m_loading = false;
+    LoaderMessage::hide();
+    const RecordList places = RecordList::fromJsonText(m_getPickup->resultObject().toString());
+    QPointer<BookingStep3ViewModel> self(this);
+    ListDropdown::show(places, QString(),
+                       [self](const std::optional<PickerResult> &result) {
+                           if (self && result && !result->item.isNull())
+                               self->choosePickup(PickupOption(result->item));
+                       },
+                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text());
+}
+
+void BookingStep3ViewModel::pickupFailed()
+{
+    m_loading = false;
+    LoaderMessage::hide();
+}
+
+void BookingStep3ViewModel::storeFields()
+{
+    m_data.setNote(m_txtComment->text());
+    if (!m_selectedPickup.isNull()) {
+        m_selectedPickup.setMeetingPoint(m_selectedPickup.statusIs(1) ? m_txtPickup->text() : QString());
+        m_data.setSelectedPickup(m_selectedPickup);
+    }
+}
+
+void BookingStep3ViewModel::addToCart()
+{
+    DataPerson *person = m_app->model()->dataPerson();
+    if (!person)
+        return;
+    storeFields();
+    m_data.setDirectBooking(false);
+    // Back from the guest form, the record stored by book now is already in
+    // the cart: it becomes an add-to-cart item where it stands, not a twin.
+    if (person->myCartData().indexOf(m_data.record()) < 0)
+        person->addCartItem(m_data.record());
+    else
+        person->notifyChanged();
+    m_app->dispatchUpdateCart();
+    QPointer<BookingStep3ViewModel> self(this);
+    Alert::show(ADDED, QStringLiteral("Information"), Alert::OK, [self](unsigned) {
+        if (self)
+            self->closeAfterStore();
+    });
+}
+
+void BookingStep3ViewModel::closeAfterStore()
+{
+    if (m_navigator)
+        m_navigator->popView(m_data.isNearme() ? 3 : 4);
+}

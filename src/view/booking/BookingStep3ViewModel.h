@@ -1,0 +1,127 @@
+#pragma once
+
+#include "CartItem.h"
+#include "InputFieldSearch.h"
+#include "TextAreaSearch.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+class Navigator;
+class ResourceLoader;
+class Wayfinch;
+
+// The booking form: the party, the surcharges with a running total, the
+// pickup search, a meeting point where the pickup asks for one, and a note.
+// It stores the record in the cart (add to cart) or goes straight to
+// checkout (book now); a cart item under edit is written back (update).
+//
+// The form is built anew from its record whenever it is uncovered: the
+// total and ticks come back from the record, the pickup, meeting point and
+// note start empty again, and the store actions wait for a new pickup.
+class BookingStep3ViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the passengers step")
+    Q_PROPERTY(QString currentState READ currentState CONSTANT)
+    Q_PROPERTY(QString nama READ nama CONSTANT)
+    // One map a travellers row (boxPass): {label, count}.
+    Q_PROPERTY(QVariantList boxPass READ boxPass NOTIFY received)
+    // One map a surcharge row: {descr, priceLine, text, selected, enabled}.
+    Q_PROPERTY(QVariantList dataSurchage READ dataSurchage NOTIFY dataSurchageChanged)
+    Q_PROPERTY(double totalCount READ totalCount NOTIFY totalCountChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalCountChanged)
+    Q_PROPERTY(bool disabledButton READ disabledButton NOTIFY disabledButtonChanged)
+    Q_PROPERTY(bool meetingPointVisible READ meetingPointVisible NOTIFY meetingPointVisibleChanged)
+    Q_PROPERTY(InputFieldSearch *txtEmail READ txtEmail CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtPickup READ txtPickup CONSTANT)
+    Q_PROPERTY(TextAreaSearch *txtComment READ txtComment CONSTANT)
+
+public:
+    static inline const QString SCREEN = QStringLiteral("BookingStep3View");
+    static inline const QString GUEST_FORM = QStringLiteral("BookingFormView");
+    static inline const QString TITLE = QStringLiteral("BOOKING FORM");
+    static inline const QString ADDED = QStringLiteral("Item added to cart successfullly");
+    static inline const QString CART_NOT_EMPTY =
+        QStringLiteral("You have data in your cart. This item will be added in your cart");
+    static inline const QString UPDATED = QStringLiteral("Your item has been updated");
+    // Fewer typed characters than this ask the server nothing.
+    static constexpr int MIN_PICKUP_LENGTH = 3;
+
+    // record: a CartItem with travelers, surchage and price.
+    BookingStep3ViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    ~BookingStep3ViewModel() override;
+
+    // gt_sell of the price plus the price of every selected surcharge.
+    static double recountTotal(const PriceQuote &price, const RecordList &surcharges);
+
+    CartItem data() const;
+    QString currentState() const;
+    QString nama() const;
+    QVariantList boxPass() const;
+    QVariantList dataSurchage() const;
+    double totalCount() const;
+    QString totalText() const;
+    bool disabledButton() const;
+    bool meetingPointVisible() const;
+    PickupOption selectedPickup() const;
+    QString currentUrl() const;
+    InputFieldSearch *txtEmail() const;
+    InputFieldSearch *txtPickup() const;
+    TextAreaSearch *txtComment() const;
+    ResourceLoader *getPickup() const;
+
+    // The tick box of surcharge row index was set to checked by a tap.
+    Q_INVOKABLE void changeCheckbox(int index, bool checked);
+    Q_INVOKABLE void addToCartClick();
+    Q_INVOKABLE void bookNowClick();
+    Q_INVOKABLE void updateClick();
+    Q_INVOKABLE void backClick();
+    Q_INVOKABLE void closeClick();
+
+signals:
+    void received();
+    void dataSurchageChanged();
+    void totalCountChanged();
+    void disabledButtonChanged();
+    void meetingPointVisibleChanged();
+
+private:
+    // Receiving the record: state, ticks, total; the fields start afresh
+    // (from the record while editing).
+    void receive();
+    void navigatorChanged();
+    void setTotal(double total);
+    void setDisabledButton(bool disabled);
+    void setMeetingPointVisible(bool visible);
+    void choosePickup(const PickupOption &pickup);
+    void pickupTyped();
+    void pickupAnswered();
+    void pickupFailed();
+    // The steps add to cart, book now and update share.
+    void storeFields();
+    void addToCart();
+    void closeAfterStore();
+
+    QPointer<Wayfinch> m_app;
+    QPointer<Navigator> m_navigator;
+    CartItem m_data;
+    QString m_currentState;
+    double m_totalCount = 0;
+    bool m_disabledButton = false;
+    bool m_meetingPointVisible = false;
+    PickupOption m_selectedPickup;
+    QString m_currentUrl;
+    InputFieldSearch *m_txtEmail;
+    InputFieldSearch *m_txtPickup;
+    TextAreaSearch *m_txtComment;
+    ResourceLoader *m_getPickup;
+    // The stack depth at which this form is the top screen.
+    int m_ownDepth = 0;
+    bool m_covered = false;
+    bool m_loading = false;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "CartItem.h"
+#include "ComponentPax.h"
+#include "PassengerCategory.h"
+#include "PriceGroup.h"
+#include "RenderAgeDropDown.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+class Navigator;
+class ParalelTask;
+class ResourceLoader;
+class Wayfinch;
+
+// The second booking step: how many travel of each passenger category on the
+// chosen date, and each child's and infant's age. Next writes the travellers
+// into the record, asks for the price of exactly that party and for the
+// surcharges at once, and opens the booking form when the price is positive.
+// The screen stays alive under the booking form.
+class BookingViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the date step")
+    Q_PROPERTY(QString currentState READ currentState CONSTANT)
+    Q_PROPERTY(QString nama READ nama CONSTANT)
+    // The counter rows (boxTravelers), in the order of the pax data.
+    Q_PROPERTY(QVariantList boxTravelers READ boxTravelerRows CONSTANT)
+    // The children's pickers (contBox) and the infants' (contBoxInfant).
+    Q_PROPERTY(QVariantList contBox READ contBoxRows NOTIFY contBoxChanged)
+    Q_PROPERTY(QVariantList contBoxInfant READ contBoxInfantRows NOTIFY contBoxInfantChanged)
+    Q_PROPERTY(bool boxAgeChildVisible READ boxAgeChildVisible NOTIFY contBoxChanged)
+    Q_PROPERTY(bool boxAgeInfantVisible READ boxAgeInfantVisible NOTIFY contBoxInfantChanged)
+
+public:
+    static inline const QString SCREEN = QStringLiteral("BookingView");
+    static inline const QString NEXT_SCREEN = QStringLiteral("BookingStep3View");
+    static inline const QString NO_CHILD_AGE = QStringLiteral("Please fill children age.");
+    static inline const QString NO_INFANT_AGE = QStringLiteral("Please fill children infant.");
+    static inline const QString CHECK_TITLE = QStringLiteral("Informations");
+
+    // record: a CartItem with date (and tanggal) and pax.
+    BookingViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    ~BookingViewModel() override;
+
+    // The price link of the record's date with the price records of its
+    // travellers put after "&rq_text=", encoded; null when the link has none.
+    static QString generatelinkPrice(const CartItem &record, const QString &currencyCode);
+    static QList<PriceGroup> priceGroups(const RecordList &travelers);
+    static QString surchargeAddress(const QString &apiBase, const CartItem &record, const QString &currencyCode,
+                                    int adults, int children);
+    // Every entry enabled, compulsory ones selected and not enabled; an
+    // optional one takes the tick of the last earlier entry with the same
+    // idx_surcharge (none: not ticked). earlier is null for a new booking.
+    static void markSurcharges(const RecordList &surcharges, const RecordList &earlier);
+
+    CartItem data() const;
+    QString currentState() const;
+    QString nama() const;
+    QList<ComponentPax *> boxTravelers() const;
+    QList<RenderAgeDropDown *> contBox() const;
+    QList<RenderAgeDropDown *> contBoxInfant() const;
+    // The same lists for the drawing.
+    QVariantList boxTravelerRows() const;
+    QVariantList contBoxRows() const;
+    QVariantList contBoxInfantRows() const;
+    bool boxAgeChildVisible() const;
+    bool boxAgeInfantVisible() const;
+    int adults() const;
+    int children() const;
+    int infants() const;
+    ResourceLoader *getPrice() const;
+    ResourceLoader *getSurchage() const;
+    ParalelTask *parTask() const;
+
+    Q_INVOKABLE void nextClick();
+    Q_INVOKABLE void backClick();
+    Q_INVOKABLE void closeClick();
+
+signals:
+    void contBoxChanged();
+    void contBoxInfantChanged();
+
+private:
+    void generateAge(const Record &category);
+    void generateAgeInfant(const Record &category);
+    void rebuildPickers(QList<RenderAgeDropDown *> &pickers, const PassengerCategory &category);
+    void rebuildTravelers();
+    void bothAnswered();
+    void requestFailed();
+    void endLoad();
+
+    QPointer<Wayfinch> m_app;
+    QPointer<Navigator> m_navigator;
+    CartItem m_data;
+    QString m_currentState;
+    QList<ComponentPax *> m_boxTravelers;
+    QList<RenderAgeDropDown *> m_contBox;
+    QList<RenderAgeDropDown *> m_contBoxInfant;
+    int m_adults = 2;
+    int m_children = 0;
+    int m_infants = 0;
+    ResourceLoader *m_getPrice;
+    ResourceLoader *m_getSurchage;
+    ParalelTask *m_parTask;
+    bool m_loading = false;
+};

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// A white rounded block of a booking form with its caption; what is put
+// inside stands in one column under the caption.
+Pane {
+    id: card
+
+    property string caption
+    default property alias content: column.data
+
+    padding: Theme.spacing
+    Material.elevation: 1
+    background: Rectangle {
+        color: Theme.surface
+        radius: Theme.cornerRadius
+        border.color: "#E2E8E6"
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: Theme.smallSpacing
+
+        Label {
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: card.caption
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.4
+            font.capitalization: Font.AllUppercase
+            color: Theme.textSecondary
+        }
+    }
+}

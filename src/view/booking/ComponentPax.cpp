@@ -1,0 +1,91 @@
+#include "ComponentPax.h"
+
+#include "Alert.h"
+#include "WireFormat.h"
+
+#include <cmath>
+
+ComponentPax::ComponentPax(const PassengerCategory &category, bool editMode, QObject *parent)
+    : QObject(parent)
+    , m_category(category)
+{
+    setObjectName(QStringLiteral("pax_") + category.aci());
+    if (editMode && !category.traveler().isNull())
+        m_sumPax = qMax(0, category.traveler().count());
+    else if (category.aci() == u"A")
+        m_sumPax = qMax(0, int(std::lround(category.minpax())));
+    PassengerCategory(m_category).setPax(m_sumPax);
+}
+
+QString ComponentPax::minimumMessage(double minpax)
+{
+    return QStringLiteral("Minimum ") + WireFormat::number(minpax) + QStringLiteral(" people");
+}
+
+PassengerCategory ComponentPax::category() const
+{
+    return m_category;
+}
+
+QString ComponentPax::aci() const
+{
+    return m_category.aci();
+}
+
+QString ComponentPax::caption() const
+{
+    const QString label = m_category.record().text(QStringLiteral("label"));
+    if (!label.isEmpty())
+        return label;
+    if (aci() == u"A")
+        return QStringLiteral("Adults");
+    return aci() == u"C" ? QStringLiteral("Child") : QStringLiteral("Infant");
+}
+
+int ComponentPax::sumPax() const
+{
+    return m_sumPax;
+}
+
+void ComponentPax::start()
+{
+    if (aci() != u"A" && m_sumPax > 0)
+        signalAges();
+}
+
+void ComponentPax::minus()
+{
+    if (aci() == u"A") {
+        if (m_sumPax > m_category.minpax())
+            setSumPax(m_sumPax - 1);
+        else
+            Alert::show(minimumMessage(m_category.minpax()));
+        return;
+    }
+    if (m_sumPax > 0)
+        setSumPax(m_sumPax - 1);
+    signalAges();
+}
+
+void ComponentPax::plus()
+{
+    setSumPax(m_sumPax + 1);
+    if (aci() != u"A")
+        signalAges();
+}
+
+void ComponentPax::setSumPax(int count)
+{
+    m_sumPax = count;
+    PassengerCategory(m_category).setPax(count);
+    emit sumPaxChanged();
+}
+
+void ComponentPax::signalAges()
+{
+    PassengerCategory(m_category).setPax(m_sumPax);
+    if (aci() == u"C")
+        emit generateAge(m_category.record());
+    else if (aci() == u"I")
+        emit generateAgeInfant(m_category.record());
+}

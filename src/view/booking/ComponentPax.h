@@ -1,0 +1,52 @@
+#pragma once
+
+#include "PassengerCategory.h"
+
+#include <QObject>
+#include <qqmlintegration.h>
+
+// The counter of one passenger category on the passengers step: its caption,
+// minus, the count and plus. Adults cannot go below the category's minpax;
+// children and infants tell the screen of every press, so that it rebuilds
+// their age pickers.
+class ComponentPax : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the passengers step")
+    Q_PROPERTY(QString aci READ aci CONSTANT)
+    Q_PROPERTY(QString caption READ caption CONSTANT)
+    Q_PROPERTY(int sumPax READ sumPax NOTIFY sumPaxChanged)
+
+public:
+    // editMode: start from the category's `traveler` (the cart item's group
+    // at the same position), when it has one.
+    ComponentPax(const PassengerCategory &category, bool editMode, QObject *parent = nullptr);
+
+    static QString minimumMessage(double minpax);
+
+    PassengerCategory category() const;
+    QString aci() const;
+    QString caption() const;
+    int sumPax() const;
+
+    // Sends the first age signal of a child or infant row that starts above
+    // 0, so its pickers are built; the screen calls it once it listens.
+    void start();
+
+    Q_INVOKABLE void minus();
+    Q_INVOKABLE void plus();
+
+signals:
+    void sumPaxChanged();
+    // The category record, its `pax` just set to the count.
+    void generateAge(const Record &category);
+    void generateAgeInfant(const Record &category);
+
+private:
+    void setSumPax(int count);
+    void signalAges();
+
+    PassengerCategory m_category;
+    int m_sumPax = 0;
+};

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// A counter row: caption (and a hint under it), minus, the count and plus.
+// The row only forwards the presses; whoever owns the count decides.
+RowLayout {
+    id: counter
+
+    property string caption
+    property string hint
+    property int count
+
+    signal minusClicked()
+    signal plusClicked()
+
+    spacing: Theme.smallSpacing
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            text: counter.caption
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            color: Theme.textPrimary
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: counter.hint
+            font.pixelSize: 13
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+        }
+    }
+    RoundButton {
+        objectName: "btnMinus"
+        Material.background: Qt.alpha(Theme.primary, 0.12)
+        Material.elevation: 0
+        icon.source: "qrc:/qt/qml/Wayfinch/images/remove.svg"
+        icon.color: Theme.primary
+        onClicked: counter.minusClicked()
+    }
+    Label {
+        objectName: "lblCount"
+        Layout.preferredWidth: 36
+        horizontalAlignment: Text.AlignHCenter
+        text: counter.count
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+        color: Theme.textPrimary
+    }
+    RoundButton {
+        objectName: "btnPlus"
+        Material.background: Theme.primary
+        Material.elevation: 0
+        icon.source: "qrc:/qt/qml/Wayfinch/images/add.svg"
+        icon.color: "white"
+        onClicked: counter.plusClicked()
+    }
+}

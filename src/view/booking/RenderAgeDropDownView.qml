@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Wayfinch
+
+// Draws a RenderAgeDropDown: "Child 1" and its tap-to-choose age field.
+RowLayout {
+    id: view
+
+    property RenderAgeDropDown control
+    property string caption
+
+    objectName: view.control ? view.control.objectName : ""
+    spacing: 12
+
+    Label {
+        Layout.preferredWidth: 72
+        text: view.caption + " " + (view.control ? view.control.number : "")
+        font.pixelSize: 15
+        color: Theme.textPrimary
+    }
+    InputFieldSearchView {
+        objectName: "btnAge"
+        Layout.fillWidth: true
+        control: view.control.btnAge
+    }
+}
