@@ -1,0 +1,438 @@
+#include "Alert.h"
+#include "BookingStep2ViewModel.h"
+#include "BookingStep3ViewModel.h"
+#include "BookingViewModel.h"
+#include "ComponentPax.h"
+#include "FormEmailContent.h"
+#include "PopUpManager.h"
+#include "RenderAgeDropDown.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+#include "SurchargeOption.h"
+#include "WireFormat.h"
+
+#include <QSignalSpy>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Alert *topAlert()
+{
+    return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());
+}
+
+Record ageOption(const QString &age)
+{
+    Record option = Record::create();
+    option.setValue(u"label"_s, age);
+    option.setValue(u"data"_s, age);
+    return option;
+}
+
+Record group(const QString &code, int count, const QStringList &ages = {})
+{
+    TravellerGroup traveller(Record::create());
+    traveller.setCode(code);
+    traveller.setCount(count);
+    RecordList list = RecordList::create();
+    for (const QString &age : ages)
+        list.append(ageOption(age));
+    if (code != u"A")
+        traveller.setAge(list);
+    return traveller.record();
+}
+
+// A record at the stage the passengers step leaves it in, with the server's
+// link shapes.
+CartItem pricedRecord(const QString &idxSub, const QList<Record> &groups)
+{
+    CartItem item(Record::create());
+    Record result = Record::create();
+    result.setValue(u"idx_excur"_s, u"1203"_s);
+    result.setValue(u"idx_sub"_s, idxSub);
+    result.setValue(u"nama"_s, u"Kuta <b>Heritage</b> Walk"_s);
+    item.setResult(TourSummary(result));
+    AvailabilityDate date(Record::create());
+    Record(date.record()).setValue(
+        u"linkpricepax"_s, u"http://h/api/msexcursion.ashx?act=price&idx_excur=1203&t_tour=2027-01-01&rq_text=&curr=IDR"_s);
+    date.setTanggal(QDate(2027, 1, 1).startOfDay());
+    item.setDate(date);
+    RecordList travelers = RecordList::create();
+    for (const Record &g : groups)
+        travelers.append(g);
+    item.setTravelers(travelers);
+    return item;
+}
+
+Record surcharge(const QString &id, double price, const QString &mandatory, const QVariant &selected = {})
+{
+    Record entry = Record::create();
+    entry.setValue(u"idx_surcharge"_s, id);
+    entry.setValue(u"descr"_s, u"Extra "_s + id);
+    entry.setValue(u"price"_s, price);
+    entry.setValue(u"mandatory"_s, mandatory);
+    if (selected.isValid())
+        entry.setValue(u"selected"_s, selected);
+    return entry;
+}
+
+RecordList listOf(const QList<Record> &records)
+{
+    RecordList list = RecordList::create();
+    for (const Record &r : records)
+        list.append(r);
+    return list;
+}
+
+Record category(const QString &aci, double minpax, double agefrom = 0, double ageto = 0)
+{
+    Record entry = Record::create();
+    entry.setValue(u"ACI"_s, aci);
+    if (aci == u"A")
+        entry.setValue(u"minpax"_s, minpax);
+    else {
+        entry.setValue(u"agefrom"_s, agefrom);
+        entry.setValue(u"ageto"_s, ageto);
+    }
+    return entry;
+}
+}
+
+// The booking steps' own rules, each without a server: months, ages, the
+// price and surcharge questions, the request e-mail, the total and the
+// counters.
+class TestBookingSteps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        PopUpManager::instance()->closeAll();
+    }
+
+    void monthNavigation_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("current");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("asked"); // the date parameter's value; empty: nothing asked
+
+        const QDate march20(2027, 3, 20);
+        QTest::newRow("back into today's month takes today's day")
+            << march20 << QDate(2027, 4, 1) << false << u"3/20/2027"_s;
+        QTest::newRow("on into today's month takes today's day")
+            << march20 << QDate(2027, 2, 1) << true << u"3/20/2027"_s;
+        QTest::newRow("on from today's month takes the 1st") << march20 << march20 << true << u"4/01/2027"_s;
+        QTest::newRow("January back to December") << march20 << QDate(2028, 1, 1) << false << u"12/01/2027"_s;
+        QTest::newRow("December on to January") << march20 << QDate(2027, 12, 1) << true << u"1/01/2028"_s;
+        QTest::newRow("31 January on to 1 February") << march20 << QDate(2028, 1, 31) << true << u"2/01/2028"_s;
+        QTest::newRow("no going back in today's month") << march20 << QDate(2027, 3, 27) << false << QString();
+        QTest::newRow("the same month a year on can go back")
+            << march20 << QDate(2028, 3, 1) << false << u"2/01/2028"_s;
+    }
+
+    void monthNavigation()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, current);
+        QFETCH(bool, forward);
+        QFETCH(QString, asked);
+
+        const QDate moved = forward ? BookingStep2ViewModel::nextMonth(current, today)
+                                    : BookingStep2ViewModel::previousMonth(current, today);
+        QCOMPARE(moved.isValid(), !asked.isEmpty());
+        if (!moved.isValid())
+            return;
+        const QString link = ServerApi::availabilityMonthLink(
+            u"http://h/api/msexcursion.ashx?act=avail&idx_excur=1201&idx_sub=&t_date=12/23/2026&curr=USD"_s, moved);
+        QCOMPARE(link, u"http://h/api/msexcursion.ashx?act=avail&idx_excur=1201&idx_sub=&t_date="_s + asked
+                           + u"&curr=USD"_s);
+    }
+
+    // The screen itself, with a fixed today: no request in today's month,
+    // and one for the right month otherwise; a link without its date
+    // parameter never changes month.
+    void monthControlsOfTheScreen()
+    {
+        const QDate today(2027, 3, 20);
+        CartItem item(Record::create());
+        Record detail = Record::create();
+        detail.setValue(u"link_availability"_s,
+                        u"http://127.0.0.1:9/api/msexcursion.ashx?act=avail&idx_excur=1&idx_sub=&t_date=3/20/2027&curr=USD"_s);
+        item.setData(TourDetail(detail));
+        BookingStep2ViewModel screen(nullptr, nullptr, item.record(), today);
+        QCOMPARE(screen.currentDate(), today);
+        QCOMPARE(screen.dateLabel(), u"March 2027"_s);
+        QVERIFY(!screen.canGoBack());
+        screen.prevMonthClick();
+        QVERIFY(screen.getAvability()->url().isEmpty());
+        screen.nextMonthClick();
+        QVERIFY(screen.getAvability()->url().endsWith(u"t_date=4/01/2027&curr=USD"_s));
+        QCOMPARE(screen.dateLabel(), u"April 2027"_s);
+        QVERIFY(screen.canGoBack());
+
+        detail.setValue(u"link_availability"_s, u"http://127.0.0.1:9/api/avail?t_date=3/20/2027"_s);
+        BookingStep2ViewModel broken(nullptr, nullptr, item.record(), today);
+        QVERIFY(!broken.canChangeMonth());
+        broken.nextMonthClick();
+        QVERIFY(broken.getAvability()->url().isEmpty());
+        QCOMPARE(broken.currentDate(), today);
+    }
+
+    void dateRows_data()
+    {
+        QTest::addColumn<QVariant>("status");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bookable") << QVariant(u"1"_s) << u"Book"_s;
+        QTest::newRow("bookable as a number") << QVariant(1) << u"Book"_s;
+        QTest::newRow("confirmed later") << QVariant(u"2"_s) << u"Req"_s;
+        QTest::newRow("on request") << QVariant(u"0"_s) << u"Req"_s;
+    }
+
+    void dateRows()
+    {
+        QFETCH(QVariant, status);
+        QFETCH(QString, caption);
+        Record entry = Record::create();
+        entry.setValue(u"tgl"_s, u"01-Jan-2027"_s);
+        entry.setValue(u"status"_s, status);
+        entry.setValue(u"price"_s, 1557750.5);
+        const QVariantMap row = BookingStep2ViewModel::rowFor(AvailabilityDate(entry), u"IDR"_s);
+        QCOMPARE(row.value(u"tgl"_s).toString(), u"01-Jan-2027"_s);
+        QCOMPARE(row.value(u"priceLine"_s).toString(), u"IDR 1,557,750.50"_s);
+        QCOMPARE(row.value(u"actionLabel"_s).toString(), caption);
+    }
+
+    void generateAge_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QStringList>("ages");
+        QTest::newRow("2 to 11") << 2.0 << 11.0
+                                 << QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
+                                                u"10"_s, u"11"_s};
+        QTest::newRow("infants 0 to 1") << 0.0 << 1.0 << QStringList{u"0"_s, u"1"_s};
+        QTest::newRow("one age") << 4.0 << 4.0 << QStringList{u"4"_s};
+        QTest::newRow("upside down gives none") << 5.0 << 3.0 << QStringList{};
+    }
+
+    void generateAge()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QStringList, ages);
+        const RecordList choices = RenderAgeDropDown::generateAge(from, to);
+        QStringList labels;
+        for (int i = 0; i < choices.size(); ++i) {
+            QCOMPARE(choices.recordAt(i).text(u"data"_s), choices.recordAt(i).text(u"label"_s));
+            labels << choices.recordAt(i).text(u"label"_s);
+        }
+        QCOMPARE(labels, ages);
+    }
+
+    void priceLink_data()
+    {
+        QTest::addColumn<QString>("idxSub");
+        QTest::addColumn<QList<Record>>("groups");
+        QTest::addColumn<QString>("records");
+
+        QTest::newRow("two adults, a child of 7, no idx_sub")
+            << QString() << QList<Record>{group(u"A"_s, 2), group(u"C"_s, 1, {u"7"_s}), group(u"I"_s, 0)}
+            << u"~|2027-01-01|1203|.|A|2|0|IDR|~|2027-01-01|1203|.|C|1|7|IDR|"_s;
+        QTest::newRow("two adults and two children")
+            << u"4"_s << QList<Record>{group(u"A"_s, 2), group(u"C"_s, 2, {u"5"_s, u"9"_s})}
+            << u"~|2027-01-01|1203|4|A|2|0|IDR|~|2027-01-01|1203|4|C|1|5|IDR|~|2027-01-01|1203|4|C|1|9|IDR|"_s;
+        QTest::newRow("groups of 0 give no record")
+            << QString() << QList<Record>{group(u"A"_s, 3), group(u"C"_s, 0), group(u"I"_s, 0)}
+            << u"~|2027-01-01|1203|.|A|3|0|IDR|"_s;
+        QTest::newRow("an infant is priced one by one")
+            << QString() << QList<Record>{group(u"A"_s, 1), group(u"I"_s, 1, {u"1"_s})}
+            << u"~|2027-01-01|1203|.|A|1|0|IDR|~|2027-01-01|1203|.|I|1|1|IDR|"_s;
+    }
+
+    void priceLink()
+    {
+        QFETCH(QString, idxSub);
+        QFETCH(QList<Record>, groups);
+        QFETCH(QString, records);
+        const QString link = BookingViewModel::generatelinkPrice(pricedRecord(idxSub, groups), u"IDR"_s);
+        QVERIFY(link.startsWith(u"http://h/api/msexcursion.ashx?act=price&idx_excur=1203&t_tour=2027-01-01&rq_text="_s));
+        QVERIFY(link.endsWith(u"&curr=IDR"_s));
+        QVERIFY2(!link.contains(u'|'), qPrintable(link));
+        // What the server reads back is exactly the records.
+        QCOMPARE(QUrlQuery(QUrl(link)).queryItemValue(u"rq_text"_s, QUrl::FullyDecoded), records);
+    }
+
+    void priceLinkWithoutItsKeyIsNotSent()
+    {
+        CartItem item = pricedRecord(QString(), {group(u"A"_s, 2)});
+        Record(item.date().record()).setValue(u"linkpricepax"_s, u"http://h/api/price?curr=IDR"_s);
+        QVERIFY(BookingViewModel::generatelinkPrice(item, u"IDR"_s).isNull());
+    }
+
+    void surchargeAddress()
+    {
+        CartItem item = pricedRecord(QString(), {});
+        Record(item.result().record()).setValue(u"idx_excur"_s, u"12 03"_s);
+        QCOMPARE(BookingViewModel::surchargeAddress(u"http://h/api/"_s, item, u"IDR"_s, 2, 1),
+                 u"http://h/api/msexcursion.ashx?act=surcharge&idx_excur=12%2003&idx_sub=&curr=IDR"_s
+                 u"&t_tour=1%2F01%2F2027&pax_a=2&pax_c=1"_s);
+    }
+
+    void surchargeMarks_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QList<bool>>("selected");
+        QTest::addColumn<QList<bool>>("enabled");
+        // Answer: a compulsory one, two optional ones (earlier: 2 ticked, then
+        // unticked again later in the list, 3 ticked; 4 new).
+        QTest::newRow("new booking") << false << QList<bool>{true, false, false, false}
+                                     << QList<bool>{false, true, true, true};
+        QTest::newRow("under edit") << true << QList<bool>{true, false, true, false}
+                                    << QList<bool>{false, true, true, true};
+    }
+
+    void surchargeMarks()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QList<bool>, selected);
+        QFETCH(QList<bool>, enabled);
+        const RecordList answer = listOf({surcharge(u"1"_s, 10, u"True"_s), surcharge(u"2"_s, 20, u"False"_s),
+                                          surcharge(u"3"_s, 30, u""_s), surcharge(u"4"_s, 40, u"false"_s)});
+        const RecordList earlier = listOf({surcharge(u"1"_s, 10, u"True"_s, false), surcharge(u"2"_s, 20, u"False"_s, true),
+                                           surcharge(u"3"_s, 30, u""_s, true), surcharge(u"2"_s, 20, u"False"_s, false)});
+        BookingViewModel::markSurcharges(answer, editing ? earlier : RecordList());
+        for (int i = 0; i < answer.size(); ++i) {
+            QCOMPARE(answer.recordAt(i).flag(u"selected"_s), selected.at(i));
+            QCOMPARE(answer.recordAt(i).flag(u"enabled"_s), enabled.at(i));
+        }
+    }
+
+    void total()
+    {
+        Record price = Record::create();
+        price.setValue(u"gt_sell"_s, u"150"_s);
+        const RecordList none = listOf({surcharge(u"1"_s, 10, u"False"_s, false)});
+        QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(price), none), 150.0);
+        const RecordList ticked = listOf({surcharge(u"1"_s, 10, u"False"_s, true), surcharge(u"2"_s, 2.5, u"True"_s, true)});
+        QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(price), ticked), 162.5);
+        QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(Record()), RecordList()), 0.0);
+    }
+
+    // The running total on the form: 150 with a ticked 10 is 160, unticked
+    // 150, and a compulsory one counts from the start and stays ticked.
+    void totalFollowsTheTicks()
+    {
+        CartItem item = pricedRecord(QString(), {group(u"A"_s, 2)});
+        Record price = Record::create();
+        price.setValue(u"gt_sell"_s, 150);
+        item.setPrice(PriceQuote(price));
+        RecordList surcharges = listOf({surcharge(u"7"_s, 10, u"False"_s), surcharge(u"8"_s, 5, u"True"_s)});
+        BookingViewModel::markSurcharges(surcharges, {});
+        item.setSurchage(surcharges);
+        BookingStep3ViewModel form(nullptr, nullptr, item.record());
+        QCOMPARE(form.totalCount(), 155.0);
+        QCOMPARE(item.totalCount(), 155.0);
+        form.changeCheckbox(0, true);
+        QCOMPARE(form.totalCount(), 165.0);
+        QCOMPARE(item.totalCount(), 165.0);
+        form.changeCheckbox(0, false);
+        QCOMPARE(form.totalCount(), 155.0);
+        QCOMPARE(item.totalCount(), 155.0);
+        form.changeCheckbox(1, false);
+        QVERIFY(SurchargeOption(surcharges.recordAt(1)).selected());
+        QCOMPARE(form.totalCount(), 155.0);
+        QVERIFY(form.dataSurchage().at(1).toMap().value(u"selected"_s).toBool());
+        QCOMPARE(form.dataSurchage().at(0).toMap().value(u"text"_s).toString(), u"Extra 7(  10 )"_s);
+    }
+
+    void adultsCounter()
+    {
+        ComponentPax adults(PassengerCategory(category(u"A"_s, 2)), false);
+        QCOMPARE(adults.objectName(), u"pax_A"_s);
+        QCOMPARE(adults.sumPax(), 2);
+        adults.minus();
+        QCOMPARE(adults.sumPax(), 2);
+        Alert *alert = topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), u"Minimum 2 people"_s);
+        QCOMPARE(alert->title(), u"Information"_s);
+        alert->press(Alert::OK);
+        adults.plus();
+        adults.plus();
+        QCOMPARE(adults.sumPax(), 4);
+        adults.minus();
+        QCOMPARE(adults.sumPax(), 3);
+        QVERIFY(!topAlert());
+    }
+
+    void childCounterSignalsEveryPress()
+    {
+        ComponentPax children(PassengerCategory(category(u"C"_s, 0, 2, 11)), false);
+        QSignalSpy ages(&children, &ComponentPax::generateAge);
+        QSignalSpy infantAges(&children, &ComponentPax::generateAgeInfant);
+        QCOMPARE(children.sumPax(), 0);
+        children.minus();
+        QCOMPARE(children.sumPax(), 0);
+        QCOMPARE(ages.size(), 1);
+        children.plus();
+        children.plus();
+        QCOMPARE(ages.size(), 3);
+        QCOMPARE(PassengerCategory(ages.last().at(0).value<Record>()).pax(), 2);
+        QCOMPARE(infantAges.size(), 0);
+        QVERIFY(!topAlert());
+    }
+
+    void requestMail()
+    {
+        CartItem item = pricedRecord(QString(), {});
+        Record date = Record::create();
+        date.setValue(u"tgl"_s, u"05-Jan-2027"_s);
+        date.setValue(u"email"_s, u"bali@demo.wayfinch.example"_s);
+        item.setDate(AvailabilityDate(date));
+        QCOMPARE(FormEmailContent::subjectFor(item.record()), u"Request Package:Kuta <b>Heritage</b> Walk"_s);
+        QCOMPARE(FormEmailContent::bodyFor(item.record(), 2, 0, 0),
+                 u"Package Name: Kuta <b>Heritage</b> Walk\r\nDate:05-Jan-2027\r\n"_s
+                 u"Travelers: Adult [2], Children [0], Infant [0]\r\n"_s);
+        QCOMPARE(FormEmailContent::mailtoFor(item.record(), 3, 1, 2),
+                 u"mailto:bali@demo.wayfinch.example?subject=Request%20Package%3AKuta%20%3Cb%3EHeritage%3C%2Fb%3E%20Walk"_s
+                 u"&body=Package%20Name%3A%20Kuta%20%3Cb%3EHeritage%3C%2Fb%3E%20Walk%0D%0ADate%3A05-Jan-2027%0D%0A"_s
+                 u"Travelers%3A%20Adult%20%5B3%5D%2C%20Children%20%5B1%5D%2C%20Infant%20%5B2%5D%0D%0A"_s);
+    }
+
+    void requestMailCounters()
+    {
+        FormEmailContent *form = FormEmailContent::show({}, Record::create(), nullptr);
+        QCOMPARE(form->adults(), 2);
+        QCOMPARE(form->children(), 0);
+        QCOMPARE(form->infants(), 0);
+        form->minus(FormEmailContent::ADULTS);
+        QCOMPARE(form->adults(), 1);
+        QVERIFY(!topAlert());
+        form->minus(FormEmailContent::ADULTS);
+        QCOMPARE(form->adults(), 1);
+        QVERIFY(topAlert());
+        QCOMPARE(topAlert()->text(), u"Minimum 1 people"_s);
+        topAlert()->press(Alert::OK);
+        form->minus(FormEmailContent::CHILDREN);
+        form->minus(FormEmailContent::INFANTS);
+        QCOMPARE(form->children(), 0);
+        QCOMPARE(form->infants(), 0);
+        QVERIFY(!topAlert());
+        form->plus(FormEmailContent::CHILDREN);
+        form->plus(FormEmailContent::INFANTS);
+        form->plus(FormEmailContent::INFANTS);
+        QCOMPARE(form->children(), 1);
+        QCOMPARE(form->infants(), 2);
+        QVERIFY(form->isOpen());
+        form->cancel();
+        QVERIFY(!form->isOpen());
+    }
+};
+
+QTEST_MAIN(TestBookingSteps)
+#include "tst_bookingsteps.moc"
