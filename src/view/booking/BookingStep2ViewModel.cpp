@@ -156,16 +156,14 @@ void BookingStep2ViewModel::prevMonthClick()
     const QDate previous = previousMonth(m_currentDate, today());
     if (!previous.isValid() || !canChangeMonth())
         return;
-    setCurrentDate(previous);
-    getService();
+    moveTo(previous);
 }
 
 void BookingStep2ViewModel::nextMonthClick()
 {
     if (!canChangeMonth())
         return;
-    setCurrentDate(nextMonth(m_currentDate, today()));
-    getService();
+    moveTo(nextMonth(m_currentDate, today()));
 }
 
 void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
@@ -231,7 +229,16 @@ void BookingStep2ViewModel::setCurrentDate(QDate date)
 {
     m_currentDate = date;
     m_dateLabel = formatMonth(date);
+    emit currentDateChanged();
     emit dateLabelChanged();
+}
+
+// The heading changes only with an answer that lists the month.
+void BookingStep2ViewModel::moveTo(QDate date)
+{
+    m_currentDate = date;
+    emit currentDateChanged();
+    getService();
 }
 
 void BookingStep2ViewModel::getService()
@@ -260,6 +267,7 @@ void BookingStep2ViewModel::avabilityAnswered()
         m_currentDate = first;
         m_dateLabel = formatMonth(first);
     }
+    emit currentDateChanged();
     emit dateLabelChanged();
     emit dateListChanged();
 }

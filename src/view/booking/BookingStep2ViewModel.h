@@ -31,7 +31,7 @@ class BookingStep2ViewModel : public QObject
     // One map a row: {tgl, priceLine, actionLabel, status, onRequest}.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY dateListChanged)
     // Whether the previous-month control can move at all (not in today's month).
-    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY dateLabelChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentDateChanged)
     // False for an availability link without its date parameter: no other
     // month can be asked for then.
     Q_PROPERTY(bool canChangeMonth READ canChangeMonth CONSTANT)
@@ -89,11 +89,13 @@ public:
 signals:
     void currentStateChanged();
     void dateLabelChanged();
+    void currentDateChanged();
     void dateListChanged();
 
 private:
     void setData(const Record &record);
     void setCurrentDate(QDate date);
+    void moveTo(QDate date);
     void getService();
     void avabilityAnswered();
     void paxAnswered();

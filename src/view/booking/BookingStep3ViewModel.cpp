@@ -46,6 +46,7 @@ BookingStep3ViewModel::BookingStep3ViewModel(Wayfinch *app, Navigator *navigator
     m_txtPickup->setIsEditable(true);
     m_txtPickup->setPrompt(QStringLiteral("Meeting point"));
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
+    m_txtComment->setIsEditable(true);
     m_txtComment->setPrompt(QStringLiteral("A note for the tour operator"));
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
     connect(m_getPickup, &Task::complete, this, &BookingStep3ViewModel::pickupAnswered);

@@ -172,7 +172,9 @@ private slots:
         QVERIFY(screen.getAvability()->url().isEmpty());
         screen.nextMonthClick();
         QVERIFY(screen.getAvability()->url().endsWith(u"t_date=4/01/2027&curr=USD"_s));
-        QCOMPARE(screen.dateLabel(), u"April 2027"_s);
+        // The heading waits for an answer that lists the month.
+        QCOMPARE(screen.dateLabel(), u"March 2027"_s);
+        QCOMPARE(screen.currentDate(), QDate(2027, 4, 1));
         QVERIFY(screen.canGoBack());
 
         detail.setValue(u"link_availability"_s, u"http://127.0.0.1:9/api/avail?t_date=3/20/2027"_s);

@@ -1,0 +1,791 @@
+#include "ActCallout.h"
+#include "Alert.h"
+#include "BookingStep2ViewModel.h"
+#include "BookingStep3ViewModel.h"
+#include "BookingViewModel.h"
+#include "ComponentPax.h"
+#include "DataPerson.h"
+#include "DemoServer.h"
+#include "FormEmailContent.h"
+#include "ListDropdown.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "ParalelTask.h"
+#include "PersistentStore.h"
+#include "Platform.h"
+#include "PopUpManager.h"
+#include "RenderAgeDropDown.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+#include "Settings.h"
+#include "SurchargeOption.h"
+#include "Wayfinch.h"
+#include "WireFormat.h"
+
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class RecordingDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+    bool openUrl(const QUrl &url) override
+    {
+        handoffs << url;
+        return true;
+    }
+    QList<QUrl> handoffs;
+};
+
+PopUp *top()
+{
+    return PopUpManager::instance()->topPopUp();
+}
+
+template<typename T>
+T *topAs()
+{
+    return qobject_cast<T *>(top());
+}
+
+bool waitUntilIdle()
+{
+    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
+}
+
+QString targetOf(const QString &address)
+{
+    const QUrl url(address);
+    return url.path() + u'?' + url.query(QUrl::FullyEncoded);
+}
+
+ComponentPax *row(BookingViewModel *step, const QString &aci)
+{
+    for (ComponentPax *pax : step->boxTravelers()) {
+        if (pax->aci() == aci)
+            return pax;
+    }
+    return nullptr;
+}
+
+bool chooseAge(RenderAgeDropDown *picker, const QString &age)
+{
+    picker->btnAge()->tap();
+    ListDropdown *list = topAs<ListDropdown>();
+    const int index = list ? int(list->rows().indexOf(age)) : -1;
+    if (index < 0)
+        return false;
+    list->choose(index);
+    return true;
+}
+}
+
+// The booking steps as a traveller walks them, headless, against the demo
+// server: from a tour's dates to the cart, what the server was asked on the
+// way, and the record the cart holds.
+class TestBookingStepsFlow : public QObject
+{
+    Q_OBJECT
+
+private:
+    DemoServer m_server;
+    Settings m_settings;
+    RecordingDevice m_device;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PersistentStore> m_store;
+    std::unique_ptr<ModelLocator> m_model;
+    std::unique_ptr<Wayfinch> m_app;
+    // A Bali tour whose children's ages take 7, opened from the results:
+    // its summary, detail and pictures.
+    Record m_result;
+    Record m_detail;
+    RecordList m_pictures;
+
+    QString base() const { return m_server.baseUrl().toString(); }
+    Navigator *stack() const { return m_app->vn2(); }
+
+    QString load(const QString &address)
+    {
+        ResourceLoader loader;
+        loader.setUrl(address);
+        QSignalSpy completed(&loader, &Task::complete);
+        QSignalSpy faulted(&loader, &Task::fault);
+        loader.execute();
+        if (!QTest::qWaitFor([&] { return completed.size() + faulted.size() > 0; }, 20000) || faulted.size())
+            return {};
+        return loader.resultObject().toString();
+    }
+
+    QStringList requestsWith(const QString &piece) const
+    {
+        QStringList found;
+        for (const QString &target : m_server.requestLog()) {
+            if (target.contains(piece))
+                found << target;
+        }
+        return found;
+    }
+
+    void fail(const QString &endpoint, int delayMs = 0)
+    {
+        DemoServer::Override broken;
+        broken.status = 500;
+        broken.body = "Internal Server Error";
+        broken.contentType = "text/plain";
+        broken.delayMs = delayMs;
+        m_server.overrideEndpoint(endpoint, broken);
+    }
+
+    // A record as the tour detail hands it on, with next month's dates, on
+    // the Search tab over the search form, the results and the detail.
+    CartItem opened(bool isNearme = false)
+    {
+        CartItem item(Record::create());
+        item.setImg(m_pictures);
+        item.setData(TourDetail(m_detail));
+        item.setResult(TourSummary(m_result));
+        item.setIsNearme(isNearme);
+        const QDate next = QDate::currentDate().addMonths(1);
+        item.setAvability(RecordList::fromJsonText(
+            load(ServerApi::availabilityMonthLink(item.data().linkAvailability(), QDate(next.year(), next.month(), 1)))));
+        return item;
+    }
+
+    BookingStep2ViewModel *openDates(const CartItem &item)
+    {
+        if (!item.isNearme())
+            stack()->pushView(u"SearchResult"_s);
+        stack()->pushView(u"SearchDetailView"_s);
+        auto *dates = new BookingStep2ViewModel(m_app.get(), stack(), item.record());
+        stack()->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(item.record()), dates);
+        m_server.clearRequestLog();
+        return dates;
+    }
+
+    int firstRowWithStatus(BookingStep2ViewModel *dates, int status)
+    {
+        for (int i = 0; i < dates->dateList().size(); ++i) {
+            if (AvailabilityDate(dates->dateList().recordAt(i)).statusIs(status))
+                return i;
+        }
+        return -1;
+    }
+
+    BookingViewModel *activePassengers() const
+    {
+        return qobject_cast<BookingViewModel *>(stack()->viewModelAt(stack()->depth() - 1));
+    }
+
+    BookingStep3ViewModel *activeForm() const
+    {
+        return qobject_cast<BookingStep3ViewModel *>(stack()->viewModelAt(stack()->depth() - 1));
+    }
+
+    // Dates → passengers: the first bookable date.
+    BookingViewModel *choosePassengersStep(BookingStep2ViewModel *dates)
+    {
+        const int index = firstRowWithStatus(dates, 1);
+        if (index < 0)
+            return nullptr;
+        dates->rowTapped(index);
+        if (!waitUntilIdle())
+            return nullptr;
+        return activePassengers();
+    }
+
+    // Two adults (or the least allowed) and one child of 7, then next.
+    BookingStep3ViewModel *priceParty(BookingViewModel *passengers)
+    {
+        ComponentPax *adults = row(passengers, u"A"_s);
+        ComponentPax *children = row(passengers, u"C"_s);
+        if (!adults || !children)
+            return nullptr;
+        while (adults->sumPax() < 2)
+            adults->plus();
+        children->plus();
+        if (passengers->contBox().size() != 1 || !chooseAge(passengers->contBox().at(0), u"7"_s))
+            return nullptr;
+        passengers->nextClick();
+        if (!waitUntilIdle())
+            return nullptr;
+        return activeForm();
+    }
+
+    // Types a place name letter by letter and takes the first listed place.
+    bool choosePickup(BookingStep3ViewModel *form, const QString &text, int status = -1)
+    {
+        QString typed;
+        for (const QChar c : text) {
+            typed += c;
+            form->txtEmail()->typed(typed);
+        }
+        if (!waitUntilIdle())
+            return false;
+        ListDropdown *picker = topAs<ListDropdown>();
+        if (!picker)
+            return false;
+        for (int i = 0; i < picker->dataList().size(); ++i) {
+            if (status < 0 || PickupOption(picker->dataList().recordAt(i)).statusIs(status)) {
+                picker->choose(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A stored record keeps what the cart and checkout rely on.
+    static void verifyStored(const CartItem &item)
+    {
+        for (const char *field : {"img", "data", "result", "isNearme", "avability", "date", "pax", "travelers",
+                                  "surchage", "price", "selectedPickup", "note", "totalCount", "directBooking"})
+            QVERIFY2(item.record().contains(QLatin1String(field)), field);
+        const RecordList pax = item.pax();
+        const RecordList travelers = item.travelers();
+        QCOMPARE(travelers.size(), pax.size());
+        for (int i = 0; i < pax.size(); ++i) {
+            const TravellerGroup group(travelers.recordAt(i));
+            QCOMPARE(group.code(), PassengerCategory(pax.recordAt(i)).aci());
+            if (group.code() != u"A") {
+                QCOMPARE(group.age().size(), group.count());
+                for (int k = 0; k < group.age().size(); ++k)
+                    QVERIFY(!group.age().recordAt(k).isNull());
+            }
+        }
+        double total = item.price().gtSell();
+        for (int i = 0; i < item.surchage().size(); ++i) {
+            const SurchargeOption surcharge(item.surchage().recordAt(i));
+            if (surcharge.isMandatory())
+                QVERIFY(surcharge.selected());
+            if (surcharge.selected())
+                total += surcharge.price();
+        }
+        QCOMPARE(item.totalCount(), total);
+        QVERIFY(item.date().tanggal().isValid());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        m_settings.useDemoServer(base(), m_server.rootUrl().toString());
+
+        const RecordList countries = RecordList::fromJsonText(load(ServerApi::countriesUrl(base())));
+        Record indonesia;
+        for (int i = 0; i < countries.size(); ++i) {
+            if (countries.recordAt(i).text(u"country"_s) == u"Indonesia")
+                indonesia = countries.recordAt(i);
+        }
+        const RecordList states = RecordList::fromJsonText(load(indonesia.text(u"link_state"_s)));
+        Record bali;
+        for (int i = 0; i < states.size(); ++i) {
+            if (states.recordAt(i).text(u"name_state"_s) == u"Bali")
+                bali = states.recordAt(i);
+        }
+        QVERIFY(!bali.isNull());
+        const QString page = load(ServerApi::searchPageUrl(
+            ServerApi::searchBaseUrl({bali.text(u"linksearch"_s), {}, u"USD"_s, u"1"_s, {}, {}, {}, {}}), 1));
+        const RecordList entries = Record::fromJsonText(page).list(u"data"_s);
+        // A tour whose children may be 7, on a date next month.
+        const QDate next = QDate::currentDate().addMonths(1);
+        for (int i = 0; i < entries.size() && m_result.isNull(); ++i) {
+            const TourSummary entry(entries.recordAt(i));
+            const Record detail = RecordList::fromJsonText(load(entry.linkdetail())).recordAt(0);
+            const RecordList dates = RecordList::fromJsonText(load(ServerApi::availabilityMonthLink(
+                TourDetail(detail).linkAvailability(), QDate(next.year(), next.month(), 1))));
+            bool bookable = false;
+            bool onRequest = false;
+            QString linkmaxpax;
+            for (int k = 0; k < dates.size(); ++k) {
+                const AvailabilityDate date(dates.recordAt(k));
+                if (date.statusIs(1) && !bookable) {
+                    bookable = true;
+                    linkmaxpax = date.linkmaxpax();
+                }
+                onRequest = onRequest || date.statusIs(0);
+            }
+            if (!bookable || !onRequest)
+                continue;
+            const RecordList pax = RecordList::fromJsonText(load(linkmaxpax));
+            bool sevenAllowed = false;
+            for (int k = 0; k < pax.size(); ++k) {
+                const PassengerCategory category(pax.recordAt(k));
+                sevenAllowed = sevenAllowed
+                    || (category.aci() == u"C" && category.agefrom() <= 7 && category.ageto() >= 7);
+            }
+            if (!sevenAllowed)
+                continue;
+            m_result = entry.record();
+            m_detail = detail;
+            m_pictures = RecordList::fromJsonText(load(entry.linkpic()));
+        }
+        QVERIFY2(!m_result.isNull(), "no Bali tour takes a child of 7 next month");
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
+        m_model = std::make_unique<ModelLocator>();
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
+        m_app->initialize();
+        QVERIFY(QTest::qWaitFor([this] { return !m_model->dataPerson()->selectedCurrency().isNull(); }, 20000));
+        // Prices are asked in US dollars.
+        const RecordList currencies = m_model->dataCurrency();
+        for (int i = 0; i < currencies.size(); ++i) {
+            if (currencies.recordAt(i).text(u"code"_s) == u"USD") {
+                m_model->dataPerson()->setSelectedCurrency(currencies.recordAt(i));
+                m_model->setSelectedCurrency(currencies.recordAt(i));
+            }
+        }
+        m_device.handoffs.clear();
+        m_server.clearRequestLog();
+    }
+
+    void cleanup()
+    {
+        PopUpManager::instance()->closeAll();
+        m_app.reset();
+        m_server.resetOverrides();
+        QVERIFY(!LoaderMessage::current());
+    }
+
+    void dateToCart()
+    {
+        CartItem item = opened();
+        BookingStep2ViewModel *dates = openDates(item);
+        QCOMPARE(dates->currentState(), u"normal"_s);
+        QVERIFY(dates->dateList().isSameAs(item.avability()));
+        const int index = firstRowWithStatus(dates, 1);
+        QVERIFY(index >= 0);
+        const AvailabilityDate chosen(dates->dateList().recordAt(index));
+
+        dates->rowTapped(index);
+        QVERIFY(LoaderMessage::current());
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(m_server.requestLog(), QStringList{targetOf(chosen.linkmaxpax())});
+        QVERIFY(item.date().record().isSameAs(chosen.record()));
+        QCOMPARE(item.date().tanggal(), WireFormat::parseServerDate(chosen.tgl()).startOfDay());
+        QVERIFY(!item.pax().isEmpty());
+        QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
+        BookingViewModel *passengers = activePassengers();
+        QVERIFY(passengers);
+        QCOMPARE(passengers->boxTravelers().size(), item.pax().size());
+        QVERIFY(!passengers->boxAgeChildVisible());
+
+        m_server.clearRequestLog();
+        BookingStep3ViewModel *form = priceParty(passengers);
+        QVERIFY(form);
+        QCOMPARE(stack()->activeScreen(), u"BookingStep3View"_s);
+        const int adults = row(passengers, u"A"_s)->sumPax();
+        // Exactly the price of this party and its surcharges, asked together.
+        const QString sub = item.result().idxSub().isEmpty() ? u"."_s : item.result().idxSub();
+        const QString day = WireFormat::isoDate(item.date().tanggal().date());
+        const QString records = u"~|%1|%2|%3|A|%4|0|USD|"_s.arg(day, item.result().idxExcur(), sub).arg(adults)
+            + u"~|%1|%2|%3|C|1|7|USD|"_s.arg(day, item.result().idxExcur(), sub);
+        const QStringList prices = requestsWith(u"act=price"_s);
+        QCOMPARE(prices.size(), 1);
+        QCOMPARE(QUrlQuery(QUrl(base() + prices.at(0).mid(5))).queryItemValue(u"rq_text"_s, QUrl::FullyDecoded), records);
+        QCOMPARE(requestsWith(u"act=surcharge"_s),
+                 QStringList{targetOf(ServerApi::surchargeUrl(base(), item.result().idxExcur(), item.result().idxSub(),
+                                                              u"USD"_s, item.date().tanggal().date(), adults, 1))});
+        QCOMPARE(m_server.requestLog().size(), 2);
+        QVERIFY(item.price().gtSell() > 0);
+        QCOMPARE(item.travelers().size(), item.pax().size());
+
+        // The pickup: two letters ask nothing, the third asks for the three.
+        m_server.clearRequestLog();
+        form->txtEmail()->typed(u"ku"_s);
+        QVERIFY(!LoaderMessage::current());
+        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(!form->disabledButton());
+        form->addToCartClick();
+        QVERIFY(m_model->dataPerson()->myCartData().isEmpty());
+        form->txtEmail()->typed(u"kut"_s);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(requestsWith(u"act=pickup"_s),
+                 QStringList{targetOf(ServerApi::pickupUrl(base(), item.result().idxExcur(), item.result().idxSub(),
+                                                           u"kut"_s))});
+        ListDropdown *picker = topAs<ListDropdown>();
+        QVERIFY(picker);
+        QCOMPARE(picker->mode(), u"withsearch"_s);
+        QCOMPARE(picker->labelField(), u"pickup"_s);
+        QCOMPARE(picker->currentText(), u"kut"_s);
+        QVERIFY(!picker->dataList().isEmpty());
+        int meetingRow = -1;
+        for (int i = 0; i < picker->dataList().size() && meetingRow < 0; ++i) {
+            if (PickupOption(picker->dataList().recordAt(i)).statusIs(1))
+                meetingRow = i;
+        }
+        const int chosenRow = meetingRow >= 0 ? meetingRow : 0;
+        const Record place = picker->dataList().recordAt(chosenRow);
+        picker->choose(chosenRow);
+        QVERIFY(form->disabledButton());
+        QCOMPARE(form->txtEmail()->text(), PickupOption(place).pickup());
+        QCOMPARE(form->meetingPointVisible(), meetingRow >= 0);
+        QCOMPARE(requestsWith(u"act=pickup"_s).size(), 1);
+        if (meetingRow >= 0)
+            form->txtPickup()->typed(u"Lobby"_s);
+        form->txtComment()->typed(u"No nuts, please"_s);
+
+        // Tick the first optional surcharge, if any; the total follows.
+        const double before = form->totalCount();
+        for (int i = 0; i < item.surchage().size(); ++i) {
+            const SurchargeOption surcharge(item.surchage().recordAt(i));
+            if (surcharge.enabled()) {
+                form->changeCheckbox(i, true);
+                QCOMPARE(form->totalCount(), before + surcharge.price());
+                break;
+            }
+        }
+
+        QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
+        form->addToCartClick();
+        QCOMPARE(updates.size(), 1);
+        const RecordList cart = m_model->dataPerson()->myCartData();
+        QCOMPARE(cart.size(), 1);
+        QVERIFY(cart.recordAt(0).isSameAs(item.record()));
+        verifyStored(item);
+        QVERIFY(!item.directBooking());
+        QCOMPARE(item.note(), u"No nuts, please"_s);
+        QCOMPARE(item.selectedPickup().meetingPoint(), meetingRow >= 0 ? u"Lobby"_s : QString());
+        QCOMPARE(m_app->vn3()->badgeText(), u"1"_s);
+        Alert *added = topAs<Alert>();
+        QVERIFY(added);
+        QCOMPARE(added->text(), u"Item added to cart successfullly"_s);
+        QCOMPARE(added->title(), u"Information"_s);
+        QCOMPARE(stack()->depth(), 6);
+        added->press(Alert::OK);
+        // Back to the results list.
+        QCOMPARE(stack()->depth(), 2);
+        QCOMPARE(stack()->activeScreen(), u"SearchResult"_s);
+    }
+
+    void bookNowReplacesAnEarlierBookNow()
+    {
+        CartItem earlier(Record::create());
+        earlier.setDirectBooking(true);
+        m_model->dataPerson()->addCartItem(earlier.record());
+        QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
+
+        CartItem item = opened(true);
+        BookingStep2ViewModel *dates = openDates(item);
+        BookingStep3ViewModel *form = priceParty(choosePassengersStep(dates));
+        QVERIFY(form);
+        QVERIFY(choosePickup(form, u"kut"_s));
+        form->bookNowClick();
+        const RecordList cart = m_model->dataPerson()->myCartData();
+        QCOMPARE(cart.size(), 1);
+        QVERIFY(cart.recordAt(0).isSameAs(item.record()));
+        QVERIFY(item.directBooking());
+        verifyStored(item);
+        QCOMPARE(m_model->historyBooking(), u"fromnearme"_s);
+        QCOMPARE(stack()->activeScreen(), u"BookingFormView"_s);
+        QVERIFY(!top());
+        QCOMPARE(updates.size(), 0);
+
+        // Back from the guest form the booking form is built again: same
+        // total, empty fields, and the store actions wait for a pickup.
+        const double total = item.totalCount();
+        stack()->popView();
+        QCOMPARE(activeForm(), form);
+        QVERIFY(!form->disabledButton());
+        QVERIFY(form->txtEmail()->text().isEmpty());
+        QVERIFY(form->txtComment()->text().isEmpty());
+        QVERIFY(!form->meetingPointVisible());
+        QCOMPARE(form->totalCount(), total);
+        // Stored again by add to cart, it stays one item.
+        QVERIFY(choosePickup(form, u"kut"_s));
+        form->addToCartClick();
+        QCOMPARE(m_model->dataPerson()->myCartData().size(), 1);
+        QVERIFY(!item.directBooking());
+        topAs<Alert>()->press(Alert::OK);
+        // From near me: back to the tour detail.
+        QCOMPARE(stack()->activeScreen(), u"SearchDetailView"_s);
+    }
+
+    void bookNowWithOtherItemsAddsToTheCart()
+    {
+        CartItem other(Record::create());
+        other.setDirectBooking(false);
+        m_model->dataPerson()->addCartItem(other.record());
+        CartItem item = opened();
+        BookingStep3ViewModel *form = priceParty(choosePassengersStep(openDates(item)));
+        QVERIFY(form);
+        QVERIFY(choosePickup(form, u"kut"_s));
+        QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
+        form->bookNowClick();
+        const QList<PopUp *> popUps = PopUpManager::instance()->popUps();
+        QCOMPARE(popUps.size(), 2);
+        QCOMPARE(qobject_cast<Alert *>(popUps.at(0))->text(),
+                 u"You have data in your cart. This item will be added in your cart"_s);
+        QCOMPARE(qobject_cast<Alert *>(popUps.at(1))->text(), u"Item added to cart successfullly"_s);
+        QCOMPARE(m_model->dataPerson()->myCartData().size(), 2);
+        QVERIFY(!item.directBooking());
+        QCOMPARE(updates.size(), 1);
+        qobject_cast<Alert *>(popUps.at(1))->press(Alert::OK);
+        QCOMPARE(stack()->activeScreen(), u"SearchResult"_s);
+        QVERIFY(topAs<Alert>());
+        topAs<Alert>()->press(Alert::OK);
+        QVERIFY(!top());
+    }
+
+    void aPriceOfZeroStaysOnThePassengers()
+    {
+        DemoServer::Override zero;
+        zero.body = R"({"gt_sell":0,"msg":"too few adults"})";
+        m_server.overrideEndpoint(u"msexcursion.ashx?act=price"_s, zero);
+        CartItem item = opened();
+        BookingViewModel *passengers = choosePassengersStep(openDates(item));
+        QVERIFY(passengers);
+        QVERIFY(!priceParty(passengers));
+        QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
+        QVERIFY(!top());
+        // The record keeps what the answers said.
+        QCOMPARE(item.price().gtSell(), 0.0);
+        QVERIFY(item.record().contains(u"surchage"_s));
+        QCOMPARE(item.travelers().size(), item.pax().size());
+    }
+
+    void aFailedPriceStopsTheSurcharges()
+    {
+        DemoServer::Override late;
+        late.body = "[]";
+        late.delayMs = 3000;
+        m_server.overrideEndpoint(u"msexcursion.ashx?act=surcharge"_s, late);
+        fail(u"msexcursion.ashx?act=price"_s);
+        CartItem item = opened();
+        BookingViewModel *passengers = choosePassengersStep(openDates(item));
+        QVERIFY(passengers);
+        QSignalSpy stopped(passengers->getSurchage(), &Task::cancel);
+        QVERIFY(!priceParty(passengers));
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!LoaderMessage::current());
+        QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
+        QVERIFY(!item.record().contains(u"price"_s));
+    }
+
+    void childAgesAreAskedFor()
+    {
+        CartItem item = opened();
+        BookingViewModel *passengers = choosePassengersStep(openDates(item));
+        QVERIFY(passengers);
+        ComponentPax *children = row(passengers, u"C"_s);
+        children->plus();
+        QVERIFY(passengers->boxAgeChildVisible());
+        QVERIFY(chooseAge(passengers->contBox().at(0), u"7"_s));
+        // A second child clears the first one's age.
+        children->plus();
+        QCOMPARE(passengers->contBox().size(), 2);
+        QVERIFY(!passengers->contBox().at(0)->hasAge());
+        QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"Select age"_s);
+        m_server.clearRequestLog();
+        passengers->nextClick();
+        Alert *missing = topAs<Alert>();
+        QVERIFY(missing);
+        QCOMPARE(missing->text(), u"Please fill children age."_s);
+        QCOMPARE(missing->title(), u"Informations"_s);
+        missing->press(Alert::OK);
+        QVERIFY(m_server.requestLog().isEmpty());
+        children->minus();
+        children->minus();
+        QVERIFY(!passengers->boxAgeChildVisible());
+        QVERIFY(passengers->contBox().isEmpty());
+        if (ComponentPax *infants = row(passengers, u"I"_s)) {
+            infants->plus();
+            QVERIFY(passengers->boxAgeInfantVisible());
+            passengers->nextClick();
+            QCOMPARE(topAs<Alert>()->text(), u"Please fill children infant."_s);
+            topAs<Alert>()->press(Alert::OK);
+            QVERIFY(m_server.requestLog().isEmpty());
+        }
+    }
+
+    void dateOnRequestHandsOffCallAndMail()
+    {
+        CartItem item = opened();
+        BookingStep2ViewModel *dates = openDates(item);
+        const int index = firstRowWithStatus(dates, 0);
+        QVERIFY(index >= 0);
+        const AvailabilityDate entry(dates->dateList().recordAt(index));
+        dates->rowTapped(index, QRectF(300, 200, 88, 40));
+        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(item.date().record().isSameAs(entry.record()));
+        QVERIFY(!entry.tanggal().isValid());
+        ActCallout *callout = topAs<ActCallout>();
+        QVERIFY(callout);
+        QCOMPARE(callout->anchor(), QRectF(300, 200, 88, 40));
+        callout->call();
+        QCOMPARE(m_device.handoffs, QList<QUrl>{QUrl(u"tel:"_s + entry.phone())});
+        QCOMPARE(top(), callout);
+        callout->email();
+        FormEmailContent *form = topAs<FormEmailContent>();
+        QVERIFY(form);
+        QCOMPARE(form->txtTanggal(), entry.tgl());
+        form->plus(FormEmailContent::CHILDREN);
+        form->send();
+        QCOMPARE(m_device.handoffs.size(), 2);
+        const QString mail = m_device.handoffs.at(1).toString(QUrl::FullyEncoded);
+        QCOMPARE(mail, FormEmailContent::mailtoFor(item.record(), 2, 1, 0));
+        QVERIFY(mail.startsWith(u"mailto:"_s + entry.email() + u"?subject=Request%20Package%3A"_s));
+        QCOMPARE(top(), form);
+        form->cancel();
+        QCOMPARE(top(), callout);
+        callout->outsideTapped();
+        QVERIFY(!top());
+        QCOMPARE(stack()->activeScreen(), BookingStep2ViewModel::SCREEN);
+    }
+
+    void monthsAgainstTheServer()
+    {
+        CartItem item = opened();
+        BookingStep2ViewModel *dates = openDates(item);
+        const QDate first = dates->currentDate();
+        dates->nextMonthClick();
+        QVERIFY(waitUntilIdle());
+        const QDate after(first.year(), first.month(), 1);
+        QCOMPARE(m_server.requestLog(),
+                 QStringList{targetOf(ServerApi::availabilityMonthLink(item.data().linkAvailability(), after.addMonths(1)))});
+        QCOMPARE(dates->currentDate().month(), after.addMonths(1).month());
+        QVERIFY(item.avability().isSameAs(dates->dateList()));
+        const QString heading = dates->dateLabel();
+
+        // A failed month keeps the list and heading; the position moves on.
+        fail(u"msexcursion.ashx?act=avail"_s);
+        dates->nextMonthClick();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(dates->dateLabel(), heading);
+        QVERIFY(item.avability().isSameAs(dates->dateList()));
+        QCOMPARE(dates->currentDate().month(), after.addMonths(2).month());
+
+        // An empty month keeps them too.
+        m_server.resetOverrides();
+        DemoServer::Override empty;
+        empty.body = "[]";
+        m_server.overrideEndpoint(u"msexcursion.ashx?act=avail"_s, empty);
+        const RecordList shown = dates->dateList();
+        dates->nextMonthClick();
+        QVERIFY(waitUntilIdle());
+        QVERIFY(dates->dateList().isSameAs(shown));
+        QVERIFY(item.avability().isEmpty());
+        QCOMPARE(dates->dateLabel(), heading);
+        QCOMPARE(dates->currentDate().month(), after.addMonths(3).month());
+
+        // Coming back from the passengers shows the same month and list.
+        m_server.resetOverrides();
+        const int rowIndex = firstRowWithStatus(dates, 1);
+        dates->rowTapped(rowIndex);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
+        activePassengers()->backClick();
+        QCOMPARE(stack()->viewModelAt(stack()->depth() - 1), dates);
+        QVERIFY(dates->dateList().isSameAs(shown));
+        QCOMPARE(dates->dateLabel(), heading);
+    }
+
+    void closeControlsReturnToTheTabsFirstScreen_data()
+    {
+        QTest::addColumn<bool>("isNearme");
+        QTest::addColumn<int>("step");
+        QTest::newRow("dates, search") << false << 1;
+        QTest::newRow("dates, near me") << true << 1;
+        QTest::newRow("passengers, search") << false << 2;
+        QTest::newRow("passengers, near me") << true << 2;
+        QTest::newRow("form, search") << false << 3;
+        QTest::newRow("form, near me") << true << 3;
+    }
+
+    void closeControlsReturnToTheTabsFirstScreen()
+    {
+        QFETCH(bool, isNearme);
+        QFETCH(int, step);
+        CartItem item = opened(isNearme);
+        BookingStep2ViewModel *dates = openDates(item);
+        if (step == 1) {
+            dates->closeClick();
+        } else {
+            BookingViewModel *passengers = choosePassengersStep(dates);
+            QVERIFY(passengers);
+            if (step == 2) {
+                passengers->closeClick();
+            } else {
+                BookingStep3ViewModel *form = priceParty(passengers);
+                QVERIFY(form);
+                form->closeClick();
+            }
+        }
+        QCOMPARE(stack()->depth(), 1);
+    }
+
+    // A cart item under edit: the same three screens in "updatedcart".
+    void editModeGoesThroughWithTheItemsChoices()
+    {
+        CartItem item = opened();
+        BookingStep3ViewModel *form = priceParty(choosePassengersStep(openDates(item)));
+        QVERIFY(form);
+        QVERIFY(choosePickup(form, u"kut"_s));
+        form->txtComment()->typed(u"first note"_s);
+        form->addToCartClick();
+        topAs<Alert>()->press(Alert::OK);
+        stack()->popToFirstView();
+
+        // The cart starts the edit on its own tab with a deep copy.
+        Navigator *cartTab = m_app->vn3();
+        CartItem copy(item.record().deepCopy());
+        copy.setIndex(0);
+        copy.setEditSearch(true);
+        auto *dates = new BookingStep2ViewModel(m_app.get(), cartTab, copy.record());
+        cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()), dates);
+        QCOMPARE(dates->currentState(), u"updatedcart"_s);
+        m_server.clearRequestLog();
+        dates->continueClick();
+        QVERIFY(m_server.requestLog().isEmpty());
+        auto *passengers = qobject_cast<BookingViewModel *>(cartTab->viewModelAt(cartTab->depth() - 1));
+        QVERIFY(passengers);
+        QCOMPARE(passengers->currentState(), u"updatedcart"_s);
+        QCOMPARE(row(passengers, u"C"_s)->sumPax(), 1);
+        QCOMPARE(passengers->contBox().size(), 1);
+        QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
+        // A second child: the first keeps its stored age, the second starts empty.
+        row(passengers, u"C"_s)->plus();
+        QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
+        QVERIFY(!passengers->contBox().at(1)->hasAge());
+        QVERIFY(chooseAge(passengers->contBox().at(1), u"5"_s));
+        passengers->nextClick();
+        QVERIFY(waitUntilIdle());
+        auto *editForm = qobject_cast<BookingStep3ViewModel *>(cartTab->viewModelAt(cartTab->depth() - 1));
+        QVERIFY(editForm);
+        QCOMPARE(editForm->currentState(), u"updatedcart"_s);
+        QCOMPARE(editForm->txtEmail()->text(), item.selectedPickup().pickup());
+        QCOMPARE(editForm->txtComment()->text(), u"first note"_s);
+        // Optional ticks carried over from the stored item.
+        for (int i = 0; i < copy.surchage().size(); ++i) {
+            const SurchargeOption now(copy.surchage().recordAt(i));
+            for (int k = 0; k < item.surchage().size(); ++k) {
+                const SurchargeOption before(item.surchage().recordAt(k));
+                if (before.idxSurcharge() == now.idxSurcharge())
+                    QCOMPARE(now.selected(), before.selected());
+            }
+        }
+        // The stored item is untouched until update.
+        QCOMPARE(TravellerGroup(item.travelers().recordAt(1)).count(), 1);
+        editForm->txtComment()->typed(u"second note"_s);
+        editForm->addToCartClick();
+        editForm->bookNowClick();
+        QCOMPARE(m_model->dataPerson()->myCartData().size(), 1);
+        editForm->updateClick();
+        QCOMPARE(topAs<Alert>()->text(), u"Your item has been updated"_s);
+        QCOMPARE(cartTab->depth(), 1);
+        const RecordList cart = m_model->dataPerson()->myCartData();
+        QCOMPARE(cart.size(), 1);
+        QVERIFY(cart.recordAt(0).isSameAs(copy.record()));
+        QCOMPARE(copy.note(), u"second note"_s);
+        verifyStored(copy);
+    }
+};
+
+QTEST_MAIN(TestBookingStepsFlow)
+#include "tst_bookingstepsflow.moc"
