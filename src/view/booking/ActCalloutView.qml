@@ -27,6 +27,8 @@ Item {
         id: card
         objectName: "actCallout"
         padding: Theme.smallSpacing
+        contentWidth: actions.implicitWidth
+        contentHeight: actions.implicitHeight
         Material.elevation: 8
         x: view.anchored ? Math.max(Theme.smallSpacing, view.anchorX - width - Theme.smallSpacing)
                          : (view.width - width) / 2
@@ -45,6 +47,7 @@ Item {
         }
 
         RowLayout {
+            id: actions
             spacing: Theme.smallSpacing
 
             StyledButton {

@@ -1,0 +1,304 @@
+#include "BookingStep2ViewModel.h"
+#include "DemoServer.h"
+#include "FormEmailContent.h"
+#include "Launcher.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "PersistentStore.h"
+#include "Platform.h"
+#include "PopUpManager.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+#include "Settings.h"
+#include "Wayfinch.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+class RecordingDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+    bool openUrl(const QUrl &url) override
+    {
+        handoffs << url;
+        return true;
+    }
+    QList<QUrl> handoffs;
+};
+
+void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == name)
+        found << root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        collect(child, name, found);
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    collect(root, name, found);
+    return found.value(0);
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool waitUntilIdle()
+{
+    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
+}
+
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+}
+
+// The three booking steps and their pop-ups, drawn: the drawings load
+// without warnings, carry their names, and taps reach the core. With
+// WAYFINCH_SCREENSHOTS set to a folder (under an X server) each stop is
+// also photographed there.
+class TestBookingUi : public QObject
+{
+    Q_OBJECT
+
+private:
+    DemoServer m_server;
+    QTemporaryDir m_dir;
+    Settings m_settings;
+    ModelLocator m_model;
+    RecordingDevice m_device;
+    std::unique_ptr<PersistentStore> m_store;
+    std::unique_ptr<Wayfinch> m_app;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow *m_window = nullptr;
+    Record m_item;
+
+    QQuickItem *scene() const { return m_window->contentItem(); }
+    QQuickItem *find(const QString &name) const { return findVisible(scene(), name); }
+    QQuickItem *findIn(const QString &outer, const QString &name) const { return findVisible(find(outer), name); }
+
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
+        return true;
+    }
+
+    // A screen at rest after its slide.
+    bool shows(const QString &screen)
+    {
+        return QTest::qWaitFor([&] {
+            QQuickItem *item = find(screen);
+            return item && item->x() == 0 && m_app->vn2()->activeScreen() == screen;
+        }, 5000);
+    }
+
+    void photograph(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("WAYFINCH_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(400);
+        QDir().mkpath(folder);
+        m_window->grabWindow().save(QDir(folder).filePath(name + u".png"_s));
+    }
+
+    QString load(const QString &address)
+    {
+        ResourceLoader loader;
+        loader.setUrl(address);
+        QSignalSpy done(&loader, &Task::complete);
+        QSignalSpy failed(&loader, &Task::fault);
+        loader.execute();
+        if (!QTest::qWaitFor([&] { return done.size() + failed.size() > 0; }, 20000) || failed.size())
+            return {};
+        return loader.resultObject().toString();
+    }
+
+    // The row of the date list whose action reads caption (its first).
+    QQuickItem *dateRow(const QString &caption)
+    {
+        QList<QQuickItem *> rows;
+        collect(find(u"dateList"_s), u"row"_s, rows);
+        for (QQuickItem *row : rows) {
+            if (textOf(findVisible(row, u"btnAction"_s)) == caption)
+                return row;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
+        m_store = std::make_unique<PersistentStore>(m_dir.filePath(u"store.json"_s));
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
+        m_app->initialize();
+
+        // A tour from the demo server that has both kinds of date next month.
+        const Record country = RecordList::fromJsonText(load(ServerApi::countriesUrl(m_server.baseUrl().toString()))).recordAt(0);
+        const Record state = RecordList::fromJsonText(load(country.text(u"link_state"_s))).recordAt(0);
+        const RecordList entries = Record::fromJsonText(load(ServerApi::searchPageUrl(
+            ServerApi::searchBaseUrl({state.text(u"linksearch"_s), {}, u"USD"_s, u"1"_s, {}, {}, {}, {}}), 1))).list(u"data"_s);
+        const QDate next = QDate::currentDate().addMonths(1);
+        for (int i = 0; i < entries.size() && m_item.isNull(); ++i) {
+            const TourSummary entry(entries.recordAt(i));
+            CartItem item(Record::create());
+            item.setResult(entry);
+            item.setData(TourDetail(RecordList::fromJsonText(load(entry.linkdetail())).recordAt(0)));
+            item.setImg(RecordList::fromJsonText(load(entry.linkpic())));
+            item.setIsNearme(false);
+            item.setAvability(RecordList::fromJsonText(load(ServerApi::availabilityMonthLink(
+                item.data().linkAvailability(), QDate(next.year(), next.month(), 1)))));
+            bool bookable = false;
+            bool onRequest = false;
+            for (int k = 0; k < item.avability().size() && k < 6; ++k) {
+                bookable = bookable || AvailabilityDate(item.avability().recordAt(k)).statusIs(1);
+                onRequest = onRequest || AvailabilityDate(item.avability().recordAt(k)).statusIs(0);
+            }
+            if (bookable && onRequest)
+                m_item = item.record();
+        }
+        QVERIFY(!m_item.isNull());
+
+        qInstallMessageHandler(collectWarnings);
+        m_window = Launcher::loadUi(m_engine, m_app.get());
+        QVERIFY(m_window);
+        m_window->installEventFilter(m_app.get());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY(find(u"tabBar"_s));
+        QTRY_VERIFY(!find(u"splash"_s));
+        QVERIFY(click(find(u"tab2"_s)));
+        QTRY_VERIFY(find(u"SearchView"_s));
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+
+    void cleanup()
+    {
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
+    }
+
+    void theStepsAreDrawnAndTapsReachTheCore()
+    {
+        Navigator *tab = m_app->vn2();
+        tab->pushView(u"SearchResult"_s);
+        tab->pushView(u"SearchResult"_s);
+        tab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(m_item),
+                      new BookingStep2ViewModel(m_app.get(), tab, m_item));
+        QVERIFY(shows(u"BookingStep2View"_s));
+        for (const QString &name : {u"btnNavBack"_s, u"btnNavAction"_s, u"lblName"_s, u"btnPrevMonth"_s,
+                                    u"dateLabel"_s, u"btnNextMonth"_s, u"dateList"_s})
+            QVERIFY2(findIn(u"BookingStep2View"_s, name), qPrintable(name));
+        QVERIFY(!findIn(u"BookingStep2View"_s, u"btnContinue"_s));
+        QVERIFY(dateRow(u"Book"_s));
+        photograph(u"booking-dates"_s);
+
+        // A date on request: the callout beside its button, then the e-mail form.
+        QQuickItem *request = dateRow(u"Req"_s);
+        QVERIFY(request);
+        QVERIFY(click(findVisible(request, u"btnAction"_s)));
+        QTRY_VERIFY(find(u"actCallout"_s));
+        QQuickItem *card = find(u"actCallout"_s);
+        QQuickItem *button = findVisible(request, u"btnAction"_s);
+        QVERIFY(card->mapToScene(QPointF(card->width(), 0)).x() <= button->mapToScene(QPointF(0, 0)).x());
+        photograph(u"booking-callout"_s);
+        QVERIFY(click(findIn(u"actCallout"_s, u"btnCall"_s)));
+        QCOMPARE(m_device.handoffs.size(), 1);
+        QCOMPARE(m_device.handoffs.at(0).scheme(), u"tel"_s);
+        QVERIFY(click(findIn(u"actCallout"_s, u"btnEmail"_s)));
+        QTRY_VERIFY(find(u"formEmailContent"_s));
+        QVERIFY(click(findVisible(findIn(u"formEmailContent"_s, u"children"_s), u"btnPlus"_s)));
+        QCOMPARE(textOf(findVisible(findIn(u"formEmailContent"_s, u"children"_s), u"lblCount"_s)), u"1"_s);
+        QCOMPARE(textOf(findVisible(findIn(u"formEmailContent"_s, u"adults"_s), u"lblCount"_s)), u"2"_s);
+        photograph(u"booking-email"_s);
+        QVERIFY(click(findIn(u"formEmailContent"_s, u"btnSend"_s)));
+        QCOMPARE(m_device.handoffs.size(), 2);
+        QCOMPARE(m_device.handoffs.at(1).scheme(), u"mailto"_s);
+        QVERIFY(find(u"formEmailContent"_s));
+        QVERIFY(click(findIn(u"formEmailContent"_s, u"btnCancel"_s)));
+        QTRY_VERIFY(!find(u"formEmailContent"_s));
+        // A tap beside the callout closes it.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(10, m_window->height() - 10));
+        QTRY_VERIFY(!find(u"actCallout"_s));
+        QCOMPARE(tab->activeScreen(), u"BookingStep2View"_s);
+
+        // A bookable date: the passengers.
+        QVERIFY(click(dateRow(u"Book"_s)));
+        QVERIFY(waitUntilIdle());
+        QVERIFY(shows(u"BookingView"_s));
+        for (const QString &name : {u"pax_A"_s, u"btnNext"_s, u"boxTravelers"_s})
+            QVERIFY2(findIn(u"BookingView"_s, name), qPrintable(name));
+        QVERIFY(!find(u"boxAgeChild"_s));
+        QQuickItem *children = findIn(u"BookingView"_s, u"pax_C"_s);
+        QVERIFY(children);
+        QVERIFY(click(findVisible(children, u"btnPlus"_s)));
+        QTRY_VERIFY(find(u"boxAgeChild"_s));
+        QCOMPARE(textOf(findVisible(children, u"lblCount"_s)), u"1"_s);
+        QTRY_VERIFY(findIn(u"contBox"_s, u"age1"_s));
+        QVERIFY(click(findVisible(findIn(u"contBox"_s, u"age1"_s), u"btnAge"_s)));
+        QTRY_VERIFY(find(u"listDropdown"_s));
+        QList<QQuickItem *> ages;
+        collect(find(u"listDropdown"_s), u"row"_s, ages);
+        QVERIFY(!ages.isEmpty());
+        QVERIFY(click(ages.at(0)));
+        QTRY_VERIFY(!find(u"listDropdown"_s));
+        QVERIFY(!textOf(findVisible(findVisible(findIn(u"contBox"_s, u"age1"_s), u"btnAge"_s), u"txt"_s)).isEmpty());
+        photograph(u"booking-passengers"_s);
+
+        QVERIFY(click(find(u"btnNext"_s)));
+        QVERIFY(waitUntilIdle());
+        QVERIFY(shows(u"BookingStep3View"_s));
+        for (const QString &name : {u"boxPass"_s, u"list"_s, u"lblTotal"_s, u"txtEmail"_s, u"txtComment"_s,
+                                    u"btnBookNow"_s, u"btnAddToCart"_s})
+            QVERIFY2(findIn(u"BookingStep3View"_s, name), qPrintable(name));
+        QVERIFY(!findIn(u"BookingStep3View"_s, u"txtPickup"_s));
+        QVERIFY(!findIn(u"BookingStep3View"_s, u"btnUpdate"_s));
+        QVERIFY(!find(u"btnAddToCart"_s)->isEnabled());
+        QVERIFY(textOf(find(u"lblTotal"_s)).startsWith(u"USD "_s) || !textOf(find(u"lblTotal"_s)).isEmpty());
+        photograph(u"booking-form"_s);
+
+        tab->popToFirstView();
+        QTRY_VERIFY(find(u"SearchView"_s));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    TestBookingUi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bookingui.moc"
