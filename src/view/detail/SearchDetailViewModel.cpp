@@ -1,7 +1,7 @@
 #include "SearchDetailViewModel.h"
 
 #include "Alert.h"
-#include "AvailabilityListViewModel.h"
+#include "BookingStep2ViewModel.h"
 #include "DataPerson.h"
 #include "ImageGallery.h"
 #include "LoaderMessage.h"
@@ -150,7 +150,7 @@ void SearchDetailViewModel::avabilityAnswered()
     m_cartItem.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList());
     if (m_navigator)
         m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()),
-                              new AvailabilityListViewModel(m_cartItem.record()));
+                              new BookingStep2ViewModel(m_app, m_navigator, m_cartItem.record()));
 }
 
 void SearchDetailViewModel::avabilityFailed()

@@ -1,5 +1,5 @@
 #include "Alert.h"
-#include "AvailabilityListViewModel.h"
+#include "BookingStep2ViewModel.h"
 #include "BrowseFixture.h"
 #include "CartItem.h"
 #include "ImageCache.h"
@@ -190,7 +190,7 @@ void TestTourDetailFlow::bookLoadsTheAvailabilityOnEveryPress()
         QVERIFY(item.record().isSameAs(detail->cartItem().record()));
         QVERIFY(item.avability().size() > 0);
         QVERIFY(!AvailabilityDate(item.avability().recordAt(0)).tgl().isEmpty());
-        auto *dates = qobject_cast<AvailabilityListViewModel *>(stack->viewModelAt(3));
+        auto *dates = qobject_cast<BookingStep2ViewModel *>(stack->viewModelAt(3));
         QVERIFY(dates);
         QCOMPARE(dates->dateList().size(), item.avability().size());
         // The link as received, every time, also with dates already held.
