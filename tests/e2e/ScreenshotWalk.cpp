@@ -54,8 +54,36 @@ bool idle(E2eSession &app)
     return app.waitFor([&app] { return app.state().value(QStringLiteral("busy")).isNull(); });
 }
 
-// A tour of the results: its detail, its photo gallery and its dates, then
-// back to the results.
+// From the dates: a bookable date, the party (as the step starts it) and
+// the booking form, then back to the dates. A month without a bookable date
+// shows nothing more.
+bool walkBooking(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) {
+        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    };
+    int row = -1;
+    for (int i = 0; i < 8 && row < 0; ++i) {
+        const QJsonObject button = app.query(QStringLiteral("//dateList//row[%1]//btnAction").arg(i));
+        if (!button.value(QStringLiteral("found")).toBool())
+            break;
+        if (button.value(QStringLiteral("text")).toString() == QStringLiteral("Book"))
+            row = i;
+    }
+    if (row < 0)
+        return true;
+    return app.click(QStringLiteral("//dateList//row[%1]").arg(row)) && idle(app)
+        && app.waitForScreen(2, QStringLiteral("BookingView")) && app.waitForGone(QStringLiteral("//BookingStep2View"))
+        && shot("booking-passengers") && app.click(QStringLiteral("//btnNext")) && idle(app)
+        && app.waitForScreen(2, QStringLiteral("BookingStep3View")) && app.waitForGone(QStringLiteral("//BookingView"))
+        && shot("booking-form") && app.click(QStringLiteral("//BookingStep3View//btnNavBack"))
+        && app.waitForScreen(2, QStringLiteral("BookingView")) && app.waitForGone(QStringLiteral("//BookingStep3View"))
+        && app.click(QStringLiteral("//BookingView//btnNavBack"))
+        && app.waitForScreen(2, QStringLiteral("BookingStep2View")) && app.waitForGone(QStringLiteral("//BookingView"));
+}
+
+// A tour of the results: its detail, its photo gallery, its dates and the
+// booking steps, then back to the results.
 bool walkTour(E2eSession &app, const QString &folder)
 {
     const auto shot = [&](const char *name) {
@@ -69,6 +97,7 @@ bool walkTour(E2eSession &app, const QString &folder)
         && app.key(QStringLiteral("back")) && app.waitForGone(QStringLiteral("//imageGallery"))
         && app.click(QStringLiteral("//btnBook")) && app.waitForScreen(2, QStringLiteral("BookingStep2View"))
         && app.waitForGone(QStringLiteral("//SearchDetailView")) && idle(app) && shot("availability")
+        && walkBooking(app, folder)
         && app.click(QStringLiteral("//BookingStep2View//btnNavBack"))
         && app.waitForGone(QStringLiteral("//BookingStep2View"))
         && app.click(QStringLiteral("//SearchDetailView//btnNavBack"))
