@@ -18,13 +18,22 @@ ApplicationWindow {
     Material.accent: Theme.accent
     Material.background: Theme.background
 
-    // The first frame shows the splash alone; the tabs are built behind it
-    // in slices between frames, and the splash fades once they stand.
+    // The first frame shows the splash alone; the tabs are built right after
+    // it, in one go, and the splash fades once they stand. (An asynchronous
+    // Loader would build them in slices, but Qt 6.4 then sometimes leaves the
+    // controls' deferred parts, such as their backgrounds, unbuilt.)
     Loader {
         id: shell
         anchors.fill: parent
-        asynchronous: true
-        Component.onCompleted: setSource(Qt.resolvedUrl("AppShell.qml"), { app: window.app })
+    }
+
+    Connections {
+        target: window
+        enabled: shell.status === Loader.Null
+
+        function onFrameSwapped() {
+            shell.setSource(Qt.resolvedUrl("AppShell.qml"), { app: window.app });
+        }
     }
 
     PopUpLayer {
