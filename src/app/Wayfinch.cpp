@@ -202,8 +202,24 @@ bool Wayfinch::stageKeyDownHandler(int key)
 
 void Wayfinch::keyPressed(int key)
 {
-    if (isBackKey(key) && !stageKeyDownHandler(key))
+    if (!isBackKey(key) || stageKeyDownHandler(key))
+        return;
+    if (!activeScreenHandledBackKey())
         selectedNavigator()->popView();
+}
+
+// A screen that must act before it goes (the checkout forms save their
+// fields) has a view-model with backKeyHandler(); answering true cancels
+// the default pop.
+bool Wayfinch::activeScreenHandledBackKey()
+{
+    Navigator *navigator = selectedNavigator();
+    QObject *viewModel = navigator->viewModelAt(navigator->depth() - 1);
+    if (!viewModel || viewModel->metaObject()->indexOfMethod("backKeyHandler()") < 0)
+        return false;
+    bool handled = false;
+    QMetaObject::invokeMethod(viewModel, "backKeyHandler", Q_RETURN_ARG(bool, handled));
+    return handled;
 }
 
 void Wayfinch::keyReleased(int key)

@@ -112,6 +112,7 @@ protected:
 private:
     void onChangeViewHandler(int newIndex);
     void askToExit();
+    bool activeScreenHandledBackKey();
 
     Settings *m_settings;
     PersistentStore *m_store;

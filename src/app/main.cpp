@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtWebView/QtWebView>
+
+#include <unistd.h>
 
 #ifdef WAYFINCH_INSPECTOR
 #include "InspectorStartup.h"
@@ -12,6 +15,12 @@ Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
 int main(int argc, char *argv[])
 {
+    // The terms page's web engine refuses to start as root unless its
+    // sandbox is off; any other user keeps the sandbox.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The web view needs its engine set up before the application object exists.
+    QtWebView::initialize();
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Wayfinch"));
     QGuiApplication::setApplicationName(QStringLiteral("Wayfinch"));

@@ -16,8 +16,9 @@ QtObject {
     readonly property Component bookingStep2View: Component { BookingStep2View {} }
     readonly property Component bookingView: Component { BookingView {} }
     readonly property Component bookingStep3View: Component { BookingStep3View {} }
-    // Book now lands here until the guest details form is built.
-    readonly property Component bookingFormView: Component { GuestFormPending {} }
+    readonly property Component bookingFormView: Component { BookingFormView {} }
+    readonly property Component paymentView: Component { PaymentView {} }
+    readonly property Component confirmationView: Component { ConfirmationView {} }
 
     function component(screen: string): Component {
         switch (screen) {
@@ -32,6 +33,8 @@ QtObject {
         case "BookingView": return catalog.bookingView;
         case "BookingStep3View": return catalog.bookingStep3View;
         case "BookingFormView": return catalog.bookingFormView;
+        case "PaymentView": return catalog.paymentView;
+        case "ConfirmationView": return catalog.confirmationView;
         }
         console.warn("No drawing for screen", screen);
         return null;

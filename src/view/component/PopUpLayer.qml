@@ -17,14 +17,22 @@ Item {
 
         delegate: Loader {
             required property PopUp modelData
-            // The booking steps' pop-ups are drawn beside their screens.
-            readonly property string folder: modelData.kind === "ActCallout" || modelData.kind === "FormEmailContent"
-                                             ? "../booking/" : ""
 
             anchors.fill: parent
+
+            // Pop-ups of other areas keep their drawing beside their class.
+            function drawingOf(kind: string): url {
+                switch (kind) {
+                case "ActCallout":
+                case "FormEmailContent": return Qt.resolvedUrl("../booking/" + kind + "View.qml");
+                case "TermConditionPopUp": return Qt.resolvedUrl("../checkout/TermConditionPopUpView.qml");
+                }
+                return Qt.resolvedUrl(kind + "View.qml");
+            }
+
             // Handed in before the drawing's bindings first run, so no
             // drawing ever sees itself without its pop-up.
-            Component.onCompleted: setSource(Qt.resolvedUrl(folder + modelData.kind + "View.qml"), { popUp: modelData })
+            Component.onCompleted: setSource(drawingOf(modelData.kind), { popUp: modelData })
         }
     }
 }

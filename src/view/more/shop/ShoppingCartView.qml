@@ -1,17 +1,121 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Wayfinch
 
+// The cart: its items, their total, that total in the agency's own currency,
+// and the checkout. The view-model lists the cart afresh whenever the screen
+// is shown.
 ViewBase {
     id: view
 
     objectName: "ShoppingCartView"
     title: "SHOPPING CART"
 
+    ShoppingCartViewModel {
+        id: cart
+        app: view.app
+    }
+
+    actionItems: [
+        ToolButton {
+            objectName: "btnNavAction"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
+            icon.color: "white"
+            onClicked: cart.checkoutClick()
+        }
+    ]
+
+    background: Rectangle {
+        color: Theme.background
+    }
+
+    ListView {
+        id: list
+        objectName: "list"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: totalBar.top
+        topMargin: Theme.smallSpacing
+        bottomMargin: Theme.smallSpacing
+        spacing: Theme.smallSpacing
+        clip: true
+        visible: count > 0
+        reuseItems: true
+        model: cart.listData
+        currentIndex: cart.selectedIndex
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        delegate: ShoppingCartRenderer {
+            cart: cart
+        }
+    }
+
     EmptyState {
-        anchors.centerIn: parent
+        objectName: "noData"
+        anchors.centerIn: list
         width: Math.min(parent.width - 2 * Theme.spacing * 2, 420)
+        visible: list.count === 0
         iconSource: "qrc:/qt/qml/Wayfinch/images/tab-cart.svg"
-        heading: qsTr("Your cart")
-        message: qsTr("The tours you pick are kept here until you check out.")
+        heading: qsTr("Your cart is empty")
+        message: qsTr("The tours you add are kept here until you check out.")
+    }
+
+    Pane {
+        id: totalBar
+        objectName: "totalBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: list.count > 0
+        height: visible ? implicitHeight : 0
+        padding: Theme.spacing
+        Material.elevation: 8
+        Material.background: Theme.surface
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    text: qsTr("Total")
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                }
+                Label {
+                    id: lblTotal
+                    objectName: "lblTotal"
+                    Layout.fillWidth: true
+                    text: cart.totalText
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                    color: Theme.textPrimary
+                    elide: Text.ElideRight
+                }
+                Label {
+                    id: txtLocalCurrr
+                    objectName: "txtLocalCurrr"
+                    Layout.fillWidth: true
+                    visible: cart.hiddenLocalCurr && text !== ""
+                    text: cart.localCurrText === "" ? "" : qsTr("About %1 in local currency").arg(cart.localCurrText)
+                    font.pixelSize: 13
+                    color: Theme.primaryDark
+                    elide: Text.ElideRight
+                }
+            }
+            StyledButton {
+                objectName: "btnCheckout"
+                text: qsTr("Checkout")
+                icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
+                icon.color: "white"
+                onClicked: cart.checkoutClick()
+            }
+        }
     }
 }

@@ -1,0 +1,152 @@
+#include "BookingFormViewModel.h"
+
+#include "ActiveScreenWatch.h"
+#include "Alert.h"
+#include "DataPerson.h"
+#include "EmailCheck.h"
+#include "InputFieldSearch.h"
+#include "ModelLocator.h"
+#include "Navigator.h"
+#include "PaymentViewModel.h"
+#include "PersonInfo.h"
+#include "Wayfinch.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A stored value of blanks only fills the field as empty.
+QString filled(const QString &stored)
+{
+    return stored.trimmed().isEmpty() ? QString() : stored;
+}
+}
+
+BookingFormViewModel *BookingFormViewModel::pushOnto(Wayfinch *app, Navigator *navigator)
+{
+    auto *form = new BookingFormViewModel(app, navigator, navigator->depth());
+    navigator->pushView(SCREEN, {}, form);
+    return form;
+}
+
+BookingFormViewModel::BookingFormViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_navigator(navigator)
+    , m_watch(new ActiveScreenWatch(app, navigator, position, this))
+    , m_txtfirstname(makeField("txtfirstname", u"First name"_s, u"default"_s, u"next"_s))
+    , m_txtlastname(makeField("txtlastname", u"Last name"_s, u"default"_s, u"next"_s))
+    , m_txtMobile(makeField("txtMobile", u"Mobile phone"_s, u"phone"_s, u"next"_s))
+    , m_txtEmail(makeField("txtEmail", u"E-mail address"_s, u"email"_s, u"go"_s))
+{
+    connect(m_txtfirstname, &InputFieldSearch::onEnter, m_txtlastname, &InputFieldSearch::setFocus);
+    connect(m_txtlastname, &InputFieldSearch::onEnter, m_txtMobile, &InputFieldSearch::setFocus);
+    connect(m_txtMobile, &InputFieldSearch::onEnter, m_txtEmail, &InputFieldSearch::setFocus);
+    connect(m_txtEmail, &InputFieldSearch::onEnter, this, &BookingFormViewModel::nextClick);
+    connect(m_watch, &ActiveScreenWatch::activated, this, &BookingFormViewModel::fill);
+    m_watch->start();
+}
+
+InputFieldSearch *BookingFormViewModel::txtfirstname() const
+{
+    return m_txtfirstname;
+}
+
+InputFieldSearch *BookingFormViewModel::txtlastname() const
+{
+    return m_txtlastname;
+}
+
+InputFieldSearch *BookingFormViewModel::txtMobile() const
+{
+    return m_txtMobile;
+}
+
+InputFieldSearch *BookingFormViewModel::txtEmail() const
+{
+    return m_txtEmail;
+}
+
+QString BookingFormViewModel::check() const
+{
+    // Only the empty text counts as empty here; blanks pass.
+    if (m_txtfirstname->text().isEmpty())
+        return NO_FIRST_NAME;
+    if (m_txtlastname->text().isEmpty())
+        return NO_LAST_NAME;
+    if (m_txtMobile->text().isEmpty())
+        return NO_MOBILE;
+    if (m_txtEmail->text().isEmpty())
+        return NO_EMAIL;
+    if (!EmailCheck::isValid(m_txtEmail->text()))
+        return BAD_EMAIL;
+    return {};
+}
+
+void BookingFormViewModel::fill()
+{
+    const DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    const PersonInfo *guest = person ? person->personInfo() : nullptr;
+    if (!guest)
+        return;
+    m_txtfirstname->setText(filled(guest->firstName()));
+    m_txtlastname->setText(filled(guest->lastName()));
+    m_txtMobile->setText(filled(guest->mobile()));
+    m_txtEmail->setText(filled(guest->email()));
+}
+
+void BookingFormViewModel::nextClick()
+{
+    if (!m_app || !m_navigator)
+        return;
+    const QString failure = check();
+    if (!failure.isNull()) {
+        Alert::show(failure);
+        return;
+    }
+    save();
+    PaymentViewModel::pushOnto(m_app, m_navigator);
+}
+
+void BookingFormViewModel::backClick()
+{
+    save();
+    if (m_navigator)
+        m_navigator->popView();
+}
+
+void BookingFormViewModel::clearClick()
+{
+    if (m_app) {
+        if (DataPerson *person = m_app->model()->dataPerson())
+            person->setPersonInfo(nullptr);
+    }
+    for (InputFieldSearch *field : {m_txtfirstname, m_txtlastname, m_txtMobile, m_txtEmail})
+        field->setText(QString());
+}
+
+bool BookingFormViewModel::backKeyHandler()
+{
+    backClick();
+    return true;
+}
+
+InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &prompt, const QString &keyboard,
+                                                  const QString &returnKey)
+{
+    auto *field = new InputFieldSearch(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setIsEditable(true);
+    field->setPrompt(prompt);
+    field->setKeyBoardType(keyboard);
+    field->setReturnKeyLabel(returnKey);
+    return field;
+}
+
+void BookingFormViewModel::save()
+{
+    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    if (!person)
+        return;
+    person->setPersonInfo(SALUTATION, m_txtfirstname->text(), m_txtlastname->text(), NO_PHONE, m_txtMobile->text(),
+                          m_txtEmail->text());
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Wayfinch
+
+// The server's confirmation of a booking, and the way out of the checkout.
+Screen {
+    id: view
+
+    readonly property ConfirmationViewModel confirmation: view.viewModel as ConfirmationViewModel
+
+    objectName: "ConfirmationView"
+    title: "CONFIRMATION"
+
+    background: Rectangle {
+        color: Theme.background
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Theme.spacing
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            x: (flick.width - width) / 2
+            y: Theme.spacing * 2
+            width: Math.min(flick.width - 2 * Theme.spacing, 560)
+            spacing: Theme.spacing
+
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 96
+                Layout.preferredHeight: 96
+                radius: 48
+                color: Qt.alpha(Theme.primary, 0.12)
+
+                IconImage {
+                    anchors.centerIn: parent
+                    source: "qrc:/qt/qml/Wayfinch/images/check-circle.svg"
+                    sourceSize.width: 60
+                    sourceSize.height: 60
+                    color: Theme.primary
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Thank you!")
+                font.pixelSize: 22
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+            FormCard {
+                Layout.fillWidth: true
+
+                Label {
+                    id: txtConfirmation
+                    objectName: "txtConfirmation"
+                    Layout.fillWidth: true
+                    text: view.confirmation ? view.confirmation.txtConfirmation : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 15
+                    lineHeight: 1.2
+                    color: Theme.textPrimary
+                    wrapMode: Text.Wrap
+                }
+            }
+            StyledButton {
+                objectName: "btnDone"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                text: qsTr("Done")
+                onClicked: view.confirmation.doneClick()
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Record.h"
+
+#include <QObject>
+#include <QPointer>
+#include <qqmlintegration.h>
+
+class Navigator;
+class Wayfinch;
+
+// The end of a checkout: the server's message, and one button that unwinds
+// the booking screens and, unless the tour was found near the device, shows
+// the Search tab.
+class ConfirmationViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Pushed by the payment screen")
+    Q_PROPERTY(QString txtConfirmation READ txtConfirmation CONSTANT)
+
+public:
+    static inline const QString SCREEN = QStringLiteral("ConfirmationView");
+
+    static ConfirmationViewModel *pushOnto(Wayfinch *app, Navigator *navigator, const Record &confirmation);
+
+    ConfirmationViewModel(Wayfinch *app, Navigator *navigator, const Record &confirmation,
+                          QObject *parent = nullptr);
+
+    QString txtConfirmation() const;
+    // How many screens the button closes for a road: 3 from the cart (cart,
+    // guest form, payment, confirmation), 7 for a direct booking (search or
+    // near-me list, detail, three booking steps, guest form, payment,
+    // confirmation).
+    static int screensToClose(const QString &historyBooking);
+
+    Q_INVOKABLE void doneClick();
+
+private:
+    QPointer<Wayfinch> m_app;
+    QPointer<Navigator> m_navigator;
+    QString m_msg;
+};

@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Wayfinch
+
+// The card and the billing address, the last step of the checkout. The
+// card number and the security code are masked on screen.
+Screen {
+    id: view
+
+    readonly property PaymentViewModel payment: view.viewModel as PaymentViewModel
+
+    objectName: "PaymentView"
+    title: "PAYMENT"
+
+    navigationItems: [
+        ToolButton {
+            objectName: "btnNavBack"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            icon.color: "white"
+            onClicked: view.payment.backClick()
+        }
+    ]
+    actionItems: [
+        ToolButton {
+            objectName: "btnNavAction"
+            icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
+            icon.color: "white"
+            onClicked: view.payment.nextClick()
+        }
+    ]
+
+    background: Rectangle {
+        color: Theme.background
+    }
+
+    Flickable {
+        id: flick
+        objectName: "form"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * Theme.spacing
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: column
+            x: (flick.width - width) / 2
+            y: Theme.spacing
+            width: Math.min(flick.width - 2 * Theme.spacing, 560)
+            spacing: Theme.spacing
+
+            StepHeader {
+                Layout.fillWidth: true
+                step: 2
+            }
+
+            FormCard {
+                Layout.fillWidth: true
+                heading: qsTr("Card")
+                subheading: qsTr("Visa or MasterCard. The number and code stay on this device for this session only.")
+                iconSource: "qrc:/qt/qml/Wayfinch/images/credit-card.svg"
+
+                FieldCaption {
+                    text: qsTr("Card type")
+                }
+                InputFieldSearchView {
+                    objectName: "cmbPayment"
+                    Layout.fillWidth: true
+                    control: view.payment.cmbPayment
+                }
+                FieldCaption {
+                    text: qsTr("Card number")
+                }
+                SecretFieldView {
+                    objectName: "txtccnumber"
+                    Layout.fillWidth: true
+                    echoMode: TextInput.PasswordEchoOnEdit
+                    control: view.payment.txtccnumber
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 3
+                        spacing: Theme.smallSpacing
+
+                        FieldCaption {
+                            text: qsTr("Expiry")
+                        }
+                        InputFieldSearchView {
+                            objectName: "txtExpDate"
+                            Layout.fillWidth: true
+                            control: view.payment.txtExpDate
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        spacing: Theme.smallSpacing
+
+                        FieldCaption {
+                            text: qsTr("Security code")
+                        }
+                        SecretFieldView {
+                            objectName: "txtvcc"
+                            Layout.fillWidth: true
+                            echoMode: TextInput.Password
+                            control: view.payment.txtvcc
+                        }
+                    }
+                }
+                FieldCaption {
+                    text: qsTr("Card holder's name")
+                }
+                InputFieldSearchView {
+                    objectName: "txtName"
+                    Layout.fillWidth: true
+                    state: "noicon"
+                    control: view.payment.txtName
+                }
+            }
+
+            FormCard {
+                Layout.fillWidth: true
+                heading: qsTr("Billing address")
+                iconSource: "qrc:/qt/qml/Wayfinch/images/place.svg"
+
+                InputFieldSearchView {
+                    objectName: "txtAddress"
+                    Layout.fillWidth: true
+                    state: "noicon"
+                    control: view.payment.txtAddress
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    InputFieldSearchView {
+                        objectName: "txtCity"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        state: "noicon"
+                        control: view.payment.txtCity
+                    }
+                    InputFieldSearchView {
+                        objectName: "txtState"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        state: "noicon"
+                        control: view.payment.txtState
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    InputFieldSearchView {
+                        objectName: "txtZipCode"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        state: "noicon"
+                        control: view.payment.txtZipCode
+                    }
+                    InputFieldSearchView {
+                        objectName: "txtCountry"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        state: "noicon"
+                        control: view.payment.txtCountry
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                CheckBox {
+                    id: checkCOnfirm
+                    objectName: "checkCOnfirm"
+                    Layout.alignment: Qt.AlignTop
+                    checked: view.payment.checkCOnfirm
+                    onToggled: view.payment.checkCOnfirm = checked
+                }
+                Label {
+                    id: lblName
+                    objectName: "lblName"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    text: view.payment.lblName
+                    textFormat: Text.StyledText
+                    linkColor: Theme.primary
+                    font.pixelSize: 14
+                    color: Theme.textPrimary
+                    wrapMode: Text.WordWrap
+                    onLinkActivated: link => view.payment.termsClick(link)
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                ButtonWithIconView {
+                    objectName: "btnClear"
+                    Layout.preferredWidth: 1
+                    Layout.fillWidth: true
+                    control: ButtonWithIcon {
+                        text: qsTr("Clear")
+                        iconSource: "qrc:/qt/qml/Wayfinch/images/clear.svg"
+                        onClicked: view.payment.clearClick()
+                    }
+                }
+                ButtonWithIconView {
+                    objectName: "btnSubmit"
+                    Layout.preferredWidth: 2
+                    Layout.fillWidth: true
+                    state: "blue"
+                    enabled: view.payment.checkCOnfirm && !view.payment.isFiring
+                    control: ButtonWithIcon {
+                        text: qsTr("Book now")
+                        iconSource: "qrc:/qt/qml/Wayfinch/images/check.svg"
+                        onClicked: view.payment.nextClick()
+                    }
+                }
+            }
+        }
+    }
+}

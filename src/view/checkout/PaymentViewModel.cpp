@@ -1,0 +1,383 @@
+#include "PaymentViewModel.h"
+
+#include "ActiveScreenWatch.h"
+#include "Alert.h"
+#include "BookingAnswer.h"
+#include "CardCheck.h"
+#include "CartItem.h"
+#include "CartSenderGenerator.h"
+#include "ConfirmationViewModel.h"
+#include "DataPerson.h"
+#include "DateComponent.h"
+#include "InputFieldSearch.h"
+#include "ListDropdown.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "Navigator.h"
+#include "PaymentInfo.h"
+#include "PersonInfo.h"
+#include "ResourceLoader.h"
+#include "ServerApi.h"
+#include "Settings.h"
+#include "TermConditionPopUp.h"
+#include "Wayfinch.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString filled(const QString &stored)
+{
+    return stored.trimmed().isEmpty() ? QString() : stored;
+}
+
+QUrl icon(const char *name)
+{
+    return QUrl(u"qrc:/qt/qml/Wayfinch/images/%1.svg"_s.arg(QLatin1String(name)));
+}
+}
+
+PaymentViewModel *PaymentViewModel::pushOnto(Wayfinch *app, Navigator *navigator)
+{
+    auto *payment = new PaymentViewModel(app, navigator, navigator->depth());
+    navigator->pushView(SCREEN, {}, payment);
+    return payment;
+}
+
+PaymentViewModel::PaymentViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_navigator(navigator)
+    , m_watch(new ActiveScreenWatch(app, navigator, position, this))
+    , m_cmbPayment(makeField("cmbPayment", QString(), "credit-card", false))
+    , m_txtccnumber(makeField("txtccnumber", u"Card number"_s, nullptr, true))
+    , m_txtExpDate(makeField("txtExpDate", QString(), "event", false))
+    , m_txtvcc(makeField("txtvcc", u"Security code"_s, nullptr, true))
+    , m_txtName(makeField("txtName", u"Card holder's name"_s, nullptr, true))
+    , m_txtAddress(makeField("txtAddress", u"Billing address"_s, nullptr, true))
+    , m_txtCity(makeField("txtCity", u"City"_s, nullptr, true))
+    , m_txtState(makeField("txtState", u"State"_s, nullptr, true))
+    , m_txtZipCode(makeField("txtZipCode", u"Zip code"_s, nullptr, true))
+    , m_txtCountry(makeField("txtCountry", u"Country"_s, nullptr, true))
+    , m_dateStart(QDate::currentDate().startOfDay())
+    , m_payCart(new ResourceLoader(this))
+{
+    m_txtccnumber->setKeyBoardType(u"number"_s);
+    m_txtvcc->setKeyBoardType(u"number"_s);
+    m_txtvcc->setMaxCharValue(4);
+    m_txtZipCode->setReturnKeyLabel(u"next"_s);
+    m_txtCountry->setReturnKeyLabel(u"go"_s);
+    m_txtExpDate->setText(EXPIRY_PROMPT);
+    chooseCardType(u"Visa"_s);
+
+    connect(m_cmbPayment, &InputFieldSearch::clicked, this, &PaymentViewModel::paymentClick);
+    connect(m_txtExpDate, &InputFieldSearch::clicked, this, &PaymentViewModel::expDateClick);
+    connect(m_txtccnumber, &InputFieldSearch::onEnter, this, &PaymentViewModel::expDateClick);
+    connect(m_txtvcc, &InputFieldSearch::onEnter, m_txtName, &InputFieldSearch::setFocus);
+    connect(m_txtName, &InputFieldSearch::onEnter, m_txtAddress, &InputFieldSearch::setFocus);
+    connect(m_txtAddress, &InputFieldSearch::onEnter, m_txtCity, &InputFieldSearch::setFocus);
+    connect(m_txtCity, &InputFieldSearch::onEnter, m_txtState, &InputFieldSearch::setFocus);
+    connect(m_txtState, &InputFieldSearch::onEnter, m_txtZipCode, &InputFieldSearch::setFocus);
+    connect(m_txtZipCode, &InputFieldSearch::onEnter, m_txtCountry, &InputFieldSearch::setFocus);
+    connect(m_txtCountry, &InputFieldSearch::onEnter, this, &PaymentViewModel::nextClick);
+    connect(m_payCart, &Task::complete, this, &PaymentViewModel::payAnswered);
+    connect(m_payCart, &Task::fault, this, &PaymentViewModel::payFailed);
+    connect(m_watch, &ActiveScreenWatch::activated, this, &PaymentViewModel::fill);
+    m_watch->start();
+}
+
+PaymentViewModel::~PaymentViewModel()
+{
+    if (m_isFiring)
+        LoaderMessage::hide();
+}
+
+RecordList PaymentViewModel::cardTypes()
+{
+    RecordList types = RecordList::create();
+    for (const auto &[label, value] : {std::pair{u"VISA"_s, u"Visa"_s}, std::pair{u"MASTERCARD"_s, u"MasterCard"_s}}) {
+        Record entry = Record::create();
+        entry.setValue(u"label"_s, label);
+        entry.setValue(u"value"_s, value);
+        types.append(entry);
+    }
+    return types;
+}
+
+QString PaymentViewModel::expiryText(const QDate &date)
+{
+    return QLocale::c().toString(date, u"MM yyyy"_s);
+}
+
+QDate PaymentViewModel::expiryDate(const QString &text)
+{
+    const qsizetype space = text.indexOf(u' ');
+    if (space < 0)
+        return {};
+    bool monthOk = false;
+    bool yearOk = false;
+    const int month = text.left(space).toInt(&monthOk);
+    const int year = text.mid(space + 1).trimmed().toInt(&yearOk);
+    const QDate date(year, month, 1);
+    return monthOk && yearOk ? date : QDate();
+}
+
+InputFieldSearch *PaymentViewModel::cmbPayment() const { return m_cmbPayment; }
+InputFieldSearch *PaymentViewModel::txtccnumber() const { return m_txtccnumber; }
+InputFieldSearch *PaymentViewModel::txtExpDate() const { return m_txtExpDate; }
+InputFieldSearch *PaymentViewModel::txtvcc() const { return m_txtvcc; }
+InputFieldSearch *PaymentViewModel::txtName() const { return m_txtName; }
+InputFieldSearch *PaymentViewModel::txtAddress() const { return m_txtAddress; }
+InputFieldSearch *PaymentViewModel::txtCity() const { return m_txtCity; }
+InputFieldSearch *PaymentViewModel::txtState() const { return m_txtState; }
+InputFieldSearch *PaymentViewModel::txtZipCode() const { return m_txtZipCode; }
+InputFieldSearch *PaymentViewModel::txtCountry() const { return m_txtCountry; }
+
+bool PaymentViewModel::checkCOnfirm() const
+{
+    return m_checkCOnfirm;
+}
+
+void PaymentViewModel::setCheckCOnfirm(bool checked)
+{
+    if (m_checkCOnfirm == checked)
+        return;
+    m_checkCOnfirm = checked;
+    emit checkCOnfirmChanged();
+}
+
+QDateTime PaymentViewModel::dateStart() const
+{
+    return m_dateStart;
+}
+
+QString PaymentViewModel::termsUrl() const
+{
+    return m_app ? m_app->settings()->termsUrl() : QString();
+}
+
+QString PaymentViewModel::lblName() const
+{
+    return u"I have read and agree to the <a href=\"%1\">terms and conditions</a> of this booking."_s.arg(
+        termsUrl().toHtmlEscaped());
+}
+
+bool PaymentViewModel::isFiring() const
+{
+    return m_isFiring;
+}
+
+ResourceLoader *PaymentViewModel::payCart() const
+{
+    return m_payCart;
+}
+
+QString PaymentViewModel::cardType() const
+{
+    return m_cmbPayment->selectedData().value<Record>().text(u"value"_s);
+}
+
+void PaymentViewModel::fill()
+{
+    const DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    const PaymentInfo *card = person ? person->paymentInfo() : nullptr;
+    if (!card)
+        return;
+    chooseCardType(card->cardType());
+    m_txtccnumber->setText(filled(card->cardNumber()));
+    m_txtvcc->setText(filled(card->cardIdNumber()));
+    m_txtName->setText(filled(card->cardHolderName()));
+    m_txtAddress->setText(filled(card->cardBillingAddress()));
+    m_txtCity->setText(filled(card->city()));
+    m_txtState->setText(filled(card->state()));
+    m_txtZipCode->setText(filled(card->zipCode()));
+    m_txtCountry->setText(filled(card->country()));
+    const QString expiry = filled(card->cardExp());
+    m_txtExpDate->setText(expiry.isEmpty() ? EXPIRY_PROMPT : expiry);
+    m_expiryChosen = !expiry.isEmpty();
+    const QDate stored = expiryDate(expiry);
+    if (stored.isValid()) {
+        m_dateStart = stored.startOfDay();
+        emit dateStartChanged();
+    }
+}
+
+void PaymentViewModel::paymentClick()
+{
+    QPointer<PaymentViewModel> self(this);
+    ListDropdown::show(cardTypes(), QString(), [self](const std::optional<PickerResult> &result) {
+        if (!self || !result)
+            return;
+        self->chooseCardType(result->item.text(u"value"_s));
+        self->m_txtccnumber->setFocus();
+    });
+}
+
+void PaymentViewModel::expDateClick()
+{
+    QPointer<PaymentViewModel> self(this);
+    DateComponent::show(
+        m_dateStart,
+        [self](const std::optional<QDateTime> &date) {
+            if (!self || !date)
+                return;
+            self->m_dateStart = *date;
+            emit self->dateStartChanged();
+            self->setExpiry(date->date());
+            self->m_txtvcc->setFocus();
+        },
+        DateComponent::MONTH_YEAR);
+}
+
+void PaymentViewModel::nextClick()
+{
+    if (!m_app || m_isFiring)
+        return;
+    if (!CardCheck::isValid(m_txtccnumber->text(), cardType())) {
+        Alert::show(BAD_CARD);
+        return;
+    }
+    if (!m_checkCOnfirm) {
+        Alert::show(NO_TERMS);
+        return;
+    }
+    QPointer<PaymentViewModel> self(this);
+    Alert::show(VERIFY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO, [self](unsigned pressed) {
+        if (self && pressed == Alert::YES)
+            self->submit();
+    });
+}
+
+void PaymentViewModel::backClick()
+{
+    save();
+    if (m_navigator)
+        m_navigator->popView();
+}
+
+void PaymentViewModel::clearClick()
+{
+    if (m_app) {
+        if (DataPerson *person = m_app->model()->dataPerson())
+            person->setPaymentInfo(nullptr);
+    }
+    chooseCardType(u"Visa"_s);
+    for (InputFieldSearch *field : {m_txtccnumber, m_txtvcc, m_txtName, m_txtAddress, m_txtCity, m_txtState,
+                                    m_txtZipCode, m_txtCountry})
+        field->setText(QString());
+    m_txtExpDate->setText(EXPIRY_PROMPT);
+    m_expiryChosen = false;
+}
+
+bool PaymentViewModel::backKeyHandler()
+{
+    backClick();
+    return true;
+}
+
+void PaymentViewModel::termsClick(const QString &link)
+{
+    TermConditionPopUp::show(link.isEmpty() ? termsUrl() : link);
+}
+
+InputFieldSearch *PaymentViewModel::makeField(const char *name, const QString &prompt, const char *iconName,
+                                              bool editable)
+{
+    auto *field = new InputFieldSearch(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setIsEditable(editable);
+    field->setPrompt(prompt);
+    if (iconName)
+        field->setIconSource(icon(iconName));
+    if (editable)
+        field->setReturnKeyLabel(u"next"_s);
+    return field;
+}
+
+void PaymentViewModel::chooseCardType(const QString &value)
+{
+    const RecordList types = cardTypes();
+    for (int i = 0; i < types.size(); ++i) {
+        if (types.recordAt(i).text(u"value"_s) == value) {
+            m_cmbPayment->setSelectedData(QVariant::fromValue(types.recordAt(i)));
+            return;
+        }
+    }
+    // A stored type the form does not offer leaves the choice as it was.
+}
+
+void PaymentViewModel::setExpiry(const QDate &date)
+{
+    m_txtExpDate->setText(expiryText(date));
+    m_expiryChosen = true;
+}
+
+void PaymentViewModel::save()
+{
+    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    if (!person)
+        return;
+    // The prompt is no expiry: an unchosen one is stored as none.
+    const QString expiry = m_expiryChosen ? m_txtExpDate->text() : QString();
+    person->setPaymentInfo(cardType(), m_txtccnumber->text(), expiry, m_txtvcc->text(), m_txtName->text(),
+                           m_txtAddress->text(), m_txtCity->text(), m_txtState->text(), m_txtZipCode->text(),
+                           m_txtCountry->text());
+}
+
+void PaymentViewModel::submit()
+{
+    save();
+    DataPerson *person = m_app->model()->dataPerson();
+    // Back from the confirmation finds this screen over an emptied cart.
+    if (!person || person->myCartData().isEmpty()) {
+        Alert::show(EMPTY_CART);
+        return;
+    }
+    const QString record = CartSenderGenerator().generate(person);
+    const QString linkSave = CartItem(person->myCartData().recordAt(0)).data().linksave();
+    const QString email = person->personInfo() ? person->personInfo()->email() : QString();
+    const QString address = ServerApi::bookingLink(linkSave, record, email);
+    // A save link without its two keys has nowhere to put the booking.
+    if (address.isNull()) {
+        Alert::show(NOT_CONFIRMED);
+        return;
+    }
+    m_payCart->setUrl(address);
+    m_payCart->execute();
+    setFiring(true);
+    LoaderMessage::show();
+}
+
+void PaymentViewModel::payAnswered()
+{
+    setFiring(false);
+    LoaderMessage::hide();
+    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
+    if (confirmation.isNull()) {
+        Alert::show(NOT_CONFIRMED);
+        return;
+    }
+    ModelLocator *model = m_app->model();
+    DataPerson *person = model->dataPerson();
+    person->removeDirectBookings();
+    if (model->historyBooking() == ModelLocator::FROM_CART)
+        person->clearCart();
+    m_app->dispatchUpdateCart();
+    if (m_navigator)
+        ConfirmationViewModel::pushOnto(m_app, m_navigator, confirmation);
+}
+
+void PaymentViewModel::payFailed()
+{
+    setFiring(false);
+    LoaderMessage::hide();
+}
+
+void PaymentViewModel::setFiring(bool firing)
+{
+    if (m_isFiring == firing)
+        return;
+    m_isFiring = firing;
+    emit isFiringChanged();
+}

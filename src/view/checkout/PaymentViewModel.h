@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Record.h"
+#include "RecordList.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <qqmlintegration.h>
+
+class ActiveScreenWatch;
+#include "InputFieldSearch.h"
+class Navigator;
+class ResourceLoader;
+class Wayfinch;
+
+// The last checkout step: the card and the billing address, the card test,
+// a last question, then the whole cart as one booking record in the first
+// item's save link. A confirmed booking trims or empties the cart and shows
+// the confirmation; anything else keeps the cart and says so.
+//
+// The card number and the security code live in the stored record for this
+// run only (they are never written to the device), and the drawing masks
+// both fields.
+class PaymentViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Pushed with PaymentViewModel::pushOnto()")
+    Q_PROPERTY(InputFieldSearch *cmbPayment READ cmbPayment CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtccnumber READ txtccnumber CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtExpDate READ txtExpDate CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtvcc READ txtvcc CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtName READ txtName CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtAddress READ txtAddress CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtCity READ txtCity CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtState READ txtState CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtZipCode READ txtZipCode CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtCountry READ txtCountry CONSTANT)
+    Q_PROPERTY(bool checkCOnfirm READ checkCOnfirm WRITE setCheckCOnfirm NOTIFY checkCOnfirmChanged)
+    Q_PROPERTY(QDateTime dateStart READ dateStart NOTIFY dateStartChanged)
+    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
+    Q_PROPERTY(QString lblName READ lblName CONSTANT)
+    Q_PROPERTY(bool isFiring READ isFiring NOTIFY isFiringChanged)
+
+public:
+    static inline const QString SCREEN = QStringLiteral("PaymentView");
+    static inline const QString CONFIRMATION = QStringLiteral("ConfirmationView");
+    static inline const QString EXPIRY_PROMPT = QStringLiteral("Expiration Date");
+    static inline const QString BAD_CARD = QStringLiteral("Your credit card number is not valid.");
+    static inline const QString NO_TERMS =
+        QStringLiteral("Please tick the box to agree to the terms and conditions.");
+    static inline const QString VERIFY_QUESTION = QStringLiteral(
+        "Verify  your data before go to process, click Yes to process continue or No for back");
+    static inline const QString NOT_CONFIRMED = QStringLiteral(
+        "Sorry, the booking could not be confirmed. Your cart has been kept; please try again.");
+    static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
+
+    static PaymentViewModel *pushOnto(Wayfinch *app, Navigator *navigator);
+
+    PaymentViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent = nullptr);
+    ~PaymentViewModel() override;
+
+    // The card types as the picker lists them: "VISA" and "MASTERCARD", each
+    // with the value that is stored and sent ("Visa", "MasterCard").
+    static RecordList cardTypes();
+    // The expiry as the field shows and stores it: month number, one space,
+    // year ("03 2031"); and back, the first day of that month.
+    static QString expiryText(const QDate &date);
+    static QDate expiryDate(const QString &text);
+
+    InputFieldSearch *cmbPayment() const;
+    InputFieldSearch *txtccnumber() const;
+    InputFieldSearch *txtExpDate() const;
+    InputFieldSearch *txtvcc() const;
+    InputFieldSearch *txtName() const;
+    InputFieldSearch *txtAddress() const;
+    InputFieldSearch *txtCity() const;
+    InputFieldSearch *txtState() const;
+    InputFieldSearch *txtZipCode() const;
+    InputFieldSearch *txtCountry() const;
+    bool checkCOnfirm() const;
+    void setCheckCOnfirm(bool checked);
+    QDateTime dateStart() const;
+    QString termsUrl() const;
+    QString lblName() const;
+    bool isFiring() const;
+    ResourceLoader *payCart() const;
+    // The chosen entry's value ("Visa", "MasterCard").
+    QString cardType() const;
+
+    // Fills the form from the stored card (every time the screen is shown).
+    Q_INVOKABLE void fill();
+    Q_INVOKABLE void paymentClick();
+    Q_INVOKABLE void expDateClick();
+    Q_INVOKABLE void nextClick();
+    Q_INVOKABLE void backClick();
+    Q_INVOKABLE void clearClick();
+    Q_INVOKABLE bool backKeyHandler();
+    // The link of the terms sentence.
+    Q_INVOKABLE void termsClick(const QString &link);
+
+signals:
+    void checkCOnfirmChanged();
+    void dateStartChanged();
+    void isFiringChanged();
+
+private:
+    InputFieldSearch *makeField(const char *name, const QString &prompt, const char *icon, bool editable);
+    void chooseCardType(const QString &value);
+    void setExpiry(const QDate &date);
+    void save();
+    void submit();
+    void payAnswered();
+    void payFailed();
+    void setFiring(bool firing);
+
+    QPointer<Wayfinch> m_app;
+    QPointer<Navigator> m_navigator;
+    ActiveScreenWatch *m_watch;
+    InputFieldSearch *m_cmbPayment;
+    InputFieldSearch *m_txtccnumber;
+    InputFieldSearch *m_txtExpDate;
+    InputFieldSearch *m_txtvcc;
+    InputFieldSearch *m_txtName;
+    InputFieldSearch *m_txtAddress;
+    InputFieldSearch *m_txtCity;
+    InputFieldSearch *m_txtState;
+    InputFieldSearch *m_txtZipCode;
+    InputFieldSearch *m_txtCountry;
+    bool m_checkCOnfirm = false;
+    QDateTime m_dateStart;
+    bool m_expiryChosen = false;
+    ResourceLoader *m_payCart;
+    bool m_isFiring = false;
+};

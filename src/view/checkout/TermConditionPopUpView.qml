@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window as W
+import QtWebView
+import Wayfinch
+
+// Draws a TermConditionPopUp: the terms page in the platform's web view over
+// a dimmed application, with a close button below it. The web view's
+// rectangle follows the pop-up's size (a turned device moves and resizes
+// it); it is made with the host and disposed of before the pop-up closes.
+Item {
+    id: view
+
+    property TermConditionPopUp popUp
+    // Screen pixels per application unit.
+    readonly property real density: W.Screen.devicePixelRatio > 0 ? W.Screen.devicePixelRatio : 1
+    readonly property rect webRect: view.popUp.webViewRect(view.width, view.height, btnClose.height,
+                                                                   view.density)
+    // The offscreen platform has no surface for a web engine to draw on.
+    readonly property bool canShowWeb: Qt.platform.pluginName !== "offscreen"
+
+    objectName: "TermConditionPopUp"
+    anchors.fill: parent
+
+    // Not modal: the pop-up takes the taps on its area, nothing more.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        id: card
+        anchors.centerIn: parent
+        width: view.width * 0.9
+        height: view.height * 0.9
+        radius: Theme.cornerRadius
+        color: Theme.surface
+
+        Item {
+            id: webViewHost
+            objectName: "webViewHost"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: card.height - btnClose.height - view.popUp.margin(1)
+            activeFocusOnTab: false
+
+            Loader {
+                id: webLoader
+                objectName: "webView"
+                x: view.popUp.margin(view.density) / view.density
+                y: x
+                width: view.webRect.width / view.density
+                height: view.webRect.height / view.density
+                active: view.canShowWeb
+                sourceComponent: WebView {}
+            }
+            Binding {
+                target: webLoader.item
+                property: "url"
+                value: view.popUp ? view.popUp.uri : ""
+                when: webLoader.status === Loader.Ready
+            }
+
+            Label {
+                objectName: "lblUri"
+                anchors.fill: webLoader
+                visible: !webLoader.active
+                text: view.popUp ? view.popUp.uri : ""
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WrapAnywhere
+                color: Theme.textSecondary
+            }
+        }
+
+        StyledButton {
+            id: btnClose
+            objectName: "btnClose"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: view.popUp.margin(1)
+            width: Math.min(card.width - 4 * view.popUp.margin(1), 240)
+            height: 44
+            topInset: 0
+            bottomInset: 0
+            text: qsTr("Close")
+            onClicked: {
+                webLoader.active = false;
+                view.popUp.close();
+            }
+        }
+    }
+}

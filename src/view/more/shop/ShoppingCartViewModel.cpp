@@ -1,0 +1,294 @@
+#include "ShoppingCartViewModel.h"
+
+#include "ActiveScreenWatch.h"
+#include "Alert.h"
+#include "CartItem.h"
+#include "CartSenderGenerator.h"
+#include "CartTotal.h"
+#include "DataPerson.h"
+#include "ImageCache.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "ResourceLoader.h"
+#include "SurchargeOption.h"
+#include "TravellerGroup.h"
+#include "Wayfinch.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+ShoppingCartViewModel::ShoppingCartViewModel(QObject *parent)
+    : ShoppingCartViewModel(nullptr, parent)
+{
+}
+
+ShoppingCartViewModel::ShoppingCartViewModel(Wayfinch *app, QObject *parent)
+    : QObject(parent)
+    , m_changeCurr(new ResourceLoader(this))
+{
+    connect(m_changeCurr, &Task::complete, this, &ShoppingCartViewModel::currencyAnswered);
+    connect(m_changeCurr, &Task::fault, this, &ShoppingCartViewModel::currencyFailed);
+    setApp(app);
+}
+
+// A conversion still out when the screen goes must not leave the busy indicator up.
+ShoppingCartViewModel::~ShoppingCartViewModel()
+{
+    if (m_loading)
+        LoaderMessage::hide();
+}
+
+Wayfinch *ShoppingCartViewModel::app() const
+{
+    return m_app;
+}
+
+void ShoppingCartViewModel::setApp(Wayfinch *app)
+{
+    if (m_app == app)
+        return;
+    m_app = app;
+    delete m_watch;
+    m_watch = nullptr;
+    if (m_app) {
+        // The cart is the first screen of its tab.
+        m_watch = new ActiveScreenWatch(m_app, m_app->vn3(), 0, this);
+        connect(m_watch, &ActiveScreenWatch::activated, this, &ShoppingCartViewModel::activate);
+        m_watch->start();
+    }
+    emit appChanged();
+}
+
+QVariantList ShoppingCartViewModel::listData() const
+{
+    return m_listData;
+}
+
+double ShoppingCartViewModel::count() const
+{
+    return m_count;
+}
+
+QString ShoppingCartViewModel::totalText() const
+{
+    return currencyCode() + u' ' + amountText(m_count);
+}
+
+QVariantMap ShoppingCartViewModel::localCurr() const
+{
+    return m_localCurr.toVariantMap();
+}
+
+QString ShoppingCartViewModel::localCurrText() const
+{
+    if (m_localCurr.isNull())
+        return {};
+    const QString text = m_localCurr.text(u"text"_s);
+    if (!text.trimmed().isEmpty())
+        return text;
+    return m_localCurr.text(u"local_curr"_s) + u' ' + amountText(m_localCurr.number(u"local_price"_s));
+}
+
+bool ShoppingCartViewModel::hiddenLocalCurr() const
+{
+    return m_hiddenLocalCurr;
+}
+
+int ShoppingCartViewModel::selectedIndex() const
+{
+    return m_selectedIndex;
+}
+
+void ShoppingCartViewModel::setSelectedIndex(int index)
+{
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    emit selectedIndexChanged();
+}
+
+ResourceLoader *ShoppingCartViewModel::changeCurr() const
+{
+    return m_changeCurr;
+}
+
+QString ShoppingCartViewModel::personsText(const CartItem &item)
+{
+    QString text = u"Persons : [ "_s;
+    const RecordList travelers = item.travelers();
+    for (int i = 0; i < travelers.size(); ++i) {
+        const TravellerGroup group(travelers.recordAt(i));
+        text += QString::number(group.count()) + group.code() + u", "_s;
+    }
+    return text + u" ]"_s;
+}
+
+QString ShoppingCartViewModel::pickupText(const CartItem &item)
+{
+    const PickupOption pickup = item.selectedPickup();
+    QString text = u"Pickup info : "_s + pickup.pickup();
+    if (pickup.statusIs(2))
+        text += u" at "_s + pickup.pickuptime();
+    else if (pickup.statusIs(1))
+        text += u" on "_s + pickup.meetingPoint();
+    return text;
+}
+
+QStringList ShoppingCartViewModel::surchargeLines(const CartItem &item, const QString &code)
+{
+    QStringList lines;
+    const RecordList surcharges = item.surchage();
+    for (int i = 0; i < surcharges.size(); ++i) {
+        const SurchargeOption surcharge(surcharges.recordAt(i));
+        if (!surcharge.selected())
+            continue;
+        lines << surcharge.descr() + u" [ "_s + code + u' '
+                     + CartSenderGenerator::valueText(surcharge.record().value(u"price"_s)) + u" ] "_s;
+    }
+    return lines;
+}
+
+QString ShoppingCartViewModel::amountText(double amount)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const bool whole = qFuzzyCompare(amount + 1.0, double(qRound64(amount)) + 1.0);
+    return english.toString(amount, 'f', whole ? 0 : 2);
+}
+
+void ShoppingCartViewModel::activate()
+{
+    const RecordList items = cart();
+    const QString code = currencyCode();
+    QVariantList rows;
+    for (int i = 0; i < items.size(); ++i) {
+        const CartItem item(items.recordAt(i));
+        QVariantMap row;
+        row.insert(u"index"_s, i);
+        row.insert(u"picture"_s, ImageCache::sourceFor(item.data().pic()));
+        row.insert(u"nama"_s, item.data().nama());
+        row.insert(u"persons"_s, personsText(item));
+        row.insert(u"date"_s, item.date().tgl());
+        row.insert(u"price"_s, code + u' ' + amountText(item.totalCount()));
+        row.insert(u"pickup"_s, pickupText(item));
+        row.insert(u"surcharges"_s, surchargeLines(item, code));
+        rows.append(row);
+    }
+    m_listData = rows;
+    setSelectedIndex(-1);
+    recount();
+    if (!items.isEmpty()) {
+        convertTotal();
+    } else {
+        m_hiddenLocalCurr = false;
+        emit localCurrChanged();
+    }
+}
+
+void ShoppingCartViewModel::deleteCart(int row)
+{
+    if (row < 0 || row >= cart().size())
+        return;
+    setSelectedIndex(row);
+    // The question may stay open while the cart changes elsewhere: the
+    // answer removes the item that was asked about, wherever it is then.
+    const Record asked = cart().recordAt(row);
+    QPointer<ShoppingCartViewModel> self(this);
+    Alert::show(REMOVE_QUESTION, u"Confirmation"_s, Alert::OK | Alert::CANCEL, [self, asked](unsigned pressed) {
+        if (!self || pressed != Alert::OK)
+            return;
+        const int at = self->cart().indexOf(asked);
+        if (at >= 0)
+            self->removeRow(at);
+    });
+}
+
+void ShoppingCartViewModel::editedCart(int row)
+{
+    if (row < 0 || row >= cart().size())
+        return;
+    setSelectedIndex(row);
+}
+
+void ShoppingCartViewModel::checkoutClick()
+{
+    if (!m_app)
+        return;
+    if (cart().isEmpty()) {
+        Alert::show(EMPTY_CART);
+        return;
+    }
+    m_app->model()->setHistoryBooking(ModelLocator::FROM_CART);
+    m_app->vn3()->pushView(BOOKING_FORM);
+}
+
+RecordList ShoppingCartViewModel::cart() const
+{
+    const DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    return person ? person->myCartData() : RecordList::create();
+}
+
+QString ShoppingCartViewModel::currencyCode() const
+{
+    return m_app ? m_app->model()->selectedCurrency().text(u"code"_s) : QString();
+}
+
+void ShoppingCartViewModel::recount()
+{
+    m_count = CartTotal::count(cart());
+    emit listDataChanged();
+}
+
+void ShoppingCartViewModel::convertTotal()
+{
+    const QString link = CartTotal::localCurrencyLink(cart(), currencyCode(), m_count);
+    // A first item without availability entries has no conversion link:
+    // there is nothing to convert with, so the line is not shown.
+    if (link.isNull()) {
+        m_hiddenLocalCurr = false;
+        emit localCurrChanged();
+        return;
+    }
+    m_hiddenLocalCurr = true;
+    emit localCurrChanged();
+    if (!m_loading) {
+        m_loading = true;
+        LoaderMessage::show();
+    }
+    m_changeCurr->setUrl(link);
+    m_changeCurr->execute();
+}
+
+void ShoppingCartViewModel::removeRow(int row)
+{
+    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    if (!person || !person->removeCartItemAt(row))
+        return;
+    activate();
+    m_app->dispatchUpdateCart();
+}
+
+void ShoppingCartViewModel::currencyAnswered()
+{
+    endLoad();
+    const RecordList answer = RecordList::fromJsonText(m_changeCurr->resultObject().toString());
+    // An answer that holds no conversion keeps the line as it was.
+    const Record converted = answer.recordAt(0);
+    if (converted.isNull())
+        return;
+    m_localCurr = converted;
+    emit localCurrChanged();
+}
+
+void ShoppingCartViewModel::currencyFailed()
+{
+    endLoad();
+}
+
+void ShoppingCartViewModel::endLoad()
+{
+    if (!m_loading)
+        return;
+    m_loading = false;
+    LoaderMessage::hide();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Record.h"
+#include "RecordList.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <qqmlintegration.h>
+
+class ActiveScreenWatch;
+class CartItem;
+class ResourceLoader;
+#include "Wayfinch.h"
+
+// The Cart tab's first screen: the stored cart's rows, their total and that
+// total in the agency's local currency, removal of an item, and the start of
+// the checkout. It lists the cart afresh every time it is shown, so what
+// other screens added, changed or removed appears at once.
+class ShoppingCartViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Wayfinch *app READ app WRITE setApp NOTIFY appChanged)
+    // One map per cart item, as ShoppingCartRendererComponent draws it.
+    Q_PROPERTY(QVariantList listData READ listData NOTIFY listDataChanged)
+    Q_PROPERTY(double count READ count NOTIFY listDataChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY listDataChanged)
+    Q_PROPERTY(QVariantMap localCurr READ localCurr NOTIFY localCurrChanged)
+    Q_PROPERTY(QString localCurrText READ localCurrText NOTIFY localCurrChanged)
+    // True while the local-currency line is shown (the cart has items).
+    Q_PROPERTY(bool hiddenLocalCurr READ hiddenLocalCurr NOTIFY localCurrChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+
+public:
+    static inline const QString REMOVE_QUESTION =
+        QStringLiteral("Are you sure you want to remove item from cart?");
+    static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
+    static inline const QString BOOKING_FORM = QStringLiteral("BookingFormView");
+
+    explicit ShoppingCartViewModel(QObject *parent = nullptr);
+    explicit ShoppingCartViewModel(Wayfinch *app, QObject *parent = nullptr);
+    ~ShoppingCartViewModel() override;
+
+    Wayfinch *app() const;
+    void setApp(Wayfinch *app);
+
+    QVariantList listData() const;
+    double count() const;
+    QString totalText() const;
+    QVariantMap localCurr() const;
+    QString localCurrText() const;
+    bool hiddenLocalCurr() const;
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
+
+    ResourceLoader *changeCurr() const;
+
+    // The row texts of one item; code is the display currency's.
+    static QString personsText(const CartItem &item);
+    static QString pickupText(const CartItem &item);
+    static QStringList surchargeLines(const CartItem &item, const QString &code);
+    // An amount as the traveller reads it: digit groups, cents only when there are some.
+    static QString amountText(double amount);
+
+    // The screen is shown: list the cart again, recount, convert.
+    Q_INVOKABLE void activate();
+    // The row's delete button: asks, then removes that row's item.
+    Q_INVOKABLE void deleteCart(int row);
+    // The row's change button. Changing an item goes through the booking
+    // steps in their edit mode, which are not there yet; until then the
+    // button is drawn and selects its row, and nothing else happens.
+    Q_INVOKABLE void editedCart(int row);
+    // The action bar's checkout button.
+    Q_INVOKABLE void checkoutClick();
+
+signals:
+    void appChanged();
+    void listDataChanged();
+    void localCurrChanged();
+    void selectedIndexChanged();
+
+private:
+    RecordList cart() const;
+    QString currencyCode() const;
+    void recount();
+    void convertTotal();
+    void removeRow(int row);
+    void currencyAnswered();
+    void currencyFailed();
+    void endLoad();
+
+    QPointer<Wayfinch> m_app;
+    ActiveScreenWatch *m_watch = nullptr;
+    QVariantList m_listData;
+    double m_count = 0;
+    Record m_localCurr;
+    bool m_hiddenLocalCurr = false;
+    int m_selectedIndex = -1;
+    ResourceLoader *m_changeCurr;
+    bool m_loading = false;
+};
