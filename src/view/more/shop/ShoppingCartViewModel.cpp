@@ -3,6 +3,7 @@
 #include "ActiveScreenWatch.h"
 #include "Alert.h"
 #include "CartItem.h"
+#include "BookingFormViewModel.h"
 #include "CartSenderGenerator.h"
 #include "CartTotal.h"
 #include "DataPerson.h"
@@ -219,7 +220,7 @@ void ShoppingCartViewModel::checkoutClick()
         return;
     }
     m_app->model()->setHistoryBooking(ModelLocator::FROM_CART);
-    m_app->vn3()->pushView(BOOKING_FORM);
+    BookingFormViewModel::pushOnto(m_app, m_app->vn3());
 }
 
 RecordList ShoppingCartViewModel::cart() const

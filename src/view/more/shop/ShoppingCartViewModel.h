@@ -37,7 +37,6 @@ public:
     static inline const QString REMOVE_QUESTION =
         QStringLiteral("Are you sure you want to remove item from cart?");
     static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
-    static inline const QString BOOKING_FORM = QStringLiteral("BookingFormView");
 
     explicit ShoppingCartViewModel(QObject *parent = nullptr);
     explicit ShoppingCartViewModel(Wayfinch *app, QObject *parent = nullptr);

@@ -1,0 +1,434 @@
+#include "Alert.h"
+#include "BookingFormViewModel.h"
+#include "CartFixture.h"
+#include "ConfirmationViewModel.h"
+#include "DataPerson.h"
+#include "DateComponent.h"
+#include "DemoServer.h"
+#include "InputFieldSearch.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "PaymentViewModel.h"
+#include "PersistentStore.h"
+#include "Platform.h"
+#include "PopUpManager.h"
+#include "Settings.h"
+#include "ShoppingCartViewModel.h"
+#include "Wayfinch.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class NoDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+};
+
+Alert *topAlert()
+{
+    return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());
+}
+
+bool waitUntilIdle()
+{
+    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
+}
+
+const QString VISA = u"4111 1111 1111 1111"_s;
+}
+
+// The checkout as a traveller walks it, headless, against the demo server:
+// from a cart built of the server's own answers through the guest form and
+// the payment to the confirmation, and the booking found again by the
+// server's look-up.
+class TestCheckoutFlow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    DemoServer m_server;
+    Settings m_settings;
+    NoDevice m_device;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PersistentStore> m_store;
+    std::unique_ptr<ModelLocator> m_model;
+    std::unique_ptr<Wayfinch> m_app;
+    QList<CartItem> m_items;
+
+    QString base() const { return m_server.baseUrl().toString(); }
+    DataPerson *person() const { return m_model->dataPerson(); }
+    QString badge() const { return m_app->vn3()->badgeText(); }
+
+    QStringList requestsWith(const QString &piece) const
+    {
+        QStringList found;
+        for (const QString &target : m_server.requestLog()) {
+            if (target.contains(piece))
+                found << target;
+        }
+        return found;
+    }
+
+    // The cart's items as add to cart and book now leave them.
+    void fillCart(const QList<bool> &direct)
+    {
+        for (int i = 0; i < direct.size(); ++i) {
+            CartItem copy(m_items.at(i % m_items.size()).record().deepCopy());
+            copy.setDirectBooking(direct.at(i));
+            person()->addCartItem(copy.record());
+        }
+        m_app->dispatchUpdateCart();
+    }
+
+    template<typename T>
+    T *top(Navigator *navigator) const
+    {
+        return qobject_cast<T *>(navigator->viewModelAt(navigator->depth() - 1));
+    }
+
+    static void typeInto(InputFieldSearch *field, const QString &text) { field->typed(text); }
+
+    void fillGuest(BookingFormViewModel *form)
+    {
+        typeInto(form->txtfirstname(), u"Ann"_s);
+        typeInto(form->txtlastname(), u"Lee"_s);
+        typeInto(form->txtMobile(), u"+62 812 555 0101"_s);
+        typeInto(form->txtEmail(), u"ann.lee@example.com"_s);
+    }
+
+    void fillCard(PaymentViewModel *payment, const QString &number = VISA)
+    {
+        typeInto(payment->txtccnumber(), number);
+        typeInto(payment->txtvcc(), u"737"_s);
+        typeInto(payment->txtName(), u"Ann Lee"_s);
+        typeInto(payment->txtAddress(), u"Jl. Pantai Kuta 1"_s);
+        typeInto(payment->txtCity(), u"Kuta"_s);
+        typeInto(payment->txtState(), u"Bali"_s);
+        typeInto(payment->txtZipCode(), u"80361"_s);
+        typeInto(payment->txtCountry(), u"Indonesia"_s);
+        payment->setCheckCOnfirm(true);
+    }
+
+    // Next, then Yes on the question; the payment answer has arrived after it.
+    bool submit(PaymentViewModel *payment)
+    {
+        payment->nextClick();
+        Alert *question = topAlert();
+        if (!question || question->text() != PaymentViewModel::VERIFY_QUESTION)
+            return false;
+        question->press(Alert::YES);
+        return waitUntilIdle();
+    }
+
+    // From the cart's checkout to the payment screen, guest filled in.
+    PaymentViewModel *checkoutFromCart(ShoppingCartViewModel &cart)
+    {
+        cart.checkoutClick();
+        auto *form = top<BookingFormViewModel>(m_app->vn3());
+        if (!form)
+            return nullptr;
+        fillGuest(form);
+        form->nextClick();
+        return top<PaymentViewModel>(m_app->vn3());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        DemoServer::Options options;
+        options.databasePath = m_folder.filePath(u"bookings.sqlite"_s);
+        QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
+        m_settings.useDemoServer(base(), m_server.rootUrl().toString());
+        const Record usd = CartFixture::currency(base(), u"USD"_s);
+        QVERIFY(!usd.isNull());
+        m_items = CartFixture::bookSeveral(base(), u"USD"_s, 3);
+        QCOMPARE(m_items.size(), 3);
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
+        m_model = std::make_unique<ModelLocator>();
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
+        m_app->initialize();
+        QVERIFY(QTest::qWaitFor([this] { return !person()->selectedCurrency().isNull(); }, 20000));
+        // Prices in the cart were asked in dollars; so are the records.
+        const Record usd = CartFixture::currency(base(), u"USD"_s);
+        person()->setSelectedCurrency(usd);
+        m_model->setSelectedCurrency(usd);
+        m_server.resetOverrides();
+        m_server.clearRequestLog();
+    }
+
+    void cleanup()
+    {
+        PopUpManager::instance()->closeAll();
+        LoaderMessage::hide();
+        m_app.reset();
+        m_model.reset();
+        m_store.reset();
+    }
+
+    void cartCheckoutReachesTheConfirmationAndTheServerKeepsTheBooking()
+    {
+        fillCart({false, false});
+        QCOMPARE(badge(), u"2"_s);
+        // The cart list itself is emptied by the checkout: keep its records.
+        const QList<CartItem> cartItems{CartItem(person()->myCartData().recordAt(0)),
+                                        CartItem(person()->myCartData().recordAt(1))};
+        const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
+
+        m_app->setSelectedIndex(3);
+        ShoppingCartViewModel cart(m_app.get());
+        QCOMPARE(cart.listData().size(), 2);
+        QCOMPARE(cart.count(), total);
+        QVERIFY(cart.hiddenLocalCurr());
+        QVERIFY(waitUntilIdle());
+        const QStringList conversions = requestsWith(u"act=localcurr"_s);
+        QCOMPARE(conversions.size(), 1);
+        QVERIFY2(conversions.first().contains(u"&curr=USD&price="_s + WireFormat::number(total)),
+                 qPrintable(conversions.first()));
+        QCOMPARE(cart.localCurr().value(u"curr"_s).toString(), u"USD"_s);
+        QVERIFY(!cart.localCurrText().isEmpty());
+
+        PaymentViewModel *payment = checkoutFromCart(cart);
+        QVERIFY(payment);
+        QCOMPARE(m_model->historyBooking(), ModelLocator::FROM_CART);
+        QCOMPARE(person()->personInfo()->salutation(), u"Mr"_s);
+        QCOMPARE(person()->personInfo()->phone(), u"."_s);
+        fillCard(payment);
+        payment->expDateClick();
+        auto *expiry = qobject_cast<DateComponent *>(PopUpManager::instance()->topPopUp());
+        QVERIFY(expiry);
+        QCOMPARE(expiry->mode(), DateComponent::MONTH_YEAR);
+        expiry->yearUp();
+        expiry->yearUp();
+        expiry->ok();
+        const QDate expires = QDate::currentDate().addYears(2);
+        QCOMPARE(payment->txtExpDate()->text(), PaymentViewModel::expiryText(expires));
+        m_server.clearRequestLog();
+
+        QVERIFY(submit(payment));
+        QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        auto *confirmation = top<ConfirmationViewModel>(m_app->vn3());
+        QVERIFY(confirmation);
+        QVERIFY(!confirmation->txtConfirmation().isEmpty());
+        QVERIFY(person()->myCartData().isEmpty());
+        QCOMPARE(badge(), QString());
+
+        // What the server was sent: the save link with the record and the address.
+        const QStringList saves = requestsWith(u"act=save"_s);
+        QCOMPARE(saves.size(), 1);
+        QVERIFY(saves.first().contains(u"email=ann.lee%40example.com"_s));
+
+        // The booking is there, found by its reference and the guest's address.
+        const QString reference = QUrlQuery(QUrl(saves.first()).query()).queryItemValue(u"dt"_s,
+                                                                                      QUrl::FullyDecoded)
+                                      .section(u'|', 1, 1);
+        QVERIFY(confirmation->txtConfirmation().contains(reference));
+        const RecordList found =
+            CartFixture::loadList(ServerApi::bookingLookupUrl(base(), reference, u"ann.lee@example.com"_s));
+        QCOMPARE(found.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const CartItem &item = cartItems[i];
+            const Record row = found.recordAt(i);
+            QCOMPARE(row.text(u"nama"_s), item.data().nama());
+            QCOMPARE(row.text(u"tgl"_s), item.date().tgl());
+            QCOMPARE(row.text(u"pickup"_s), item.selectedPickup().pickup());
+            QCOMPARE(row.text(u"guest"_s), u"MR Ann Lee"_s);
+            const int adults = TravellerGroup(item.travelers().recordAt(0)).count();
+            QVERIFY2(row.text(u"pax"_s).startsWith(QString::number(adults) + u" Adults"_s),
+                     qPrintable(row.text(u"pax"_s)));
+        }
+        QCOMPARE(found.recordAt(1).text(u"meeting_point"_s), u"Front gate"_s);
+
+        // Of the card the server keeps neither the number nor the code.
+        QFile database(m_folder.filePath(u"bookings.sqlite"_s));
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        const QByteArray stored = database.readAll();
+        QVERIFY(stored.contains(reference.toLatin1()));
+        QVERIFY(!stored.contains("4111 1111 1111 1111"));
+        QVERIFY(!stored.contains("4111111111111111"));
+        QVERIFY(!stored.contains("|737|"));
+
+        // Done: back on the (now empty) cart, and the Search tab is shown.
+        confirmation->doneClick();
+        QCOMPARE(m_app->vn3()->depth(), 1);
+        QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
+        m_app->setSelectedIndex(3);
+        QVERIFY(cart.listData().isEmpty());
+        QVERIFY(!cart.hiddenLocalCurr());
+    }
+
+    void directBookingRemovesOnlyItsOwnItem()
+    {
+        // An earlier item in the cart, then book now on the Search tab.
+        fillCart({false, true});
+        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_model->setHistoryBooking(ModelLocator::FROM_SEARCH);
+        BookingFormViewModel *form = BookingFormViewModel::pushOnto(m_app.get(), m_app->vn2());
+        fillGuest(form);
+        form->nextClick();
+        auto *payment = top<PaymentViewModel>(m_app->vn2());
+        QVERIFY(payment);
+        fillCard(payment);
+        const Record kept = person()->myCartData().recordAt(0);
+
+        QVERIFY(submit(payment));
+        QCOMPARE(m_app->vn2()->activeScreen(), ConfirmationViewModel::SCREEN);
+        QCOMPARE(person()->myCartData().size(), 1);
+        QVERIFY(person()->myCartData().recordAt(0).isSameAs(kept));
+        QCOMPARE(badge(), u"1"_s);
+    }
+
+    void checkoutOfThreeEmptiesTheCartAndTheBadge()
+    {
+        fillCart({false, true, false});
+        m_app->setSelectedIndex(3);
+        ShoppingCartViewModel cart(m_app.get());
+        QVERIFY(waitUntilIdle());
+        PaymentViewModel *payment = checkoutFromCart(cart);
+        QVERIFY(payment);
+        fillCard(payment);
+        QVERIFY(submit(payment));
+        QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        QVERIFY(person()->myCartData().isEmpty());
+        QCOMPARE(badge(), QString());
+    }
+
+    void failedSubmissionKeepsTheCart_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << true;
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << true;
+        QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << true;
+        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << true;
+        // A failed request is no answer at all: the busy indicator goes, nothing else.
+        QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false;
+    }
+
+    void failedSubmissionKeepsTheCart()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, told);
+        fillCart({false, false});
+        m_app->setSelectedIndex(3);
+        ShoppingCartViewModel cart(m_app.get());
+        QVERIFY(waitUntilIdle());
+        PaymentViewModel *payment = checkoutFromCart(cart);
+        QVERIFY(payment);
+        fillCard(payment);
+        DemoServer::Override answer;
+        answer.status = status;
+        answer.body = body;
+        m_server.overrideEndpoint(u"msexcursion.ashx?act=save"_s, answer);
+
+        QVERIFY(submit(payment));
+        QCOMPARE(requestsWith(u"act=save"_s).size(), 1);
+        QCOMPARE(m_app->vn3()->activeScreen(), PaymentViewModel::SCREEN);
+        QCOMPARE(person()->myCartData().size(), 2);
+        QCOMPARE(badge(), u"2"_s);
+        Alert *alert = topAlert();
+        QCOMPARE(alert != nullptr, told);
+        if (alert)
+            QCOMPARE(alert->text(), PaymentViewModel::NOT_CONFIRMED);
+
+        // The traveller can try again once the server answers properly.
+        PopUpManager::instance()->closeAll();
+        m_server.resetOverrides();
+        QVERIFY(submit(payment));
+        QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        QVERIFY(person()->myCartData().isEmpty());
+    }
+
+    void removingTheLastItemHidesTheLocalCurrencyAndTheBadge()
+    {
+        fillCart({false, false});
+        m_app->setSelectedIndex(3);
+        ShoppingCartViewModel cart(m_app.get());
+        QVERIFY(waitUntilIdle());
+        const Record second = person()->myCartData().recordAt(1);
+
+        // Cancel keeps everything.
+        cart.deleteCart(0);
+        QCOMPARE(topAlert()->text(), ShoppingCartViewModel::REMOVE_QUESTION);
+        QCOMPARE(topAlert()->title(), u"Confirmation"_s);
+        topAlert()->press(Alert::CANCEL);
+        QCOMPARE(person()->myCartData().size(), 2);
+
+        // OK removes the asked row only, converts the new total, and sets the badge.
+        m_server.clearRequestLog();
+        cart.deleteCart(0);
+        topAlert()->press(Alert::OK);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(person()->myCartData().size(), 1);
+        QVERIFY(person()->myCartData().recordAt(0).isSameAs(second));
+        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.count(), CartItem(second).totalCount());
+        QCOMPARE(badge(), u"1"_s);
+        QCOMPARE(requestsWith(u"act=localcurr"_s).size(), 1);
+
+        // The last one: no conversion, no line, no badge.
+        m_server.clearRequestLog();
+        cart.deleteCart(0);
+        topAlert()->press(Alert::OK);
+        QVERIFY(person()->myCartData().isEmpty());
+        QVERIFY(!cart.hiddenLocalCurr());
+        QCOMPARE(badge(), QString());
+        QVERIFY(requestsWith(u"act=localcurr"_s).isEmpty());
+
+        // The stored record holds what is left, also after a restart.
+        PersistentStore reread(m_dir->filePath(u"store.json"_s));
+        reread.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
+        reread.registerType(u"PaymentInfo"_s, &PaymentInfo::staticMetaObject);
+        reread.registerType(u"PersonInfo"_s, &PersonInfo::staticMetaObject);
+        auto *stored = qobject_cast<DataPerson *>(reread.read(ModelLocator::SHARED_DATA_OBJECT));
+        QVERIFY(stored);
+        QVERIFY(stored->myCartData().isEmpty());
+    }
+
+    void cartIsListedAfreshEachTimeItIsShown()
+    {
+        m_app->setSelectedIndex(3);
+        ShoppingCartViewModel cart(m_app.get());
+        QVERIFY(cart.listData().isEmpty());
+        cart.checkoutClick();
+        QCOMPARE(topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);
+        QCOMPARE(m_app->vn3()->depth(), 1);
+        topAlert()->press(Alert::OK);
+
+        // Added while another tab was shown: there on coming back.
+        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        fillCart({false});
+        QVERIFY(cart.listData().isEmpty());
+        m_server.clearRequestLog();
+        m_app->setSelectedIndex(3);
+        QCOMPARE(cart.listData().size(), 1);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(requestsWith(u"act=localcurr"_s).size(), 1);
+
+        // A first item without availability entries converts nothing and fails nothing.
+        CartItem(person()->myCartData().recordAt(0)).setAvability(RecordList::create());
+        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_server.clearRequestLog();
+        m_app->setSelectedIndex(3);
+        QCOMPARE(cart.listData().size(), 1);
+        QVERIFY(!cart.hiddenLocalCurr());
+        QVERIFY(requestsWith(u"act=localcurr"_s).isEmpty());
+        QVERIFY(!LoaderMessage::current());
+    }
+};
+
+QTEST_MAIN(TestCheckoutFlow)
+#include "tst_checkoutflow.moc"
