@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
-#include <QtWebView/QtWebView>
+#include <QQuickWindow>
 
 #include <unistd.h>
 
@@ -13,14 +13,33 @@
 
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
+namespace {
+// The offscreen platform has no OpenGL for a web engine to share, and the
+// terms pop-up does not make a web view there.
+bool offscreenPlatform(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return qstrcmp(argv[i + 1], "offscreen") == 0;
+    }
+    return qgetenv("QT_QPA_PLATFORM") == "offscreen";
+}
+}
+
 int main(int argc, char *argv[])
 {
     // The terms page's web engine refuses to start as root unless its
     // sandbox is off; any other user keeps the sandbox.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The web view needs its engine set up before the application object exists.
-    QtWebView::initialize();
+    // The terms page's web engine shares OpenGL contexts with the window, which
+    // must be asked for before the application object exists (what
+    // QtWebView::initialize() does; linking its library instead would load
+    // the engine at start-up on every platform, offscreen included).
+    if (!offscreenPlatform(argc, argv)) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+    }
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Wayfinch"));
     QGuiApplication::setApplicationName(QStringLiteral("Wayfinch"));

@@ -10,6 +10,9 @@ Screen {
 
     readonly property BookingFormViewModel form: view.viewModel as BookingFormViewModel
 
+    // What the fields draw while the screen slides out after its view-model has gone.
+    readonly property InputFieldSearch idleField: InputFieldSearch {}
+
     objectName: "BookingFormView"
     title: "BOOKING FORM"
 
@@ -67,7 +70,7 @@ Screen {
                     objectName: "txtfirstname"
                     Layout.fillWidth: true
                     state: "noicon"
-                    control: view.form.txtfirstname
+                    control: view.form ? view.form.txtfirstname : view.idleField
                 }
                 FieldCaption {
                     text: qsTr("Last name")
@@ -76,7 +79,7 @@ Screen {
                     objectName: "txtlastname"
                     Layout.fillWidth: true
                     state: "noicon"
-                    control: view.form.txtlastname
+                    control: view.form ? view.form.txtlastname : view.idleField
                 }
                 FieldCaption {
                     text: qsTr("Mobile phone")
@@ -85,7 +88,7 @@ Screen {
                     objectName: "txtMobile"
                     Layout.fillWidth: true
                     state: "noicon"
-                    control: view.form.txtMobile
+                    control: view.form ? view.form.txtMobile : view.idleField
                 }
                 FieldCaption {
                     text: qsTr("E-mail address")
@@ -94,7 +97,7 @@ Screen {
                     objectName: "txtEmail"
                     Layout.fillWidth: true
                     state: "noicon"
-                    control: view.form.txtEmail
+                    control: view.form ? view.form.txtEmail : view.idleField
                 }
             }
 

@@ -11,6 +11,9 @@ Screen {
 
     readonly property PaymentViewModel payment: view.viewModel as PaymentViewModel
 
+    // What the fields draw while the screen slides out after its view-model has gone.
+    readonly property InputFieldSearch idleField: InputFieldSearch {}
+
     objectName: "PaymentView"
     title: "PAYMENT"
 
@@ -68,7 +71,7 @@ Screen {
                 InputFieldSearchView {
                     objectName: "cmbPayment"
                     Layout.fillWidth: true
-                    control: view.payment.cmbPayment
+                    control: view.payment ? view.payment.cmbPayment : view.idleField
                 }
                 FieldCaption {
                     text: qsTr("Card number")
@@ -77,7 +80,7 @@ Screen {
                     objectName: "txtccnumber"
                     Layout.fillWidth: true
                     echoMode: TextInput.PasswordEchoOnEdit
-                    control: view.payment.txtccnumber
+                    control: view.payment ? view.payment.txtccnumber : view.idleField
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -94,7 +97,7 @@ Screen {
                         InputFieldSearchView {
                             objectName: "txtExpDate"
                             Layout.fillWidth: true
-                            control: view.payment.txtExpDate
+                            control: view.payment ? view.payment.txtExpDate : view.idleField
                         }
                     }
                     ColumnLayout {
@@ -109,7 +112,7 @@ Screen {
                             objectName: "txtvcc"
                             Layout.fillWidth: true
                             echoMode: TextInput.Password
-                            control: view.payment.txtvcc
+                            control: view.payment ? view.payment.txtvcc : view.idleField
                         }
                     }
                 }
@@ -120,7 +123,7 @@ Screen {
                     objectName: "txtName"
                     Layout.fillWidth: true
                     state: "noicon"
-                    control: view.payment.txtName
+                    control: view.payment ? view.payment.txtName : view.idleField
                 }
             }
 
@@ -133,7 +136,7 @@ Screen {
                     objectName: "txtAddress"
                     Layout.fillWidth: true
                     state: "noicon"
-                    control: view.payment.txtAddress
+                    control: view.payment ? view.payment.txtAddress : view.idleField
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -144,14 +147,14 @@ Screen {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         state: "noicon"
-                        control: view.payment.txtCity
+                        control: view.payment ? view.payment.txtCity : view.idleField
                     }
                     InputFieldSearchView {
                         objectName: "txtState"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         state: "noicon"
-                        control: view.payment.txtState
+                        control: view.payment ? view.payment.txtState : view.idleField
                     }
                 }
                 RowLayout {
@@ -163,14 +166,14 @@ Screen {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         state: "noicon"
-                        control: view.payment.txtZipCode
+                        control: view.payment ? view.payment.txtZipCode : view.idleField
                     }
                     InputFieldSearchView {
                         objectName: "txtCountry"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         state: "noicon"
-                        control: view.payment.txtCountry
+                        control: view.payment ? view.payment.txtCountry : view.idleField
                     }
                 }
             }
@@ -183,7 +186,7 @@ Screen {
                     id: checkCOnfirm
                     objectName: "checkCOnfirm"
                     Layout.alignment: Qt.AlignTop
-                    checked: view.payment.checkCOnfirm
+                    checked: view.payment ? view.payment.checkCOnfirm : false
                     onToggled: view.payment.checkCOnfirm = checked
                 }
                 Label {
@@ -191,7 +194,7 @@ Screen {
                     objectName: "lblName"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    text: view.payment.lblName
+                    text: view.payment ? view.payment.lblName : ""
                     textFormat: Text.StyledText
                     linkColor: Theme.primary
                     font.pixelSize: 14
@@ -199,6 +202,16 @@ Screen {
                     wrapMode: Text.WordWrap
                     onLinkActivated: link => view.payment.termsClick(link)
                 }
+            }
+
+            Button {
+                objectName: "btnTerms"
+                Layout.alignment: Qt.AlignLeft
+                flat: true
+                text: qsTr("Read the terms and conditions")
+                font.capitalization: Font.MixedCase
+                Material.foreground: Theme.primary
+                onClicked: view.payment.termsClick(view.payment.termsUrl)
             }
 
             RowLayout {
@@ -220,7 +233,7 @@ Screen {
                     Layout.preferredWidth: 2
                     Layout.fillWidth: true
                     state: "blue"
-                    enabled: view.payment.checkCOnfirm && !view.payment.isFiring
+                    enabled: view.payment ? view.payment.checkCOnfirm && !view.payment.isFiring : false
                     control: ButtonWithIcon {
                         text: qsTr("Book now")
                         iconSource: "qrc:/qt/qml/Wayfinch/images/check.svg"

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window as W
-import QtWebView
 import Wayfinch
 
 // Draws a TermConditionPopUp: the terms page in the platform's web view over
@@ -55,20 +54,17 @@ Item {
                 y: x
                 width: view.webRect.width / view.density
                 height: view.webRect.height / view.density
-                active: view.canShowWeb
-                sourceComponent: WebView {}
-            }
-            Binding {
-                target: webLoader.item
-                property: "url"
-                value: view.popUp ? view.popUp.uri : ""
-                when: webLoader.status === Loader.Ready
+                // Made with the host, disposed of before the pop-up closes.
+                Component.onCompleted: {
+                    if (view.canShowWeb)
+                        webLoader.setSource("TermsWebView.qml", { address: view.popUp ? view.popUp.uri : "" });
+                }
             }
 
             Label {
                 objectName: "lblUri"
                 anchors.fill: webLoader
-                visible: !webLoader.active
+                visible: webLoader.status !== Loader.Ready
                 text: view.popUp ? view.popUp.uri : ""
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
