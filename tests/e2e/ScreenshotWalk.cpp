@@ -1,6 +1,7 @@
 // Walks the app through every screen there is and photographs each one for
 // people to look at (docs/screenshots). Run by tools/screenshots under an X
 // server, which draws Material's raised surfaces that offscreen leaves blank.
+#include "CheckoutSeed.h"
 #include "E2eSession.h"
 
 #include <QDir>
@@ -136,6 +137,49 @@ bool walkSearch(E2eSession &app, const QString &folder)
         && app.click(QStringLiteral("//SearchResult//btnNavBack")) && app.waitForGone(QStringLiteral("//SearchResult"));
 }
 
+// A screen pushed onto a tab is on top and has finished sliding in.
+bool shown(E2eSession &app, int tab, const QString &screen)
+{
+    return app.waitForScreen(tab, screen) && app.waitFor([&] {
+        const QJsonObject drawn = app.query(QStringLiteral("//") + screen);
+        return drawn.value(QStringLiteral("found")).toBool() && drawn.value(QStringLiteral("x")).toDouble() == 0;
+    });
+}
+
+// The seeded cart's checkout: both forms filled in, the terms page, the
+// confirmation.
+bool walkCheckout(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) {
+        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+    };
+    const auto type = [&](const char *field, const QString &text) {
+        return app.type(QStringLiteral("//%1").arg(QLatin1String(field)), text);
+    };
+    return app.click(QStringLiteral("//tab3")) && shown(app, 3, QStringLiteral("ShoppingCartView")) && idle(app)
+        && app.click(QStringLiteral("//ShoppingCartView//btnNavAction"))
+        && shown(app, 3, QStringLiteral("BookingFormView")) && type("txtfirstname", QStringLiteral("Ann"))
+        && type("txtlastname", QStringLiteral("Lee")) && type("txtMobile", QStringLiteral("+62 812 555 0101"))
+        && type("txtEmail", QStringLiteral("ann.lee@example.com")) && shot("guest-form")
+        && app.click(QStringLiteral("//BookingFormView//btnNavAction")) && shown(app, 3, QStringLiteral("PaymentView"))
+        && type("txtccnumber", QStringLiteral("4111 1111 1111 1111")) && app.click(QStringLiteral("//txtExpDate"))
+        && app.waitForVisible(QStringLiteral("//dateComponent")) && app.click(QStringLiteral("//btnYearUp"))
+        && app.click(QStringLiteral("//btnOk")) && app.waitForGone(QStringLiteral("//dateComponent"))
+        && type("txtvcc", QStringLiteral("737")) && type("txtName", QStringLiteral("Ann Lee"))
+        && type("txtAddress", QStringLiteral("Jl. Pantai Kuta 1")) && type("txtCity", QStringLiteral("Kuta"))
+        && type("txtState", QStringLiteral("Bali")) && type("txtZipCode", QStringLiteral("80361"))
+        && type("txtCountry", QStringLiteral("Indonesia")) && app.click(QStringLiteral("//checkCOnfirm"))
+        && app.send({{QStringLiteral("cmd"), QStringLiteral("scroll")}, {QStringLiteral("path"), QStringLiteral("//PaymentView//form")},
+                     {QStringLiteral("to"), QStringLiteral("start")}}).value(QStringLiteral("ok")).toBool()
+        && shot("payment") && app.click(QStringLiteral("//btnTerms"))
+        && app.waitForVisible(QStringLiteral("//TermConditionPopUp")) && (QTest::qWait(2500), shot("terms"))
+        && app.click(QStringLiteral("//btnClose")) && app.waitForGone(QStringLiteral("//TermConditionPopUp"))
+        && app.click(QStringLiteral("//btnSubmit")) && app.waitForVisible(QStringLiteral("//alert//YES"))
+        && shot("payment-question") && app.click(QStringLiteral("//alert//YES"))
+        && shown(app, 3, QStringLiteral("ConfirmationView")) && idle(app) && shot("confirmation")
+        && app.click(QStringLiteral("//btnDone")) && shown(app, 2, QStringLiteral("SearchView"));
+}
+
 bool fail(E2eSession &app, const char *what)
 {
     std::fprintf(stderr, "screenshots: %s\n%s\n", what, qPrintable(app.appOutput()));
@@ -146,6 +190,10 @@ bool walk(E2eSession &app, const QString &folder)
 {
     E2eSession::Options options;
     options.platform.clear(); // the X server's, from the caller
+    // A cart of two, so the cart and the checkout have something to show.
+    options.prepare = [&app](const QString &dataHome) {
+        CheckoutSeed::addCart(dataHome, app.server().baseUrl().toString(), 2);
+    };
     if (!app.start(options))
         return fail(app, qPrintable(app.error()));
     // Near me finds a position at once: the centre of Ubud, Bali.
@@ -173,6 +221,9 @@ bool walk(E2eSession &app, const QString &folder)
 
     if (!walkSearch(app, folder))
         return fail(app, "the search form and its pickers");
+
+    if (!walkCheckout(app, folder))
+        return fail(app, "the checkout");
 
     if (!app.click(QStringLiteral("//btnHome")) || !app.waitForScreen(0, QStringLiteral("NewsView"))
         || !app.key(QStringLiteral("back")) || !app.waitForVisible(QStringLiteral("//alert//CANCEL"))

@@ -69,12 +69,15 @@ Screen {
                     wrapMode: Text.Wrap
                 }
             }
-            StyledButton {
+            ButtonWithIconView {
                 objectName: "btnDone"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 52
-                text: qsTr("Done")
-                onClicked: view.confirmation.doneClick()
+                state: "blue"
+                control: ButtonWithIcon {
+                    text: qsTr("Done")
+                    iconSource: "qrc:/qt/qml/Wayfinch/images/check.svg"
+                    onClicked: view.confirmation.doneClick()
+                }
             }
         }
     }

@@ -73,7 +73,7 @@ Item {
             }
         }
 
-        StyledButton {
+        ButtonWithIconView {
             id: btnClose
             objectName: "btnClose"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -83,10 +83,14 @@ Item {
             height: 44
             topInset: 0
             bottomInset: 0
-            text: qsTr("Close")
-            onClicked: {
-                webLoader.active = false;
-                view.popUp.close();
+            state: "blue"
+            control: ButtonWithIcon {
+                text: qsTr("Close")
+                iconSource: "qrc:/qt/qml/Wayfinch/images/clear.svg"
+                onClicked: {
+                    webLoader.active = false;
+                    view.popUp.close();
+                }
             }
         }
     }

@@ -103,18 +103,20 @@ ViewBase {
                     objectName: "txtLocalCurrr"
                     Layout.fillWidth: true
                     visible: cart.hiddenLocalCurr && text !== ""
-                    text: cart.localCurrText === "" ? "" : qsTr("About %1 in local currency").arg(cart.localCurrText)
+                    text: cart.localCurrText === "" ? "" : qsTr("≈ %1 (local)").arg(cart.localCurrText)
                     font.pixelSize: 13
                     color: Theme.primaryDark
                     elide: Text.ElideRight
                 }
             }
-            StyledButton {
+            ButtonWithIconView {
                 objectName: "btnCheckout"
-                text: qsTr("Checkout")
-                icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
-                icon.color: "white"
-                onClicked: cart.checkoutClick()
+                state: "blue"
+                control: ButtonWithIcon {
+                    text: qsTr("Checkout")
+                    iconSource: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
+                    onClicked: cart.checkoutClick()
+                }
             }
         }
     }
