@@ -1,6 +1,7 @@
 #include "BookingStep3ViewModel.h"
 
 #include "Alert.h"
+#include "BookingFormViewModel.h"
 #include "BookingScreen.h"
 #include "DataPerson.h"
 #include "InputFieldSearch.h"
@@ -218,7 +219,7 @@ void BookingStep3ViewModel::bookNowClick()
     person->addCartItem(m_data.record());
     model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
     if (m_navigator)
-        m_navigator->pushView(GUEST_FORM);
+        BookingFormViewModel::pushOnto(m_app, m_navigator);
 }
 
 void BookingStep3ViewModel::updateClick()

@@ -43,7 +43,6 @@ class BookingStep3ViewModel : public QObject
 
 public:
     static inline const QString SCREEN = QStringLiteral("BookingStep3View");
-    static inline const QString GUEST_FORM = QStringLiteral("BookingFormView");
     static inline const QString TITLE = QStringLiteral("BOOKING FORM");
     static inline const QString ADDED = QStringLiteral("Item added to cart successfullly");
     static inline const QString CART_NOT_EMPTY =
