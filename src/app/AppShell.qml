@@ -37,6 +37,29 @@ Page {
         onCurrentIndexChanged: shell.app.selectedIndex = currentIndex
         Material.background: Theme.surface
 
+        // Material's bar scrolls to keep the current tab away from its edges,
+        // and the hidden News tab sits at the very edge: at start the bar was
+        // moving, and a tap that meets a moving bar only stops it. All tabs
+        // fit, so this bar never scrolls; only its indicator moves.
+        contentItem: ListView {
+            model: tabBar.contentModel
+            currentIndex: tabBar.currentIndex
+            spacing: tabBar.spacing
+            orientation: ListView.Horizontal
+            interactive: false
+            highlightMoveDuration: 250
+            highlightResizeDuration: 0
+            highlightFollowsCurrentItem: true
+            highlight: Item {
+                z: 2
+                Rectangle {
+                    width: parent.width
+                    height: 2
+                    color: Theme.accent
+                }
+            }
+        }
+
         // The News tab is reached through the home buttons only.
         TabButton {
             objectName: "tab0"
