@@ -24,7 +24,8 @@ Button {
     font.weight: Font.DemiBold
     font.capitalization: Font.MixedCase
     implicitHeight: 52
-    highlighted: view.state === "blue"
+    // Never "highlighted": Material would then take the text colour from its
+    // own idea of the primary colour and draw it dark on our teal.
     flat: false
     Material.background: view.fillColor
     Material.foreground: view.inkColor

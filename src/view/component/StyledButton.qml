@@ -10,7 +10,9 @@ Button {
     // "btnOrange": filled orange with white text; anything else: the app's primary colour.
     property string styleName
 
-    highlighted: true
+    // Filled by its own background rather than "highlighted": Material would
+    // take the text colour from its own idea of the primary colour and draw it
+    // dark on our teal.
     font.pixelSize: 15
     font.capitalization: Font.MixedCase
     font.weight: Font.DemiBold
