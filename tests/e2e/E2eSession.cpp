@@ -104,9 +104,12 @@ bool E2eSession::start(const Options &options)
     if (!QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, START_TIMEOUT_MS))
         return fail(QStringLiteral("no connection to the inspector on port %1: %2").arg(port).arg(m_socket.errorString()));
 
-    // The tabs are built while the splash shows; the app is ready for taps once they stand.
+    // The tabs are built while the splash shows; the app is ready for taps once
+    // they stand and the splash has faded from over them, as a traveller sees it.
     if (!waitForVisible(QStringLiteral("//tabBar"), START_TIMEOUT_MS))
         return fail(QStringLiteral("the tab bar did not appear"));
+    if (!waitForGone(QStringLiteral("//splash"), START_TIMEOUT_MS))
+        return fail(QStringLiteral("the splash did not give way"));
     m_error.clear();
     return true;
 }
@@ -376,6 +379,11 @@ void E2eSession::keepEvidenceOfFailure()
     if (isRunning() && screenshot(picture))
         qWarning("e2e: the screen at the failure is %s", qPrintable(picture));
     QFile log(folder + u'/' + name + QStringLiteral(".log"));
-    if (log.open(QIODevice::WriteOnly))
-        log.write(appOutput().toUtf8());
+    if (!log.open(QIODevice::WriteOnly))
+        return;
+    // What the core says it shows (tab, stacks, pop-ups, busy indicator) tells
+    // apart a tap that missed from a screen that was covered.
+    if (isRunning())
+        log.write("state: " + QJsonDocument(state()).toJson(QJsonDocument::Compact) + '\n');
+    log.write(appOutput().toUtf8());
 }
