@@ -19,9 +19,8 @@ ApplicationWindow {
     Material.background: Theme.background
 
     // The first frame shows the splash alone; the tabs are built right after
-    // it, in one go, and the splash fades once they stand. (An asynchronous
-    // Loader would build them in slices, but Qt 6.4 then sometimes leaves the
-    // controls' deferred parts, such as their backgrounds, unbuilt.)
+    // it, in one go, so that they appear whole, and the splash fades once they
+    // stand.
     Loader {
         id: shell
         anchors.fill: parent
