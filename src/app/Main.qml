@@ -26,12 +26,22 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
+    // Once the frame is out, not inside its own signal.
+    Timer {
+        id: shellAfterFrame
+        interval: 0
+        onTriggered: {
+            if (shell.status === Loader.Null)
+                shell.setSource(Qt.resolvedUrl("AppShell.qml"), { app: window.app });
+        }
+    }
+
     Connections {
         target: window
         enabled: shell.status === Loader.Null
 
         function onFrameSwapped() {
-            shell.setSource(Qt.resolvedUrl("AppShell.qml"), { app: window.app });
+            shellAfterFrame.start();
         }
     }
 
