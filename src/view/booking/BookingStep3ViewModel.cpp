@@ -3,6 +3,7 @@
 #include "Alert.h"
 #include "BookingFormViewModel.h"
 #include "BookingScreen.h"
+#include "CartEdit.h"
 #include "DataPerson.h"
 #include "InputFieldSearch.h"
 #include "ListDropdown.h"
@@ -226,11 +227,12 @@ void BookingStep3ViewModel::updateClick()
 {
     if (m_currentState != BookingScreen::UPDATED_CART || !m_app)
         return;
-    DataPerson *person = m_app->model()->dataPerson();
     storeFields();
-    if (person)
-        person->replaceCartItem(m_data.index(), m_data.record());
-    Alert::show(UPDATED);
+    // The cart may have changed while the item was under edit: the copy goes
+    // back over the item it was taken from, never over whatever now stands
+    // at its old position.
+    const CartEdit::Outcome outcome = CartEdit::writeBack(m_app->model()->dataPerson(), m_data.record());
+    Alert::show(outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
     if (m_navigator)
         m_navigator->popView(3);
 }

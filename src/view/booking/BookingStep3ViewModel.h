@@ -48,6 +48,9 @@ public:
     static inline const QString CART_NOT_EMPTY =
         QStringLiteral("You have data in your cart. This item will be added in your cart");
     static inline const QString UPDATED = QStringLiteral("Your item has been updated");
+    // The item under edit left the cart while it was being changed.
+    static inline const QString ITEM_GONE =
+        QStringLiteral("This item is no longer in your cart, so nothing was changed");
     // Fewer typed characters than this ask the server nothing.
     static constexpr int MIN_PICKUP_LENGTH = 3;
 

@@ -3,6 +3,7 @@
 #include "BookingStep2ViewModel.h"
 #include "BookingStep3ViewModel.h"
 #include "BookingViewModel.h"
+#include "CartEdit.h"
 #include "ComponentPax.h"
 #include "DataPerson.h"
 #include "DemoServer.h"
@@ -734,9 +735,9 @@ private slots:
 
         // The cart starts the edit on its own tab with a deep copy.
         Navigator *cartTab = m_app->vn3();
-        CartItem copy(item.record().deepCopy());
-        copy.setIndex(0);
-        copy.setEditSearch(true);
+        CartItem copy(CartEdit::begin(m_model->dataPerson(), 0));
+        QCOMPARE(copy.index(), 0);
+        QVERIFY(copy.editSearch());
         auto *dates = new BookingStep2ViewModel(m_app.get(), cartTab, copy.record());
         cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()), dates);
         QCOMPARE(dates->currentState(), u"updatedcart"_s);

@@ -2,19 +2,24 @@
 
 #include "ActiveScreenWatch.h"
 #include "Alert.h"
-#include "CartItem.h"
 #include "BookingFormViewModel.h"
+#include "BookingStep2ViewModel.h"
+#include "CartEdit.h"
+#include "CartItem.h"
 #include "CartSenderGenerator.h"
 #include "CartTotal.h"
 #include "DataPerson.h"
 #include "ImageCache.h"
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
+#include "Navigator.h"
 #include "ResourceLoader.h"
 #include "SurchargeOption.h"
 #include "TravellerGroup.h"
 #include "Wayfinch.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -27,16 +32,20 @@ ShoppingCartViewModel::ShoppingCartViewModel(QObject *parent)
 ShoppingCartViewModel::ShoppingCartViewModel(Wayfinch *app, QObject *parent)
     : QObject(parent)
     , m_changeCurr(new ResourceLoader(this))
+    , m_getAvability(new ResourceLoader(this))
 {
     connect(m_changeCurr, &Task::complete, this, &ShoppingCartViewModel::currencyAnswered);
     connect(m_changeCurr, &Task::fault, this, &ShoppingCartViewModel::currencyFailed);
+    connect(m_getAvability, &Task::complete, this, &ShoppingCartViewModel::avabilityAnswered);
+    connect(m_getAvability, &Task::fault, this, &ShoppingCartViewModel::avabilityFailed);
+    connect(m_getAvability, &Task::cancel, this, &ShoppingCartViewModel::avabilityFailed);
     setApp(app);
 }
 
-// A conversion still out when the screen goes must not leave the busy indicator up.
+// A request still out when the screen goes must not leave the busy indicator up.
 ShoppingCartViewModel::~ShoppingCartViewModel()
 {
-    if (m_loading)
+    if (m_loading || m_editing)
         LoaderMessage::hide();
 }
 
@@ -112,6 +121,16 @@ void ShoppingCartViewModel::setSelectedIndex(int index)
 ResourceLoader *ShoppingCartViewModel::changeCurr() const
 {
     return m_changeCurr;
+}
+
+ResourceLoader *ShoppingCartViewModel::getAvability() const
+{
+    return m_getAvability;
+}
+
+Record ShoppingCartViewModel::selectedBook() const
+{
+    return m_selectedBook;
 }
 
 QString ShoppingCartViewModel::personsText(const CartItem &item)
@@ -206,9 +225,18 @@ void ShoppingCartViewModel::deleteCart(int row)
 
 void ShoppingCartViewModel::editedCart(int row)
 {
-    if (row < 0 || row >= cart().size())
+    // A second tap while the availability is out would push the steps twice.
+    if (!m_app || m_editing || row < 0 || row >= cart().size())
         return;
     setSelectedIndex(row);
+    m_selectedBook = CartEdit::begin(m_app->model()->dataPerson(), row);
+    if (m_selectedBook.isNull())
+        return;
+    m_editing = true;
+    LoaderMessage::show();
+    // Dates fill and empty by the hour: the copy is offered what is bookable now.
+    m_getAvability->setUrl(CartItem(m_selectedBook).data().linkAvailability());
+    m_getAvability->execute();
 }
 
 void ShoppingCartViewModel::checkoutClick()
@@ -284,6 +312,32 @@ void ShoppingCartViewModel::currencyAnswered()
 void ShoppingCartViewModel::currencyFailed()
 {
     endLoad();
+}
+
+void ShoppingCartViewModel::avabilityAnswered()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    LoaderMessage::hide();
+    CartItem copy(m_selectedBook);
+    m_selectedBook = Record();
+    const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
+    copy.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList::create());
+    if (!m_app)
+        return;
+    Navigator *cartTab = m_app->vn3();
+    cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()),
+                      new BookingStep2ViewModel(m_app, cartTab, copy.record()));
+}
+
+void ShoppingCartViewModel::avabilityFailed()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    m_selectedBook = Record();
+    LoaderMessage::hide();
 }
 
 void ShoppingCartViewModel::endLoad()

@@ -55,6 +55,9 @@ public:
     void setSelectedIndex(int index);
 
     ResourceLoader *changeCurr() const;
+    ResourceLoader *getAvability() const;
+    // The copy under edit, until the booking steps take it.
+    Record selectedBook() const;
 
     // The row texts of one item; code is the display currency's.
     static QString personsText(const CartItem &item);
@@ -67,9 +70,8 @@ public:
     Q_INVOKABLE void activate();
     // The row's delete button: asks, then removes that row's item.
     Q_INVOKABLE void deleteCart(int row);
-    // The row's change button. Changing an item goes through the booking
-    // steps in their edit mode, which are not there yet; until then the
-    // button is drawn and selects its row, and nothing else happens.
+    // The row's change button: a deep copy of that row's item goes through
+    // the booking steps in edit mode, starting from its fresh availability.
     Q_INVOKABLE void editedCart(int row);
     // The action bar's checkout button.
     Q_INVOKABLE void checkoutClick();
@@ -88,6 +90,8 @@ private:
     void removeRow(int row);
     void currencyAnswered();
     void currencyFailed();
+    void avabilityAnswered();
+    void avabilityFailed();
     void endLoad();
 
     QPointer<Wayfinch> m_app;
@@ -98,5 +102,9 @@ private:
     bool m_hiddenLocalCurr = false;
     int m_selectedIndex = -1;
     ResourceLoader *m_changeCurr;
+    ResourceLoader *m_getAvability;
+    Record m_selectedBook;
+    // The two requests share the one busy indicator; each holds it once.
     bool m_loading = false;
+    bool m_editing = false;
 };
