@@ -13,6 +13,11 @@ Screen {
 
     readonly property BookingStep3ViewModel booking: view.viewModel as BookingStep3ViewModel
 
+    // What the fields draw while the screen slides out after its view-model
+    // has gone (update and close pop it together with the steps under it).
+    readonly property InputFieldSearch idleField: InputFieldSearch {}
+    readonly property TextAreaSearch idleArea: TextAreaSearch {}
+
     objectName: "BookingStep3View"
     title: "BOOKING FORM"
     state: view.booking ? view.booking.currentState : "normal"
@@ -153,7 +158,7 @@ Screen {
                         id: txtEmail
                         objectName: "txtEmail"
                         Layout.fillWidth: true
-                        control: view.booking.txtEmail
+                        control: view.booking ? view.booking.txtEmail : view.idleField
                     }
                     Label {
                         Layout.fillWidth: true
@@ -168,7 +173,7 @@ Screen {
                         Layout.fillWidth: true
                         visible: view.booking ? view.booking.meetingPointVisible : false
                         state: "noicon"
-                        control: view.booking.txtPickup
+                        control: view.booking ? view.booking.txtPickup : view.idleField
                     }
                 }
 
@@ -181,7 +186,7 @@ Screen {
                         objectName: "txtComment"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 96
-                        control: view.booking.txtComment
+                        control: view.booking ? view.booking.txtComment : view.idleArea
                     }
                 }
             }

@@ -78,7 +78,7 @@ Screen {
                     caption: qsTr("Travellers")
 
                     Repeater {
-                        model: view.booking.boxTravelers
+                        model: view.booking ? view.booking.boxTravelers : []
 
                         delegate: ComponentPaxView {
                             required property ComponentPax modelData
@@ -100,7 +100,7 @@ Screen {
                         spacing: Theme.smallSpacing
 
                         Repeater {
-                            model: view.booking.contBox
+                            model: view.booking ? view.booking.contBox : []
 
                             delegate: RenderAgeDropDownView {
                                 required property RenderAgeDropDown modelData
@@ -124,7 +124,7 @@ Screen {
                         spacing: Theme.smallSpacing
 
                         Repeater {
-                            model: view.booking.contBoxInfant
+                            model: view.booking ? view.booking.contBoxInfant : []
 
                             delegate: RenderAgeDropDownView {
                                 required property RenderAgeDropDown modelData

@@ -46,6 +46,15 @@ int RenderAgeDropDown::number() const
     return m_number;
 }
 
+// The field outlives its picker until the event loop comes round: a drawing
+// still bound to it (several steps popped at once) lets go first instead of
+// finding it gone under its bindings.
+RenderAgeDropDown::~RenderAgeDropDown()
+{
+    m_btnAge->setParent(nullptr);
+    m_btnAge->deleteLater();
+}
+
 InputFieldSearch *RenderAgeDropDown::btnAge() const
 {
     return m_btnAge;

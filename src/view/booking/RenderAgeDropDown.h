@@ -23,6 +23,7 @@ public:
 
     // choices: the AgeOptions offered; number: 1, 2, … within its block.
     RenderAgeDropDown(const RecordList &choices, int number, QObject *parent = nullptr);
+    ~RenderAgeDropDown() override;
 
     // One AgeOption for each age from agefrom to ageto, both included,
     // rising; label and data both the age as digits. None when ageto is

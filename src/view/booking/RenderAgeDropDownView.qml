@@ -9,6 +9,8 @@ RowLayout {
 
     property RenderAgeDropDown control
     property string caption
+    // What the field draws while the screen slides out after its picker has gone.
+    readonly property InputFieldSearch idleField: InputFieldSearch {}
 
     objectName: view.control ? view.control.objectName : ""
     spacing: 12
@@ -22,6 +24,6 @@ RowLayout {
     InputFieldSearchView {
         objectName: "btnAge"
         Layout.fillWidth: true
-        control: view.control.btnAge
+        control: view.control ? view.control.btnAge : view.idleField
     }
 }

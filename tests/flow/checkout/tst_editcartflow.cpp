@@ -1,0 +1,514 @@
+#include "Alert.h"
+#include "BookingStep2ViewModel.h"
+#include "BookingStep3ViewModel.h"
+#include "BookingViewModel.h"
+#include "CartFixture.h"
+#include "ComponentPax.h"
+#include "DataPerson.h"
+#include "DemoServer.h"
+#include "InputFieldSearch.h"
+#include "ListDropdown.h"
+#include "LoaderMessage.h"
+#include "ModelLocator.h"
+#include "PaymentInfo.h"
+#include "PersistentStore.h"
+#include "PersonInfo.h"
+#include "Platform.h"
+#include "PopUpManager.h"
+#include "RenderAgeDropDown.h"
+#include "Settings.h"
+#include "ShoppingCartViewModel.h"
+#include "TextAreaSearch.h"
+#include "Wayfinch.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class NoDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+};
+
+template<typename T>
+T *topAs()
+{
+    return qobject_cast<T *>(PopUpManager::instance()->topPopUp());
+}
+
+// The alert among the open pop-ups: back on the cart, its conversion's busy
+// indicator opens over it.
+Alert *openAlert()
+{
+    const QList<PopUp *> open = PopUpManager::instance()->popUps();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (auto *alert = qobject_cast<Alert *>(*it))
+            return alert;
+    }
+    return nullptr;
+}
+
+bool waitUntilIdle()
+{
+    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
+}
+
+QByteArray jsonOf(const Record &record)
+{
+    return QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact);
+}
+
+ComponentPax *paxRow(BookingViewModel *step, const QString &aci)
+{
+    for (ComponentPax *pax : step->boxTravelers()) {
+        if (pax->aci() == aci)
+            return pax;
+    }
+    return nullptr;
+}
+
+// Opens the age picker and takes the first age that is not `other`; the age taken.
+QString chooseAgeOtherThan(RenderAgeDropDown *picker, const QString &other)
+{
+    picker->btnAge()->tap();
+    auto *list = topAs<ListDropdown>();
+    if (!list)
+        return {};
+    for (int i = 0; i < list->rows().size(); ++i) {
+        if (list->rows().at(i) != other) {
+            const QString age = list->rows().at(i);
+            list->choose(i);
+            return age;
+        }
+    }
+    return {};
+}
+
+QStringList agesOf(const TravellerGroup &group)
+{
+    QStringList ages;
+    for (int i = 0; i < group.age().size(); ++i)
+        ages << group.age().recordAt(i).text(u"label"_s);
+    return ages;
+}
+
+TravellerGroup groupOf(const CartItem &item, const QString &code)
+{
+    for (int i = 0; i < item.travelers().size(); ++i) {
+        const TravellerGroup group(item.travelers().recordAt(i));
+        if (group.code() == code)
+            return group;
+    }
+    return TravellerGroup(Record());
+}
+}
+
+// Changing a cart item from the cart, headless, against the demo server: the
+// copy through the three booking steps and back into the cart, an edit left
+// by every other way, and the cart changed elsewhere while an edit was open.
+class TestEditCartFlow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    DemoServer m_server;
+    Settings m_settings;
+    NoDevice m_device;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PersistentStore> m_store;
+    std::unique_ptr<ModelLocator> m_model;
+    std::unique_ptr<Wayfinch> m_app;
+    std::unique_ptr<ShoppingCartViewModel> m_cart;
+    QList<CartItem> m_items;
+
+    QString base() const { return m_server.baseUrl().toString(); }
+    DataPerson *person() const { return m_model->dataPerson(); }
+    Navigator *cartTab() const { return m_app->vn3(); }
+    RecordList stored() const { return person()->myCartData(); }
+
+    template<typename T>
+    T *top() const
+    {
+        return qobject_cast<T *>(cartTab()->viewModelAt(cartTab()->depth() - 1));
+    }
+
+    QStringList requestsWith(const QString &piece) const
+    {
+        QStringList found;
+        for (const QString &target : m_server.requestLog()) {
+            if (target.contains(piece))
+                found << target;
+        }
+        return found;
+    }
+
+    // The cart's change button on that row, up to the date step in edit mode.
+    BookingStep2ViewModel *startEdit(int row)
+    {
+        m_cart->editedCart(row);
+        if (!waitUntilIdle())
+            return nullptr;
+        return top<BookingStep2ViewModel>();
+    }
+
+    BookingViewModel *continueToPassengers(BookingStep2ViewModel *dates)
+    {
+        dates->continueClick();
+        return top<BookingViewModel>();
+    }
+
+    // The server's first pickup place of that status other than the item's own.
+    PickupOption otherPickup(const CartItem &item, int status) const
+    {
+        const RecordList places = CartFixture::loadList(
+            ServerApi::pickupUrl(base(), item.result().idxExcur(), item.result().idxSub(), QString()));
+        for (int i = 0; i < places.size(); ++i) {
+            const PickupOption place(places.recordAt(i));
+            if (place.statusIs(status) && place.pickup() != item.selectedPickup().pickup())
+                return place;
+        }
+        return PickupOption();
+    }
+
+    // Types the place's name as a traveller would and takes it from the list.
+    bool choosePickup(BookingStep3ViewModel *form, const QString &name)
+    {
+        QString typed;
+        for (const QChar c : name.left(5)) {
+            typed += c;
+            form->txtEmail()->typed(typed);
+        }
+        if (!waitUntilIdle())
+            return false;
+        auto *picker = topAs<ListDropdown>();
+        if (!picker)
+            return false;
+        for (int i = 0; i < picker->dataList().size(); ++i) {
+            if (PickupOption(picker->dataList().recordAt(i)).pickup() == name) {
+                picker->choose(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Two items of different tours, each its own record, the cart listed on its tab.
+    void fillCart()
+    {
+        for (const CartItem &item : m_items)
+            person()->addCartItem(item.record().deepCopy());
+        m_app->dispatchUpdateCart();
+        m_app->setSelectedIndex(3);
+        m_cart = std::make_unique<ShoppingCartViewModel>(m_app.get());
+        QVERIFY(waitUntilIdle());
+        m_server.clearRequestLog();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        DemoServer::Options options;
+        options.databasePath = m_folder.filePath(u"bookings.sqlite"_s);
+        QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
+        m_settings.useDemoServer(base(), m_server.rootUrl().toString());
+        m_items = CartFixture::bookSeveral(base(), u"USD"_s, 2);
+        QCOMPARE(m_items.size(), 2);
+        // The first item: one child, whose age picker offers at least two ages.
+        const TravellerGroup child = groupOf(m_items.first(), u"C"_s);
+        QCOMPARE(child.count(), 1);
+        QCOMPARE(child.age().size(), 1);
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
+        m_model = std::make_unique<ModelLocator>();
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
+        m_app->initialize();
+        QVERIFY(QTest::qWaitFor([this] { return !person()->selectedCurrency().isNull(); }, 20000));
+        const Record usd = CartFixture::currency(base(), u"USD"_s);
+        person()->setSelectedCurrency(usd);
+        m_model->setSelectedCurrency(usd);
+        m_server.resetOverrides();
+        fillCart();
+    }
+
+    void cleanup()
+    {
+        PopUpManager::instance()->closeAll();
+        LoaderMessage::hide();
+        m_cart.reset();
+        m_app.reset();
+        m_model.reset();
+        m_store.reset();
+    }
+
+    // New ages for the child and a second child, a new pickup with its
+    // meeting point and a new note: the cart holds the changed item where the
+    // old one stood, the other item as it was, and so does the store.
+    void updateWritesTheChangedItemBackInPlace()
+    {
+        const Record original = stored().recordAt(0);
+        const Record second = stored().recordAt(1);
+        const QByteArray secondBefore = jsonOf(second);
+        const QString oldAge = agesOf(groupOf(CartItem(original), u"C"_s)).value(0);
+
+        BookingStep2ViewModel *dates = startEdit(0);
+        QVERIFY(dates);
+        QCOMPARE(dates->currentState(), u"updatedcart"_s);
+        // The copy was offered the dates bookable now, asked by the item's own link.
+        const QStringList asked = requestsWith(u"act=avail"_s);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().endsWith(QUrl(CartItem(original).data().linkAvailability()).query()),
+                 qPrintable(asked.first()));
+        const CartItem copy(cartTab()->dataAt(cartTab()->depth() - 1).value<Record>());
+        QVERIFY(!copy.record().isSameAs(original));
+        QCOMPARE(copy.index(), 0);
+        QVERIFY(copy.editSearch());
+
+        BookingViewModel *passengers = continueToPassengers(dates);
+        QVERIFY(passengers);
+        ComponentPax *children = paxRow(passengers, u"C"_s);
+        QVERIFY(children);
+        QCOMPARE(children->sumPax(), 1);
+        QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), oldAge);
+        children->plus();
+        QCOMPARE(passengers->contBox().size(), 2);
+        const QString firstAge = chooseAgeOtherThan(passengers->contBox().at(0), oldAge);
+        const QString secondAge = chooseAgeOtherThan(passengers->contBox().at(1), QString());
+        QVERIFY(!firstAge.isEmpty() && !secondAge.isEmpty());
+        m_server.clearRequestLog();
+        passengers->nextClick();
+        QVERIFY(waitUntilIdle());
+        // The new party is priced again.
+        QCOMPARE(requestsWith(u"act=price"_s).size(), 1);
+
+        auto *form = top<BookingStep3ViewModel>();
+        QVERIFY(form);
+        QCOMPARE(form->currentState(), u"updatedcart"_s);
+        QCOMPARE(form->txtEmail()->text(), CartItem(original).selectedPickup().pickup());
+        QCOMPARE(form->txtComment()->text(), CartItem(original).note());
+        const PickupOption meeting = otherPickup(CartItem(original), 1);
+        QVERIFY(!meeting.isNull());
+        QVERIFY(choosePickup(form, meeting.pickup()));
+        form->txtPickup()->typed(u"Blue door"_s);
+        form->txtComment()->typed(u"window seat"_s);
+        // Until update, the stored item is the one it was.
+        QVERIFY(stored().recordAt(0).isSameAs(original));
+        QCOMPARE(groupOf(CartItem(original), u"C"_s).count(), 1);
+
+        form->updateClick();
+        Alert *alert = openAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), BookingStep3ViewModel::UPDATED);
+        QCOMPARE(alert->title(), u"Information"_s);
+        alert->press(Alert::OK);
+        QCOMPARE(cartTab()->depth(), 1);
+        QCOMPARE(m_app->vn3()->badgeText(), u"2"_s);
+
+        QCOMPARE(stored().size(), 2);
+        const CartItem changed(stored().recordAt(0));
+        QVERIFY(changed.record().isSameAs(copy.record()));
+        QCOMPARE(groupOf(changed, u"C"_s).count(), 2);
+        QCOMPARE(agesOf(groupOf(changed, u"C"_s)), (QStringList{firstAge, secondAge}));
+        QCOMPARE(changed.selectedPickup().pickup(), meeting.pickup());
+        QCOMPARE(changed.selectedPickup().meetingPoint(), u"Blue door"_s);
+        QCOMPARE(changed.note(), u"window seat"_s);
+        QCOMPARE(changed.index(), 0);
+        QVERIFY(stored().recordAt(1).isSameAs(second));
+        QCOMPARE(jsonOf(second), secondBefore);
+
+        // The cart screen lists the change.
+        const QVariantMap row = m_cart->listData().at(0).toMap();
+        QVERIFY2(row.value(u"persons"_s).toString().contains(u"2C"_s), qPrintable(row.value(u"persons"_s).toString()));
+        QCOMPARE(row.value(u"pickup"_s).toString(), u"Pickup info : "_s + meeting.pickup() + u" on Blue door"_s);
+
+        // And so does the store, read again as after a restart.
+        PersistentStore reread(m_dir->filePath(u"store.json"_s));
+        reread.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
+        reread.registerType(u"PaymentInfo"_s, &PaymentInfo::staticMetaObject);
+        reread.registerType(u"PersonInfo"_s, &PersonInfo::staticMetaObject);
+        std::unique_ptr<DataPerson> again(qobject_cast<DataPerson *>(reread.read(ModelLocator::SHARED_DATA_OBJECT)));
+        QVERIFY(again);
+        QCOMPARE(again->myCartData().size(), 2);
+        const CartItem storedChange(again->myCartData().recordAt(0));
+        QCOMPARE(agesOf(groupOf(storedChange, u"C"_s)), (QStringList{firstAge, secondAge}));
+        QCOMPARE(storedChange.selectedPickup().pickup(), meeting.pickup());
+        QCOMPARE(storedChange.selectedPickup().meetingPoint(), u"Blue door"_s);
+        QCOMPARE(storedChange.note(), u"window seat"_s);
+        QCOMPARE(CartItem(again->myCartData().recordAt(1)).note(), CartItem(second).note());
+    }
+
+    // Every way back to the cart but update, after changes on each screen
+    // reached: the stored item stays the very record it was, field for field.
+    void abandonedEditLeavesTheItem_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close on the dates") << 1 << u"close"_s;
+        QTest::newRow("back key on the dates") << 1 << u"key"_s;
+        QTest::newRow("close on the passengers") << 2 << u"close"_s;
+        QTest::newRow("back key on the passengers") << 2 << u"key"_s;
+        QTest::newRow("close on the form") << 3 << u"close"_s;
+        QTest::newRow("back key on the form") << 3 << u"key"_s;
+        QTest::newRow("back buttons from the form") << 3 << u"back"_s;
+    }
+
+    void abandonedEditLeavesTheItem()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, way);
+        const Record original = stored().recordAt(0);
+        const QByteArray before = jsonOf(original);
+        const QVariantList rowsBefore = m_cart->listData();
+
+        BookingStep2ViewModel *dates = startEdit(0);
+        QVERIFY(dates);
+        BookingViewModel *passengers = nullptr;
+        BookingStep3ViewModel *form = nullptr;
+        if (step >= 2) {
+            passengers = continueToPassengers(dates);
+            QVERIFY(passengers);
+            paxRow(passengers, u"C"_s)->plus();
+            QVERIFY(!chooseAgeOtherThan(passengers->contBox().at(1), QString()).isEmpty());
+        }
+        if (step >= 3) {
+            passengers->nextClick();
+            QVERIFY(waitUntilIdle());
+            form = top<BookingStep3ViewModel>();
+            QVERIFY(form);
+            form->txtComment()->typed(u"never kept"_s);
+        }
+
+        if (way == u"key") {
+            while (cartTab()->depth() > 1)
+                m_app->keyPressed(Qt::Key_Back);
+        } else if (way == u"back") {
+            form->backClick();
+            top<BookingViewModel>()->backClick();
+            top<BookingStep2ViewModel>()->backClick();
+        } else if (step == 1) {
+            dates->closeClick();
+        } else if (step == 2) {
+            passengers->closeClick();
+        } else {
+            form->closeClick();
+        }
+
+        QCOMPARE(cartTab()->depth(), 1);
+        QVERIFY(!openAlert());
+        QCOMPARE(stored().size(), 2);
+        QVERIFY(stored().recordAt(0).isSameAs(original));
+        QCOMPARE(jsonOf(original), before);
+        QCOMPARE(m_cart->listData(), rowsBefore);
+    }
+
+    // The cart changed on another tab while the second item was under edit.
+    // Update writes the copy over the item it was taken from, wherever that
+    // stands now, and never over another item: with the item gone it says so
+    // and changes nothing.
+    void cartChangedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("removeFirst");
+        QTest::addColumn<bool>("removeEdited");
+        QTest::addColumn<bool>("addAnother");
+        QTest::addColumn<bool>("updated");
+        QTest::newRow("an earlier item removed: the item moved up") << true << false << false << true;
+        QTest::newRow("an item added behind it") << false << false << true << true;
+        QTest::newRow("the item removed") << false << true << false << false;
+        QTest::newRow("the item removed, another in its place") << false << true << true << false;
+        QTest::newRow("the cart emptied") << true << true << false << false;
+    }
+
+    void cartChangedMeanwhile()
+    {
+        QFETCH(bool, removeFirst);
+        QFETCH(bool, removeEdited);
+        QFETCH(bool, addAnother);
+        QFETCH(bool, updated);
+        const Record first = stored().recordAt(0);
+        const Record edited = stored().recordAt(1);
+        const QByteArray editedBefore = jsonOf(edited);
+
+        BookingStep2ViewModel *dates = startEdit(1);
+        QVERIFY(dates);
+        BookingViewModel *passengers = continueToPassengers(dates);
+        QVERIFY(passengers);
+        passengers->nextClick();
+        QVERIFY(waitUntilIdle());
+        auto *form = top<BookingStep3ViewModel>();
+        QVERIFY(form);
+        form->txtComment()->typed(u"changed in the edit"_s);
+
+        // Elsewhere, while the edit is open.
+        if (removeEdited)
+            QVERIFY(person()->removeCartItemAt(1));
+        if (removeFirst)
+            QVERIFY(person()->removeCartItemAt(0));
+        const Record another = m_items.first().record().deepCopy();
+        if (addAnother)
+            person()->addCartItem(another);
+        const QList<QByteArray> othersBefore = [this] {
+            QList<QByteArray> texts;
+            for (int i = 0; i < stored().size(); ++i)
+                texts << jsonOf(stored().recordAt(i));
+            return texts;
+        }();
+        const int sizeBefore = stored().size();
+        const int editedAt = stored().indexOf(edited);
+
+        form->updateClick();
+        QVERIFY(openAlert());
+        QCOMPARE(openAlert()->text(), updated ? BookingStep3ViewModel::UPDATED : BookingStep3ViewModel::ITEM_GONE);
+        QCOMPARE(cartTab()->depth(), 1);
+        QCOMPARE(stored().size(), sizeBefore);
+        for (int i = 0; i < stored().size(); ++i) {
+            if (updated && i == editedAt) {
+                const CartItem now(stored().recordAt(i));
+                QVERIFY(!now.record().isSameAs(edited));
+                QCOMPARE(now.note(), u"changed in the edit"_s);
+                QCOMPARE(now.index(), editedAt);
+                QCOMPARE(CartItem(now).result().idxExcur(), CartItem(edited).result().idxExcur());
+            } else {
+                QCOMPARE(jsonOf(stored().recordAt(i)), othersBefore.at(i));
+            }
+        }
+        if (!removeFirst)
+            QVERIFY(stored().recordAt(0).isSameAs(first));
+        if (addAnother)
+            QVERIFY(stored().recordAt(stored().size() - 1).isSameAs(another));
+        QCOMPARE(jsonOf(edited), editedBefore);
+    }
+
+    // A change button whose availability fails stays on the cart, and a
+    // second tap while the first is out opens the steps once.
+    void availabilityFailureOrDoubleTap()
+    {
+        DemoServer::Override broken;
+        broken.status = 500;
+        broken.body = "Internal Server Error";
+        broken.contentType = "text/plain";
+        m_server.overrideEndpoint(u"msexcursion.ashx?act=avail"_s, broken);
+        m_cart->editedCart(0);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(cartTab()->depth(), 1);
+        QVERIFY(!openAlert());
+
+        m_server.resetOverrides();
+        m_cart->editedCart(0);
+        m_cart->editedCart(1);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(cartTab()->depth(), 2);
+        QCOMPARE(CartItem(cartTab()->dataAt(1).value<Record>()).index(), 0);
+    }
+};
+
+QTEST_MAIN(TestEditCartFlow)
+#include "tst_editcartflow.moc"
