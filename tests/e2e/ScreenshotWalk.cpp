@@ -180,6 +180,19 @@ bool walkCheckout(E2eSession &app, const QString &folder)
         && app.click(QStringLiteral("//btnDone")) && shown(app, 2, QStringLiteral("SearchView"));
 }
 
+// The first cart item's change button: its dates in edit mode, with the
+// continue button under the list; closed again without a change.
+bool walkEdit(E2eSession &app, const QString &folder)
+{
+    return app.click(QStringLiteral("//tab3")) && shown(app, 3, QStringLiteral("ShoppingCartView")) && idle(app)
+        && app.waitForVisible(QStringLiteral("//ShoppingCartView//row"))
+        && app.click(QStringLiteral("//ShoppingCartView//row[0]//btnWishlist")) && idle(app)
+        && shown(app, 3, QStringLiteral("BookingStep2View")) && app.waitForVisible(QStringLiteral("//btnContinue"))
+        && photograph(app, folder + QStringLiteral("/booking-dates-edit.png"))
+        && app.click(QStringLiteral("//BookingStep2View//btnNavAction"))
+        && shown(app, 3, QStringLiteral("ShoppingCartView"));
+}
+
 bool fail(E2eSession &app, const char *what)
 {
     std::fprintf(stderr, "screenshots: %s\n%s\n", what, qPrintable(app.appOutput()));
@@ -221,6 +234,9 @@ bool walk(E2eSession &app, const QString &folder)
 
     if (!walkSearch(app, folder))
         return fail(app, "the search form and its pickers");
+
+    if (!walkEdit(app, folder))
+        return fail(app, "a cart item's change");
 
     if (!walkCheckout(app, folder))
         return fail(app, "the checkout");
