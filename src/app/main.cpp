@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #ifdef WAYFINCH_INSPECTOR
-#include "InspectorStartup.h"
+#include "RemoteStartup.h"
 #endif
 
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
 
     Launcher launcher;
 #ifdef WAYFINCH_INSPECTOR
-    InspectorStartup inspector(launcher);
+    RemoteStartup inspector(launcher);
 #endif
     launcher.configure(application);
 #ifdef WAYFINCH_INSPECTOR

@@ -11,8 +11,8 @@ bool isAsciiLetterOrDigit(QChar c)
 
 bool isNameCharacter(QChar c)
 {
-    static const QString specials = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
-    return isAsciiLetterOrDigit(c) || specials.contains(c);
+    static const QString symbols = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
+    return isAsciiLetterOrDigit(c) || symbols.contains(c);
 }
 
 // Letters beyond ASCII stand for internationalised domain names.

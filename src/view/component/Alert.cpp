@@ -3,14 +3,14 @@
 #include <array>
 
 namespace {
-struct ButtonSpec
+struct AlertButton
 {
     Alert::Flag flag;
     const char *label;
     const char *name;
 };
 
-constexpr std::array<ButtonSpec, 4> kButtonOrder{{
+constexpr std::array<AlertButton, 4> kButtonOrder{{
     {Alert::OK, "OK", "OK"},
     {Alert::YES, "Yes", "YES"},
     {Alert::NO, "No", "NO"},
@@ -63,11 +63,11 @@ unsigned Alert::buttonFlags() const
 QVariantList Alert::buttons() const
 {
     QVariantList buttons;
-    for (const ButtonSpec &spec : kButtonOrder) {
-        if (m_buttonFlags & spec.flag) {
-            buttons.append(QVariantMap{{QStringLiteral("flag"), unsigned(spec.flag)},
-                                       {QStringLiteral("label"), QString::fromLatin1(spec.label)},
-                                       {QStringLiteral("name"), QString::fromLatin1(spec.name)}});
+    for (const AlertButton &button : kButtonOrder) {
+        if (m_buttonFlags & button.flag) {
+            buttons.append(QVariantMap{{QStringLiteral("flag"), unsigned(button.flag)},
+                                       {QStringLiteral("label"), QString::fromLatin1(button.label)},
+                                       {QStringLiteral("name"), QString::fromLatin1(button.name)}});
         }
     }
     return buttons;

@@ -25,7 +25,7 @@ void TestCheckoutChecks::email_data()
 
     QTest::newRow("plain") << u"ann@example.com"_s << true;
     QTest::newRow("dots, plus and hyphens") << u"ann.lee+tours@mail.example-travel.co.id"_s << true;
-    QTest::newRow("digits and specials in the name") << u"a1_b!c#d$%&'*/=?^`{}~-@x.io"_s << true;
+    QTest::newRow("digits and symbols in the name") << u"a1_b!c#d$%&'*/=?^`{}~-@x.io"_s << true;
     QTest::newRow("international domain") << u"ann@bücher.de"_s << true;
     QTest::newRow("empty") << QString() << false;
     QTest::newRow("no at-sign") << u"ann.example.com"_s << false;

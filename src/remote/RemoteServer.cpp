@@ -1,31 +1,31 @@
-#include "InspectorServer.h"
+#include "RemoteServer.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTcpSocket>
 
-InspectorServer::InspectorServer(const InspectorContext &context, QObject *parent)
+RemoteServer::RemoteServer(const RemoteContext &context, QObject *parent)
     : QObject(parent)
     , m_commands(context)
 {
-    connect(&m_listener, &QTcpServer::newConnection, this, &InspectorServer::accept);
+    connect(&m_listener, &QTcpServer::newConnection, this, &RemoteServer::accept);
 }
 
 // The sockets go with the listener, after the connection table: they must
 // not report their end to a table that is gone.
-InspectorServer::~InspectorServer()
+RemoteServer::~RemoteServer()
 {
     for (auto it = m_connections.keyBegin(); it != m_connections.keyEnd(); ++it)
         (*it)->disconnect(this);
     m_connections.clear();
 }
 
-bool InspectorServer::isAllowedAddress(const QHostAddress &address)
+bool RemoteServer::isAllowedAddress(const QHostAddress &address)
 {
     return address.isLoopback();
 }
 
-bool InspectorServer::listen(const QHostAddress &address, quint16 port)
+bool RemoteServer::listen(const QHostAddress &address, quint16 port)
 {
     if (!isAllowedAddress(address)) {
         m_errorString = QStringLiteral("the inspector listens on the loopback interface only; %1 is refused")
@@ -39,17 +39,17 @@ bool InspectorServer::listen(const QHostAddress &address, quint16 port)
     return true;
 }
 
-quint16 InspectorServer::port() const
+quint16 RemoteServer::port() const
 {
     return m_listener.serverPort();
 }
 
-QString InspectorServer::errorString() const
+QString RemoteServer::errorString() const
 {
     return m_errorString;
 }
 
-void InspectorServer::accept()
+void RemoteServer::accept()
 {
     while (QTcpSocket *socket = m_listener.nextPendingConnection()) {
         if (!isAllowedAddress(socket->peerAddress())) {
@@ -66,7 +66,7 @@ void InspectorServer::accept()
     }
 }
 
-void InspectorServer::read(QTcpSocket *socket)
+void RemoteServer::read(QTcpSocket *socket)
 {
     auto it = m_connections.find(socket);
     if (it == m_connections.end())
@@ -88,7 +88,7 @@ void InspectorServer::read(QTcpSocket *socket)
     schedule(socket);
 }
 
-void InspectorServer::schedule(QTcpSocket *socket)
+void RemoteServer::schedule(QTcpSocket *socket)
 {
     auto it = m_connections.find(socket);
     if (it == m_connections.end() || it->scheduled || it->lines.isEmpty())
@@ -100,7 +100,7 @@ void InspectorServer::schedule(QTcpSocket *socket)
         this, [this, guard = QPointer<QTcpSocket>(socket)] { runNext(guard); }, Qt::QueuedConnection);
 }
 
-void InspectorServer::runNext(const QPointer<QTcpSocket> &socket)
+void RemoteServer::runNext(const QPointer<QTcpSocket> &socket)
 {
     if (!socket)
         return;
@@ -139,7 +139,7 @@ void InspectorServer::runNext(const QPointer<QTcpSocket> &socket)
     schedule(socket.data());
 }
 
-void InspectorServer::reply(QTcpSocket *socket, const QJsonObject &answer)
+void RemoteServer::reply(QTcpSocket *socket, const QJsonObject &answer)
 {
     socket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
     // At once: a tap that ended the application leaves no event loop to send it later.

@@ -4,19 +4,19 @@
 #include <QString>
 #include <memory>
 
-class InspectorServer;
+class RemoteServer;
 class Launcher;
 
 // Puts the inspector into the application when it is asked for with
 // --inspector [ADDRESS:]PORT or WAYFINCH_INSPECTOR=[ADDRESS:]PORT (the
 // option wins). Port 0 takes a free one; the port in use is the first line
 // the application writes to its standard output: "inspector: PORT".
-class InspectorStartup
+class RemoteStartup
 {
 public:
     // Adds the option to the launcher's command line.
-    explicit InspectorStartup(Launcher &launcher);
-    ~InspectorStartup();
+    explicit RemoteStartup(Launcher &launcher);
+    ~RemoteStartup();
 
     // After the launcher has read its settings. False (with a message) for a
     // malformed value or an address other than a loopback one.
@@ -33,5 +33,5 @@ private:
     bool m_enabled = false;
     QHostAddress m_address;
     quint16 m_port = 0;
-    std::unique_ptr<InspectorServer> m_server;
+    std::unique_ptr<RemoteServer> m_server;
 };

@@ -1,4 +1,4 @@
-#include "InspectorCommands.h"
+#include "RemoteCommands.h"
 
 #include "FakeDevicePlatform.h"
 #include "HandoffRecorder.h"
@@ -71,13 +71,13 @@ QJsonArray namedChildrenOf(QQuickItem *item)
 }
 }
 
-InspectorCommands::InspectorCommands(const InspectorContext &context)
+RemoteCommands::RemoteCommands(const RemoteContext &context)
     : m_context(context)
     , m_driver(context.window)
 {
 }
 
-QJsonObject InspectorCommands::run(const QJsonObject &command)
+QJsonObject RemoteCommands::run(const QJsonObject &command)
 {
     const QString name = command.value(QStringLiteral("cmd")).toString();
     if (name == u"ping")
@@ -115,17 +115,17 @@ QJsonObject InspectorCommands::run(const QJsonObject &command)
     return failure(QStringLiteral("unknown command \"%1\"").arg(name));
 }
 
-bool InspectorCommands::quitRequested() const
+bool RemoteCommands::quitRequested() const
 {
     return m_quitRequested;
 }
 
-void InspectorCommands::exitApplication()
+void RemoteCommands::exitApplication()
 {
     m_context.app->platform()->exitApplication();
 }
 
-QQuickItem *InspectorCommands::firstMatch(const QJsonObject &command, QJsonObject *reply, int *count)
+QQuickItem *RemoteCommands::firstMatch(const QJsonObject &command, QJsonObject *reply, int *count)
 {
     const QString text = command.value(QStringLiteral("path")).toString();
     const ItemPath path = ItemPath::parse(text);
@@ -145,7 +145,7 @@ QQuickItem *InspectorCommands::firstMatch(const QJsonObject &command, QJsonObjec
     return matches.constFirst();
 }
 
-QJsonObject InspectorCommands::query(const QJsonObject &command)
+QJsonObject RemoteCommands::query(const QJsonObject &command)
 {
     QJsonObject reply;
     int count = 0;
@@ -169,7 +169,7 @@ QJsonObject InspectorCommands::query(const QJsonObject &command)
                     {QStringLiteral("height"), item->height()}});
 }
 
-QJsonObject InspectorCommands::property(const QJsonObject &command)
+QJsonObject RemoteCommands::property(const QJsonObject &command)
 {
     QJsonObject reply;
     QQuickItem *item = firstMatch(command, &reply);
@@ -186,7 +186,7 @@ QJsonObject InspectorCommands::property(const QJsonObject &command)
     return success({{QStringLiteral("value"), toJsonValue(item->property(key.constData()))}});
 }
 
-QJsonObject InspectorCommands::click(const QJsonObject &command)
+QJsonObject RemoteCommands::click(const QJsonObject &command)
 {
     QJsonObject reply;
     QQuickItem *item = firstMatch(command, &reply);
@@ -199,7 +199,7 @@ QJsonObject InspectorCommands::click(const QJsonObject &command)
     return success();
 }
 
-QJsonObject InspectorCommands::type(const QJsonObject &command)
+QJsonObject RemoteCommands::type(const QJsonObject &command)
 {
     QJsonObject reply;
     QQuickItem *item = firstMatch(command, &reply);
@@ -213,7 +213,7 @@ QJsonObject InspectorCommands::type(const QJsonObject &command)
     return success();
 }
 
-QJsonObject InspectorCommands::clear(const QJsonObject &command)
+QJsonObject RemoteCommands::clear(const QJsonObject &command)
 {
     QJsonObject reply;
     QQuickItem *item = firstMatch(command, &reply);
@@ -225,7 +225,7 @@ QJsonObject InspectorCommands::clear(const QJsonObject &command)
     return success();
 }
 
-QJsonObject InspectorCommands::key(const QJsonObject &command)
+QJsonObject RemoteCommands::key(const QJsonObject &command)
 {
     QString error;
     if (!m_driver.key(command.value(QStringLiteral("key")).toString(), &error))
@@ -233,7 +233,7 @@ QJsonObject InspectorCommands::key(const QJsonObject &command)
     return success();
 }
 
-QJsonObject InspectorCommands::scroll(const QJsonObject &command)
+QJsonObject RemoteCommands::scroll(const QJsonObject &command)
 {
     QJsonObject reply;
     QQuickItem *item = firstMatch(command, &reply);
@@ -246,7 +246,7 @@ QJsonObject InspectorCommands::scroll(const QJsonObject &command)
     return success(position);
 }
 
-QJsonObject InspectorCommands::screenshot(const QJsonObject &command)
+QJsonObject RemoteCommands::screenshot(const QJsonObject &command)
 {
     const QString file = command.value(QStringLiteral("file")).toString();
     if (file.isEmpty())
@@ -264,7 +264,7 @@ QJsonObject InspectorCommands::screenshot(const QJsonObject &command)
                     {QStringLiteral("height"), image.height()}});
 }
 
-QJsonObject InspectorCommands::tree(const QJsonObject &command)
+QJsonObject RemoteCommands::tree(const QJsonObject &command)
 {
     QQuickItem *top = m_driver.root();
     if (command.contains(QStringLiteral("path"))) {
@@ -276,7 +276,7 @@ QJsonObject InspectorCommands::tree(const QJsonObject &command)
     return success({{QStringLiteral("children"), namedChildrenOf(top)}});
 }
 
-QJsonObject InspectorCommands::handoffs()
+QJsonObject RemoteCommands::handoffs()
 {
     QJsonArray addresses;
     if (m_context.handoffs) {
@@ -286,7 +286,7 @@ QJsonObject InspectorCommands::handoffs()
     return success({{QStringLiteral("handoffs"), addresses}});
 }
 
-QJsonObject InspectorCommands::device(const QJsonObject &command)
+QJsonObject RemoteCommands::device(const QJsonObject &command)
 {
     FakeDevicePlatform *device = m_context.device;
     if (!device)
@@ -344,7 +344,7 @@ QJsonObject InspectorCommands::device(const QJsonObject &command)
                     {QStringLiteral("gallery"), device->isGallerySupported()}});
 }
 
-QJsonObject InspectorCommands::quit()
+QJsonObject RemoteCommands::quit()
 {
     // The same orderly end as the exit confirmation: the store writes first.
     m_context.app->saveState();

@@ -12,7 +12,7 @@ class Wayfinch;
 
 // What the inspector reaches: the window, the application object, the
 // hand-off recorder and, with --fake-device, the fake device.
-struct InspectorContext
+struct RemoteContext
 {
     QQuickWindow *window = nullptr;
     Wayfinch *app = nullptr;
@@ -21,10 +21,10 @@ struct InspectorContext
 };
 
 // Runs one command and answers it: {"ok":true, ...} or {"ok":false,"error":...}.
-class InspectorCommands
+class RemoteCommands
 {
 public:
-    explicit InspectorCommands(const InspectorContext &context);
+    explicit RemoteCommands(const RemoteContext &context);
 
     QJsonObject run(const QJsonObject &command);
     // After a "quit" has been answered: the store has written; the caller
@@ -49,7 +49,7 @@ private:
     // The first match of the command's "path", or nullptr and *reply the error.
     QQuickItem *firstMatch(const QJsonObject &command, QJsonObject *reply, int *count = nullptr);
 
-    InspectorContext m_context;
+    RemoteContext m_context;
     SceneDriver m_driver;
     bool m_quitRequested = false;
 };

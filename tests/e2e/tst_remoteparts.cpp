@@ -1,8 +1,8 @@
 #include "DataPerson.h"
 #include "FakeDevicePlatform.h"
 #include "HandoffRecorder.h"
-#include "InspectorServer.h"
-#include "InspectorStartup.h"
+#include "RemoteServer.h"
+#include "RemoteStartup.h"
 #include "ItemPath.h"
 #include "ModelLocator.h"
 #include "ModelReport.h"
@@ -100,7 +100,7 @@ int countOf(QQuickItem *root, const QString &path)
 
 // The inspector's parts in this process: paths, the input it synthesizes,
 // what it reports of the record, and where it may listen.
-class TestInspectorParts : public QObject
+class TestRemoteParts : public QObject
 {
     Q_OBJECT
 
@@ -351,7 +351,7 @@ private slots:
         QHostAddress parsedAddress;
         quint16 parsedPort = 1;
         QString error;
-        QCOMPARE(InspectorStartup::parseListenAddress(text, &parsedAddress, &parsedPort, &error), accepted);
+        QCOMPARE(RemoteStartup::parseListenAddress(text, &parsedAddress, &parsedPort, &error), accepted);
         if (accepted) {
             QCOMPARE(parsedAddress, QHostAddress(address));
             QCOMPARE(int(parsedPort), port);
@@ -362,16 +362,16 @@ private slots:
 
     void serverListensOnLoopbackOnly()
     {
-        InspectorContext context;
+        RemoteContext context;
         context.window = m_window;
         for (const QHostAddress &address : {QHostAddress(QHostAddress::Any), QHostAddress(QHostAddress::AnyIPv4),
                                             QHostAddress(QStringLiteral("192.0.2.7"))}) {
-            InspectorServer server(context);
+            RemoteServer server(context);
             QVERIFY2(!server.listen(address, 0), qPrintable(address.toString()));
             QVERIFY(server.errorString().contains(QStringLiteral("loopback")));
             QCOMPARE(server.port(), quint16(0));
         }
-        InspectorServer server(context);
+        RemoteServer server(context);
         QVERIFY2(server.listen(QHostAddress::LocalHost, 0), qPrintable(server.errorString()));
         QVERIFY(server.port() > 0);
     }
@@ -459,8 +459,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    TestInspectorParts test;
+    TestRemoteParts test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_inspectorparts.moc"
+#include "tst_remoteparts.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InspectorCommands.h"
+#include "RemoteCommands.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -18,7 +18,7 @@ class QTcpSocket;
 //
 // A command runs after the events already queued when it arrived (the
 // answers, timers and repaints a tap set off), one command at a time.
-class InspectorServer : public QObject
+class RemoteServer : public QObject
 {
     Q_OBJECT
 
@@ -26,8 +26,8 @@ public:
     // A line longer than this is refused and its connection closed.
     static constexpr qsizetype MAX_LINE_BYTES = 1 << 20;
 
-    explicit InspectorServer(const InspectorContext &context, QObject *parent = nullptr);
-    ~InspectorServer() override;
+    explicit RemoteServer(const RemoteContext &context, QObject *parent = nullptr);
+    ~RemoteServer() override;
 
     // Port 0 takes a free one. Any address but a loopback one is refused.
     bool listen(const QHostAddress &address, quint16 port);
@@ -50,7 +50,7 @@ private:
     void reply(QTcpSocket *socket, const QJsonObject &answer);
 
     QTcpServer m_listener;
-    InspectorCommands m_commands;
+    RemoteCommands m_commands;
     QHash<QTcpSocket *, Connection> m_connections;
     QString m_errorString;
 };

@@ -1,7 +1,7 @@
-#include "InspectorStartup.h"
+#include "RemoteStartup.h"
 
-#include "InspectorServer.h"
-#include "InspectorCommands.h"
+#include "RemoteServer.h"
+#include "RemoteCommands.h"
 #include "Launcher.h"
 
 #include <QCommandLineParser>
@@ -14,7 +14,7 @@ const QString kOption = QStringLiteral("inspector");
 const QString kEnvironment = QStringLiteral("WAYFINCH_INSPECTOR");
 }
 
-InspectorStartup::InspectorStartup(Launcher &launcher)
+RemoteStartup::RemoteStartup(Launcher &launcher)
     : m_launcher(launcher)
 {
     launcher.commandLine().addOption(QCommandLineOption(
@@ -24,9 +24,9 @@ InspectorStartup::InspectorStartup(Launcher &launcher)
         QStringLiteral("[address:]port")));
 }
 
-InspectorStartup::~InspectorStartup() = default;
+RemoteStartup::~RemoteStartup() = default;
 
-bool InspectorStartup::parseListenAddress(const QString &text, QHostAddress *address, quint16 *port,
+bool RemoteStartup::parseListenAddress(const QString &text, QHostAddress *address, quint16 *port,
                                           QString *error)
 {
     const QString value = text.trimmed();
@@ -50,7 +50,7 @@ bool InspectorStartup::parseListenAddress(const QString &text, QHostAddress *add
         *error = QStringLiteral("\"%1\" is not an IP address").arg(host);
         return false;
     }
-    if (!InspectorServer::isAllowedAddress(*address)) {
+    if (!RemoteServer::isAllowedAddress(*address)) {
         *error = QStringLiteral("the inspector listens on the loopback interface only; %1 is refused")
                      .arg(address->toString());
         return false;
@@ -58,7 +58,7 @@ bool InspectorStartup::parseListenAddress(const QString &text, QHostAddress *add
     return true;
 }
 
-bool InspectorStartup::configure()
+bool RemoteStartup::configure()
 {
     const QCommandLineParser &parser = m_launcher.commandLine();
     QString value;
@@ -79,21 +79,21 @@ bool InspectorStartup::configure()
     return true;
 }
 
-bool InspectorStartup::isEnabled() const
+bool RemoteStartup::isEnabled() const
 {
     return m_enabled;
 }
 
-bool InspectorStartup::start()
+bool RemoteStartup::start()
 {
     if (!m_enabled)
         return true;
-    InspectorContext context;
+    RemoteContext context;
     context.window = m_launcher.window();
     context.app = m_launcher.wayfinch();
     context.handoffs = m_launcher.handoffRecorder();
     context.device = m_launcher.fakeDevice();
-    m_server = std::make_unique<InspectorServer>(context);
+    m_server = std::make_unique<RemoteServer>(context);
     if (!m_server->listen(m_address, m_port)) {
         std::fprintf(stderr, "wayfinch: the inspector cannot listen: %s\n", qPrintable(m_server->errorString()));
         return false;

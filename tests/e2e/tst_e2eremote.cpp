@@ -83,7 +83,7 @@ void seedStore(const QString &dataHome)
 // The inspector as the tests meet it: where it listens, what it answers to
 // bad input, paths on the real screens, the record it reports, the fake
 // device, and a program built without it.
-class TestE2eInspector : public QObject
+class TestE2eRemote : public QObject
 {
     Q_OBJECT
 
@@ -326,7 +326,7 @@ private slots:
             return process.exitCode();
         };
         const QString with = QStringLiteral(WAYFINCH_EXECUTABLE);
-        const QString without = QStringLiteral(WAYFINCH_WITHOUT_INSPECTOR_EXECUTABLE);
+        const QString without = QStringLiteral(WAYFINCH_WITHOUT_REMOTE_EXECUTABLE);
 
         QString output;
         QCOMPARE(run(with, {QStringLiteral("--help")}, &output), 0);
@@ -343,8 +343,8 @@ private slots:
             QFile file(program);
             return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
         };
-        QVERIFY(contains(with, "InspectorServer"));
-        QVERIFY(!contains(without, "InspectorServer"));
+        QVERIFY(contains(with, "RemoteServer"));
+        QVERIFY(!contains(without, "RemoteServer"));
         QVERIFY(!contains(without, "inspector: "));
     }
 
@@ -352,5 +352,5 @@ private:
     E2eSession m_app;
 };
 
-QTEST_MAIN(TestE2eInspector)
-#include "tst_e2einspector.moc"
+QTEST_MAIN(TestE2eRemote)
+#include "tst_e2eremote.moc"
