@@ -7,6 +7,7 @@
 #include "PersistentStore.h"
 #include "Platform.h"
 #include "PopUpManager.h"
+#include "RenderedScene.h"
 #include "ResourceLoader.h"
 #include "ServerApi.h"
 #include "Settings.h"
@@ -24,16 +25,9 @@
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
 using namespace Qt::StringLiterals;
+using namespace RenderedScene;
 
 namespace {
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
-
 class RecordingDevice : public Platform
 {
 public:
@@ -45,34 +39,6 @@ public:
     }
     QList<QUrl> handoffs;
 };
-
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        found << root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        collect(child, name, found);
-}
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    collect(root, name, found);
-    return found.value(0);
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
 
 QString textOf(QQuickItem *item)
 {
@@ -146,8 +112,7 @@ private:
     // The row of the date list whose action reads caption (its first).
     QQuickItem *dateRow(const QString &caption)
     {
-        QList<QQuickItem *> rows;
-        collect(find(u"dateList"_s), u"row"_s, rows);
+        const QList<QQuickItem *> rows = allVisible(find(u"dateList"_s), u"row"_s);
         for (QQuickItem *row : rows) {
             if (textOf(findVisible(row, u"btnAction"_s)) == caption)
                 return row;
@@ -206,7 +171,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n')));
     }
 
     void theStepsAreDrawnAndTapsReachTheCore()
@@ -268,8 +233,7 @@ private slots:
         QTRY_VERIFY(findIn(u"contBox"_s, u"age1"_s));
         QVERIFY(click(findVisible(findIn(u"contBox"_s, u"age1"_s), u"btnAge"_s)));
         QTRY_VERIFY(find(u"listDropdown"_s));
-        QList<QQuickItem *> ages;
-        collect(find(u"listDropdown"_s), u"row"_s, ages);
+        const QList<QQuickItem *> ages = allVisible(find(u"listDropdown"_s), u"row"_s);
         QVERIFY(!ages.isEmpty());
         QVERIFY(click(ages.at(0)));
         QTRY_VERIFY(!find(u"listDropdown"_s));

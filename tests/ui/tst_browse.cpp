@@ -1,4 +1,5 @@
 #include "../flow/browse/BrowseFixture.h"
+#include "RenderedScene.h"
 
 #include "Alert.h"
 #include "ImageCache.h"
@@ -16,47 +17,9 @@
 
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
+using namespace RenderedScene;
+
 namespace {
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> allVisible(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root || !root->isVisible())
-        return found;
-    if (root->objectName() == name)
-        found << root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        found << allVisible(child, name);
-    return found;
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 bool imageReady(QQuickItem *image)
 {
     return image && image->property("status").toInt() == 1; // Image.Ready
@@ -203,7 +166,7 @@ private slots:
         QCOMPARE(list->property("contentY").toReal(), scrolled);
     }
 
-    void drawnWithoutWarnings() { QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n'))); }
+    void drawnWithoutWarnings() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
 
 private:
     SearchResultViewModel *results() const

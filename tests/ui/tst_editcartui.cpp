@@ -5,9 +5,10 @@
 #include "Launcher.h"
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PersistentStore.h"
-#include "Platform.h"
 #include "PopUpManager.h"
+#include "RenderedScene.h"
 #include "Settings.h"
 #include "Wayfinch.h"
 
@@ -22,50 +23,7 @@
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
-
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
-{
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        found << root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        collect(child, name, found);
-}
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    collect(root, name, found);
-    return found.value(0);
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
-}
+using namespace RenderedScene;
 
 // The cart's change button, drawn: a tap opens the dates of that item in
 // edit mode on the Cart tab, continue and update are there and reach the
@@ -130,7 +88,7 @@ private slots:
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
-    void cleanup() { QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n'))); }
+    void cleanup() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
 
     void changeButtonOpensTheStepsInEditModeAndUpdateReturns()
     {

@@ -4,9 +4,10 @@
 #include "ListDropdown.h"
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PersistentStore.h"
-#include "Platform.h"
 #include "PopUpManager.h"
+#include "RenderedScene.h"
 #include "SearchDatePopup.h"
 #include "Settings.h"
 #include "Wayfinch.h"
@@ -22,36 +23,9 @@
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
 using namespace Qt::StringLiterals;
+using namespace RenderedScene;
 
 namespace {
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
-
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // The visible row whose label reads text.
 QQuickItem *findRow(QQuickItem *root, const QString &text)
 {
@@ -69,15 +43,6 @@ QQuickItem *findRow(QQuickItem *root, const QString &text)
     return nullptr;
 }
 
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
 }
 
 // The search form and its pop-ups, rendered offscreen: the drawings load
@@ -147,7 +112,7 @@ private slots:
     {
         PopUpManager::instance()->closeAll();
         m_app->vn2()->popToFirstView();
-        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n')));
     }
 
     void theFormCarriesItsNames()

@@ -3,10 +3,11 @@
 #include "DemoServer.h"
 #include "Launcher.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PersistentStore.h"
 #include "PopUpManager.h"
-#include "Platform.h"
 #include "Record.h"
+#include "RenderedScene.h"
 #include "Settings.h"
 #include "Wayfinch.h"
 
@@ -20,40 +21,7 @@
 
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
-namespace {
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
-}
-
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-}
+using namespace RenderedScene;
 
 // The real QML, rendered offscreen, over a core that talks to the demo server.
 class TestShell : public QObject
@@ -82,7 +50,7 @@ private slots:
 
     void cleanup() { PopUpManager::instance()->closeAll(); }
 
-    void loadsWithoutWarnings() { QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n'))); }
+    void loadsWithoutWarnings() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
 
     void splashGivesWayOnceTheTabsStand()
     {

@@ -9,8 +9,8 @@
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
 #include "NetworkAccess.h"
+#include "NoDevice.h"
 #include "PersistentStore.h"
-#include "Platform.h"
 #include "PopUpManager.h"
 #include "Record.h"
 #include "SearchQuery.h"
@@ -29,12 +29,6 @@
 class BrowseFixture
 {
 public:
-    class NoDevice : public Platform
-    {
-    public:
-        void exitApplication() override {}
-    };
-
     // Called from initTestCase().
     bool startServer()
     {

@@ -8,9 +8,9 @@
 #include "InputFieldSearch.h"
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PaymentViewModel.h"
 #include "PersistentStore.h"
-#include "Platform.h"
 #include "PopUpManager.h"
 #include "Settings.h"
 #include "ShoppingCartViewModel.h"
@@ -23,12 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
 Alert *topAlert()
 {
     return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());

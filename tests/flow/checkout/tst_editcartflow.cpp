@@ -10,10 +10,10 @@
 #include "ListDropdown.h"
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PaymentInfo.h"
 #include "PersistentStore.h"
 #include "PersonInfo.h"
-#include "Platform.h"
 #include "PopUpManager.h"
 #include "RenderAgeDropDown.h"
 #include "Settings.h"
@@ -28,12 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
 template<typename T>
 T *topAs()
 {

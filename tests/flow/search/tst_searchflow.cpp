@@ -5,8 +5,8 @@
 #include "ListDropdown.h"
 #include "LoaderMessage.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PersistentStore.h"
-#include "Platform.h"
 #include "PopUpManager.h"
 #include "SearchDatePopup.h"
 #include "SearchResultViewModel.h"
@@ -21,12 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
 PopUp *top()
 {
     return PopUpManager::instance()->topPopUp();

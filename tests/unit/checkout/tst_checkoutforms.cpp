@@ -7,11 +7,11 @@
 #include "InputFieldSearch.h"
 #include "ListDropdown.h"
 #include "ModelLocator.h"
+#include "NoDevice.h"
 #include "PaymentInfo.h"
 #include "PaymentViewModel.h"
 #include "PersistentStore.h"
 #include "PersonInfo.h"
-#include "Platform.h"
 #include "PopUpManager.h"
 #include "Settings.h"
 #include "ShoppingCartViewModel.h"
@@ -24,12 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
 Alert *topAlert()
 {
     return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());

@@ -1,8 +1,8 @@
 #include "ImageCache.h"
 #include "ModelLocator.h"
 #include "NewsRendererComponent.h"
+#include "NoDevice.h"
 #include "PersistentStore.h"
-#include "Platform.h"
 #include "Record.h"
 #include "RecordListModel.h"
 #include "SearchResultRenderer.h"
@@ -16,12 +16,6 @@
 #include <QtTest>
 
 namespace {
-class NoDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-};
-
 // JSON written with single quotes, which read as double quotes.
 Record parsed(const char *json)
 {

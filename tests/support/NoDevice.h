@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Platform.h"
+
+// A device that offers nothing: no position, camera or hand-off. For tests
+// whose roads never reach the device.
+class NoDevice : public Platform
+{
+public:
+    void exitApplication() override {}
+};
