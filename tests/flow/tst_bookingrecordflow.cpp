@@ -1,3 +1,4 @@
+#include "checkout/CartFixture.h"
 #include "AgeOption.h"
 #include "BookingAnswer.h"
 #include "BookingRecordReader.h"
@@ -5,13 +6,8 @@
 #include "CartTotal.h"
 #include "DataPerson.h"
 #include "DemoServer.h"
-#include "ParalelTask.h"
-#include "PassengerCategory.h"
-#include "ResourceLoader.h"
 #include "ServerApi.h"
-#include "SurchargeOption.h"
 #include "TravellerGroup.h"
-#include "WireFormat.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -42,164 +38,13 @@ private:
     QString base() const { return m_server.baseUrl().toString(); }
     QString currencyCode() const { return m_currency.text(u"code"_s); }
 
-    // Loads one address the way the screens do; a null string on a fault.
-    QString load(const QString &address)
-    {
-        ResourceLoader loader;
-        loader.setUrl(address);
-        QSignalSpy completed(&loader, &Task::complete);
-        QSignalSpy faulted(&loader, &Task::fault);
-        loader.execute();
-        if (!QTest::qWaitFor([&] { return completed.size() + faulted.size() > 0; }, 20000) || faulted.size())
-            return {};
-        return loader.resultObject().toString();
-    }
-
-    RecordList loadList(const QString &address) { return RecordList::fromJsonText(load(address)); }
-
-    // The results entries of the first region of the country.
-    RecordList searchResults()
-    {
-        const RecordList states = loadList(m_country.text(u"link_state"_s));
-        const QString linkSearch = states.recordAt(0).text(u"linksearch"_s);
-        const QString page = load(ServerApi::searchPageUrl(
-            ServerApi::searchBaseUrl({linkSearch, {}, currencyCode(), u"1"_s, {}, {}, {}, {}}), 1));
-        RecordList entries = Record::fromJsonText(page).list(u"data"_s);
-        // The search screens copy the chosen country into every entry.
-        for (int i = 0; i < entries.size(); ++i)
-            TourSummary(entries.recordAt(i)).setCountry(m_country);
-        return entries;
-    }
-
     // The booking of one tour, from opening it to the stored stage, with a
     // pickup of the given status, or null when the tour cannot take the party
     // on any day of next month.
     CartItem book(const TourSummary &entry, bool isNearme, int pickupStatus, const QString &meetingPoint,
                   const QString &note)
     {
-        // Opened: pictures and detail together.
-        ParalelTask opening;
-        auto *pictures = new ResourceLoader(&opening);
-        auto *detail = new ResourceLoader(&opening);
-        pictures->setUrl(entry.linkpic());
-        detail->setUrl(entry.linkdetail());
-        opening.setTasks({pictures, detail});
-        opening.initialized();
-        QSignalSpy opened(&opening, &Task::complete);
-        opening.execute();
-        if (!QTest::qWaitFor([&] { return !opened.isEmpty(); }, 20000))
-            return CartItem();
-        CartItem item(Record::create());
-        item.setImg(RecordList::fromJsonText(pictures->resultObject().toString()));
-        item.setData(TourDetail(RecordList::fromJsonText(detail->resultObject().toString()).recordAt(0)));
-        item.setResult(entry);
-        item.setIsNearme(isNearme);
-
-        // Dates loaded: next month.
-        const QDate nextMonth = QDate::currentDate().addMonths(1);
-        item.setAvability(loadList(ServerApi::availabilityMonthLink(item.data().linkAvailability(),
-                                                                    QDate(nextMonth.year(), nextMonth.month(), 1))));
-        const RecordList dates = item.avability();
-        for (int i = 0; i < dates.size(); ++i) {
-            AvailabilityDate date(dates.recordAt(i));
-            if (date.statusIs(0))
-                continue;
-            // Date chosen.
-            date.setTanggal(WireFormat::parseServerDate(date.tgl()).startOfDay());
-            item.setDate(date);
-            item.setPax(loadList(date.linkmaxpax()));
-            if (priced(item) && pickedUp(item, pickupStatus, meetingPoint)) {
-                item.setNote(note);
-                item.setDirectBooking(false);
-                double total = item.price().gtSell();
-                const RecordList surcharges = item.surchage();
-                for (int k = 0; k < surcharges.size(); ++k) {
-                    if (SurchargeOption(surcharges.recordAt(k)).selected())
-                        total += SurchargeOption(surcharges.recordAt(k)).price();
-                }
-                item.setTotalCount(total);
-                return item;
-            }
-        }
-        return CartItem();
-    }
-
-    // Priced: the party (the least adults allowed, one child of the youngest
-    // age offered), its price and the surcharges, the compulsory ones and the
-    // first optional one ticked.
-    bool priced(CartItem &item)
-    {
-        RecordList travelers = RecordList::create();
-        QList<PriceGroup> groups;
-        int adults = 0;
-        int children = 0;
-        const RecordList pax = item.pax();
-        for (int i = 0; i < pax.size(); ++i) {
-            const PassengerCategory category(pax.recordAt(i));
-            TravellerGroup group(Record::create());
-            group.setCode(category.aci());
-            RecordList ages = RecordList::create();
-            int count = 0;
-            if (category.aci() == u"A") {
-                count = qMax(2, qRound(category.minpax()));
-                adults = count;
-                group.setLabel(u"Adults"_s);
-            } else if (category.aci() == u"C") {
-                count = 1;
-                children = 1;
-                const QString age = QString::number(qRound(category.agefrom()) + 1);
-                Record option = Record::create();
-                option.setValue(u"label"_s, age);
-                option.setValue(u"data"_s, age);
-                ages.append(option);
-                group.setLabel(u"Child"_s);
-            } else {
-                group.setLabel(u"Infant"_s);
-            }
-            group.setCount(count);
-            group.setAge(ages);
-            travelers.append(group.record());
-            QStringList ageTexts;
-            for (int k = 0; k < ages.size(); ++k)
-                ageTexts << AgeOption(ages.recordAt(k)).label();
-            groups.append({category.aci(), count, ageTexts});
-        }
-        item.setTravelers(travelers);
-
-        const QDate day = item.date().tanggal().date();
-        const TourSummary result = item.result();
-        const QString records = ServerApi::priceRecords(day, result.idxExcur(), result.idxSub(), groups, currencyCode());
-        item.setPrice(PriceQuote(Record::fromJsonText(load(ServerApi::priceLink(item.date().linkpricepax(), records)))));
-        if (!(item.price().gtSell() > 0))
-            return false;
-
-        RecordList surcharges = loadList(ServerApi::surchargeUrl(base(), result.idxExcur(), result.idxSub(),
-                                                                 currencyCode(), day, adults, children));
-        bool optionalTicked = false;
-        for (int i = 0; i < surcharges.size(); ++i) {
-            SurchargeOption surcharge(surcharges.recordAt(i));
-            surcharge.setEnabled(!surcharge.isMandatory());
-            const bool tick = surcharge.isMandatory() || !optionalTicked;
-            optionalTicked = optionalTicked || !surcharge.isMandatory();
-            surcharge.setSelected(tick);
-        }
-        item.setSurchage(surcharges);
-        return true;
-    }
-
-    bool pickedUp(CartItem &item, int status, const QString &meetingPoint)
-    {
-        const RecordList places = loadList(ServerApi::pickupUrl(base(), item.result().idxExcur(),
-                                                                item.result().idxSub(), QString()));
-        for (int i = 0; i < places.size(); ++i) {
-            PickupOption place(places.recordAt(i));
-            if (!place.statusIs(status))
-                continue;
-            place.setMeetingPoint(status == 1 ? meetingPoint : QString());
-            item.setSelectedPickup(place);
-            return true;
-        }
-        return false;
+        return CartFixture::book(base(), currencyCode(), entry, false, pickupStatus, meetingPoint, note, isNearme);
     }
 
     std::unique_ptr<DataPerson> traveller(const QList<CartItem> &items)
@@ -222,7 +67,7 @@ private:
         const QString address = ServerApi::bookingLink(linkSave, record, person.personInfo()->email());
         if (address.isNull())
             return {};
-        return BookingAnswer::confirmation(load(address));
+        return BookingAnswer::confirmation(CartFixture::load(address));
     }
 
 private slots:
@@ -232,20 +77,16 @@ private slots:
         DemoServer::Options options;
         options.databasePath = m_folder.filePath(u"bookings.sqlite"_s);
         QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
-        const RecordList countries = loadList(ServerApi::countriesUrl(base()));
+        const RecordList countries = CartFixture::loadList(ServerApi::countriesUrl(base()));
         m_country = countries.recordAt(0);
         QVERIFY(!m_country.text(u"intl"_s).isEmpty());
-        const RecordList currencies = loadList(ServerApi::currenciesUrl(base()));
-        for (int i = 0; i < currencies.size(); ++i) {
-            if (currencies.recordAt(i).text(u"code"_s) == u"USD")
-                m_currency = currencies.recordAt(i);
-        }
+        m_currency = CartFixture::currency(base(), u"USD"_s);
         QVERIFY(!m_currency.isNull());
     }
 
     void cartOfTwoIsBookedAndFoundAgain()
     {
-        const RecordList entries = searchResults();
+        const RecordList entries = CartFixture::searchResults(base(), currencyCode());
         QVERIFY(entries.size() >= 2);
         QList<CartItem> items;
         for (int i = 0; i < entries.size() && items.size() < 2; ++i) {
@@ -278,7 +119,8 @@ private slots:
         // A status-1 pickup now holds its city index as idx_htl.
         QCOMPARE(items[1].selectedPickup().idxHtl(), cityIndex);
 
-        const RecordList found = loadList(ServerApi::bookingLookupUrl(base(), reference, u"ANN+tours@example.com"_s));
+        const RecordList found =
+            CartFixture::loadList(ServerApi::bookingLookupUrl(base(), reference, u"ANN+tours@example.com"_s));
         QCOMPARE(found.size(), 2);
         for (int i = 0; i < 2; ++i) {
             const Record row = found.recordAt(i);
@@ -319,9 +161,9 @@ private slots:
 
     void nearMeFirstItemGivesTheBookingNumberCode()
     {
-        const Record searchItem = searchResults().recordAt(0);
-        QString city = loadList(m_country.text(u"link_state"_s)).recordAt(0).text(u"name_state"_s);
-        const RecordList nearMe = Record::fromJsonText(load(ServerApi::nearMeUrl(base(), city, u"1"_s,
+        const Record searchItem = CartFixture::searchResults(base(), currencyCode()).recordAt(0);
+        QString city = CartFixture::loadList(m_country.text(u"link_state"_s)).recordAt(0).text(u"name_state"_s);
+        const RecordList nearMe = Record::fromJsonText(CartFixture::load(ServerApi::nearMeUrl(base(), city, u"1"_s,
                                                                                  currencyCode(), 1)))
                                       .list(u"data"_s);
         QVERIFY(!nearMe.isEmpty());
@@ -339,13 +181,13 @@ private slots:
         const Record confirmation = submit(*person, CartSenderGenerator().generate(person.get()));
         QVERIFY2(!confirmation.isNull(), qPrintable(m_server.requestLog().last()));
         QVERIFY2(confirmation.text(u"ref"_s).startsWith(code), qPrintable(confirmation.text(u"ref"_s)));
-        QCOMPARE(loadList(ServerApi::bookingLookupUrl(base(), confirmation.text(u"ref"_s),
+        QCOMPARE(CartFixture::loadList(ServerApi::bookingLookupUrl(base(), confirmation.text(u"ref"_s),
                                                       person->personInfo()->email())).size(), 2);
     }
 
     void answersWithoutConfirmationAreFailures()
     {
-        const RecordList entries = searchResults();
+        const RecordList entries = CartFixture::searchResults(base(), currencyCode());
         CartItem item;
         for (int i = 0; i < entries.size() && item.isNull(); ++i)
             item = book(TourSummary(entries.recordAt(i)), false, 2, QString(), QString());
@@ -359,13 +201,14 @@ private slots:
         QString error;
         QVERIFY(!BookingRecordReader::read(refused, &error));
         const QString reference = refused.section(u'|', 1, 1);
-        QVERIFY(loadList(ServerApi::bookingLookupUrl(base(), reference, person->personInfo()->email())).isEmpty());
+        QVERIFY(CartFixture::loadList(ServerApi::bookingLookupUrl(base(), reference, person->personInfo()->email()))
+                    .isEmpty());
 
         // An answer that arrives but confirms nothing is no booking either.
         item.setTotalCount(item.totalCount() - 1);
         for (const QByteArray &body : {QByteArray("[]"), QByteArray(R"({"error":"busy"})"), QByteArray("<html></html>")}) {
             m_server.overrideEndpoint(u"msexcursion.ashx?act=save"_s, {200, body});
-            const QString answer = load(ServerApi::bookingLink(item.data().linksave(),
+            const QString answer = CartFixture::load(ServerApi::bookingLink(item.data().linksave(),
                                                                CartSenderGenerator().generate(person.get()),
                                                                person->personInfo()->email()));
             QVERIFY(!answer.isNull());

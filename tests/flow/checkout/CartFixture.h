@@ -145,13 +145,14 @@ inline bool pickedUp(const QString &base, CartItem &item, int status, const QStr
 // One stored cart item of that entry, or a null one when the tour takes the
 // party on no day of next month.
 inline CartItem book(const QString &base, const QString &currencyCode, const TourSummary &entry, bool directBooking,
-                     int pickupStatus = 2, const QString &meetingPoint = {}, const QString &note = {})
+                     int pickupStatus = 2, const QString &meetingPoint = {}, const QString &note = {},
+                     bool isNearme = false)
 {
     CartItem item(Record::create());
     item.setImg(loadList(entry.linkpic()));
     item.setData(TourDetail(loadList(entry.linkdetail()).recordAt(0)));
     item.setResult(entry);
-    item.setIsNearme(false);
+    item.setIsNearme(isNearme);
 
     const QDate nextMonth = QDate::currentDate().addMonths(1);
     item.setAvability(loadList(ServerApi::availabilityMonthLink(item.data().linkAvailability(),
