@@ -1,5 +1,6 @@
 #include "ImageGallery.h"
 
+#include "ListPicker.h"
 #include "RowData.h"
 
 ImageGallery::ImageGallery(const RecordList &list, const QString &title, const QString &labelField)
@@ -12,24 +13,12 @@ ImageGallery::ImageGallery(const RecordList &list, const QString &title, const Q
 ImageGallery *ImageGallery::show(const RecordList &list, const QString &title, Callback callback,
                                  const QString &labelField, int selectedIndex)
 {
-    auto *gallery = new ImageGallery(setSelectedIndex(list, selectedIndex), title, labelField);
+    auto *gallery = new ImageGallery(ListPicker::setSelectedIndex(list, selectedIndex), title, labelField);
     chooser = gallery;
     if (callback)
         gallery->setClosedCallback(std::move(callback));
     gallery->open();
     return gallery;
-}
-
-RecordList ImageGallery::setSelectedIndex(const RecordList &list, int index)
-{
-    if (index == -1)
-        return list;
-    for (int i = 0; i < list.size(); ++i) {
-        Record entry = list.recordAt(i);
-        if (!entry.isNull())
-            entry.setValue(QStringLiteral("selected"), i == index);
-    }
-    return list;
 }
 
 QString ImageGallery::title() const

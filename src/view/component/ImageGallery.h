@@ -28,9 +28,6 @@ public:
     static ImageGallery *show(const RecordList &list, const QString &title = QStringLiteral("Select..."),
                               Callback callback = {}, const QString &labelField = QStringLiteral("label"),
                               int selectedIndex = -1);
-    // For index -1 the list is left untouched; for any other, every entry
-    // gets `selected`: true at that position, false elsewhere.
-    static RecordList setSelectedIndex(const RecordList &list, int index);
 
     QString title() const;
     QString labelField() const;
