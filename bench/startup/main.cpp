@@ -4,7 +4,7 @@
 //   startup [runs]           prints the medians and the ratios
 //   startup --child app|bare one measured start (used by the runs above)
 
-#include "Launcher.h"
+#include "app/Launcher.h"
 #include "StartupProbe.h"
 
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
-#include "Launcher.h"
+#include "app/Launcher.h"
 
-#include "EmbeddedDemoServer.h"
-#include "FakeDevicePlatform.h"
-#include "HandoffRecorder.h"
-#include "ImageCache.h"
-#include "ModelLocator.h"
-#include "NetworkAccess.h"
-#include "PersistentStore.h"
-#include "QtPlatform.h"
-#include "Settings.h"
-#include "Wayfinch.h"
+#include "app/EmbeddedDemoServer.h"
+#include "platform/FakeDevicePlatform.h"
+#include "platform/HandoffRecorder.h"
+#include "platform/QtPlatform.h"
+#include "platform/Settings.h"
+#include "app/Wayfinch.h"
+#include "model/ImageCache.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
+#include "task/NetworkAccess.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

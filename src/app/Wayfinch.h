@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BadgeViewNavigator.h"
-#include "ModelLocator.h"
-#include "Navigator.h"
-#include "PopUpManager.h"
-#include "Settings.h"
+#include "platform/Settings.h"
+#include "model/ModelLocator.h"
+#include "view/base/BadgeViewNavigator.h"
+#include "view/base/Navigator.h"
+#include "view/base/PopUpManager.h"
 
 #include <QObject>
 #include <QUrl>
@@ -36,7 +36,6 @@ class Wayfinch : public QObject
     Q_PROPERTY(QUrl homeIcon READ homeIcon CONSTANT)
     Q_PROPERTY(QUrl splashImage READ splashImage CONSTANT)
     Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
-    Q_PROPERTY(Settings *settings READ settings CONSTANT)
     Q_PROPERTY(ModelLocator *model READ model CONSTANT)
 
 public:

@@ -1,4 +1,4 @@
-#include "Launcher.h"
+#include "app/Launcher.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #ifdef WAYFINCH_INSPECTOR
-#include "RemoteStartup.h"
+#include "remote/RemoteStartup.h"
 #endif
 
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)

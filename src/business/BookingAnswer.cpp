@@ -1,4 +1,4 @@
-#include "BookingAnswer.h"
+#include "business/BookingAnswer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "CardCheck.h"
+#include "business/CardCheck.h"
 
 CardCheck::Type CardCheck::typeOf(const QString &cardType)
 {

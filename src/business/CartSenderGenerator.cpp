@@ -1,14 +1,14 @@
-#include "CartSenderGenerator.h"
+#include "business/CartSenderGenerator.h"
 
-#include "DataPerson.h"
-#include "ModelLocator.h"
-#include "PaymentInfo.h"
-#include "PersonInfo.h"
-#include "RecordValue.h"
-#include "SurchargeOption.h"
-#include "TravellerGroup.h"
-#include "AgeOption.h"
-#include "WireFormat.h"
+#include "model/ModelLocator.h"
+#include "task/WireFormat.h"
+#include "vo/AgeOption.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
+#include "vo/RecordValue.h"
+#include "vo/SurchargeOption.h"
+#include "vo/TravellerGroup.h"
 
 using namespace Qt::StringLiterals;
 

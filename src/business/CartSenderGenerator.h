@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CartItem.h"
-#include "CartSenderSource.h"
+#include "business/CartSenderSource.h"
+#include "vo/CartItem.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "CartSenderSource.h"
+#include "business/CartSenderSource.h"
 
 #include <QRandomGenerator>
 #include <QUuid>

@@ -1,7 +1,7 @@
-#include "CartTotal.h"
+#include "business/CartTotal.h"
 
-#include "CartItem.h"
-#include "ServerApi.h"
+#include "task/ServerApi.h"
+#include "vo/CartItem.h"
 
 double CartTotal::count(const RecordList &cart)
 {

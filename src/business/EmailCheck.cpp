@@ -1,4 +1,4 @@
-#include "EmailCheck.h"
+#include "business/EmailCheck.h"
 
 #include <QStringList>
 

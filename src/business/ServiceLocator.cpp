@@ -1,10 +1,10 @@
-#include "ServiceLocator.h"
+#include "business/ServiceLocator.h"
 
-#include "DataPerson.h"
-#include "ModelLocator.h"
-#include "NetworkAccess.h"
-#include "PersistentStore.h"
-#include "ServerApi.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
+#include "task/NetworkAccess.h"
+#include "task/ServerApi.h"
+#include "vo/DataPerson.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
-#include "CachedImageProvider.h"
+#include "model/CachedImageProvider.h"
 
-#include "CachedImageResponse.h"
-#include "ImageCache.h"
+#include "model/CachedImageResponse.h"
+#include "model/ImageCache.h"
 
 CachedImageProvider::CachedImageProvider(ImageCache *cache)
     : m_cache(cache)

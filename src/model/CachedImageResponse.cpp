@@ -1,6 +1,6 @@
-#include "CachedImageResponse.h"
+#include "model/CachedImageResponse.h"
 
-#include "ImageCache.h"
+#include "model/ImageCache.h"
 
 #include <QPointer>
 

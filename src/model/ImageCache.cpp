@@ -1,7 +1,7 @@
-#include "ImageCache.h"
+#include "model/ImageCache.h"
 
-#include "CachedImageProvider.h"
-#include "NetworkAccess.h"
+#include "model/CachedImageProvider.h"
+#include "task/NetworkAccess.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

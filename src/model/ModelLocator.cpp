@@ -1,7 +1,7 @@
-#include "ModelLocator.h"
+#include "model/ModelLocator.h"
 
-#include "DataPerson.h"
-#include "PersistentStore.h"
+#include "model/PersistentStore.h"
+#include "vo/DataPerson.h"
 
 #include <QCoreApplication>
 

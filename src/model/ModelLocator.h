@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataPerson.h"
-#include "Record.h"
+#include "vo/DataPerson.h"
+#include "vo/Record.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PersistentStore.h"
+#include "model/PersistentStore.h"
 
 #include <QDateTime>
 #include <QDir>

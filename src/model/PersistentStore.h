@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredForm.h"
+#include "model/StoredForm.h"
 
 #include <QHash>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
-#include "StoredForm.h"
+#include "model/StoredForm.h"
 
-#include "Record.h"
-#include "RecordValue.h"
+#include "vo/Record.h"
+#include "vo/RecordValue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "ItemPath.h"
+#include "remote/ItemPath.h"
 
 #include <QQuickItem>
 #include <QSet>

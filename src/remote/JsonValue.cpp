@@ -1,7 +1,7 @@
-#include "JsonValue.h"
+#include "remote/JsonValue.h"
 
-#include "Record.h"
-#include "RecordList.h"
+#include "vo/Record.h"
+#include "vo/RecordList.h"
 
 #include <QColor>
 #include <QDate>

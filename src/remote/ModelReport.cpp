@@ -1,11 +1,11 @@
-#include "ModelReport.h"
+#include "remote/ModelReport.h"
 
-#include "CartItem.h"
-#include "DataPerson.h"
-#include "ModelLocator.h"
-#include "PaymentInfo.h"
-#include "PersonInfo.h"
-#include "TravellerGroup.h"
+#include "model/ModelLocator.h"
+#include "vo/CartItem.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
+#include "vo/TravellerGroup.h"
 
 #include <QJsonArray>
 

@@ -1,13 +1,13 @@
-#include "RemoteCommands.h"
+#include "remote/RemoteCommands.h"
 
-#include "FakeDevicePlatform.h"
-#include "HandoffRecorder.h"
-#include "ItemPath.h"
-#include "JsonValue.h"
-#include "ModelReport.h"
-#include "Platform.h"
-#include "StateReport.h"
-#include "Wayfinch.h"
+#include "platform/FakeDevicePlatform.h"
+#include "platform/HandoffRecorder.h"
+#include "platform/Platform.h"
+#include "app/Wayfinch.h"
+#include "remote/ItemPath.h"
+#include "remote/JsonValue.h"
+#include "remote/ModelReport.h"
+#include "remote/StateReport.h"
 
 #include <QDir>
 #include <QFileInfo>

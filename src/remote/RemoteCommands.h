@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SceneDriver.h"
+#include "remote/SceneDriver.h"
 
 #include <QJsonObject>
 #include <QPointer>

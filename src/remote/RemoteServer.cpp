@@ -1,4 +1,4 @@
-#include "RemoteServer.h"
+#include "remote/RemoteServer.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RemoteCommands.h"
+#include "remote/RemoteCommands.h"
 
 #include <QByteArray>
 #include <QHash>

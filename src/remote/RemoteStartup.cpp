@@ -1,8 +1,8 @@
-#include "RemoteStartup.h"
+#include "remote/RemoteStartup.h"
 
-#include "RemoteServer.h"
-#include "RemoteCommands.h"
-#include "Launcher.h"
+#include "app/Launcher.h"
+#include "remote/RemoteCommands.h"
+#include "remote/RemoteServer.h"
 
 #include <QCommandLineParser>
 #include <QProcessEnvironment>

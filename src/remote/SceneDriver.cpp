@@ -1,6 +1,6 @@
-#include "SceneDriver.h"
+#include "remote/SceneDriver.h"
 
-#include "ItemPath.h"
+#include "remote/ItemPath.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
-#include "StateReport.h"
+#include "remote/StateReport.h"
 
-#include "Alert.h"
-#include "BadgeViewNavigator.h"
-#include "JsonValue.h"
-#include "LoaderMessage.h"
-#include "Navigator.h"
-#include "PopUp.h"
-#include "PopUpManager.h"
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
+#include "remote/JsonValue.h"
+#include "view/base/BadgeViewNavigator.h"
+#include "view/base/Navigator.h"
+#include "view/base/PopUp.h"
+#include "view/base/PopUpManager.h"
+#include "view/component/Alert.h"
+#include "view/component/LoaderMessage.h"
 
 #include <QJsonArray>
 #include <QMetaProperty>

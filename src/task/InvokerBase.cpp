@@ -1,6 +1,6 @@
-#include "InvokerBase.h"
+#include "task/InvokerBase.h"
 
-#include "Utility.h"
+#include "task/Utility.h"
 
 InvokerBase::InvokerBase(QObject *parent)
     : Task(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ITaskCache.h"
-#include "Task.h"
+#include "task/ITaskCache.h"
+#include "task/Task.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "MultiTask.h"
+#include "task/MultiTask.h"
 
 MultiTask::MultiTask(QObject *parent)
     : Task(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Task.h"
+#include "task/Task.h"
 
 #include <QList>
 

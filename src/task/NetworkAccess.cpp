@@ -1,4 +1,4 @@
-#include "NetworkAccess.h"
+#include "task/NetworkAccess.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "ParalelTask.h"
+#include "task/ParalelTask.h"
 
 ParalelTask::ParalelTask(QObject *parent)
     : MultiTask(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MultiTask.h"
+#include "task/MultiTask.h"
 
 // Starts all its children at once, so their loads are outstanding together,
 // and completes when the last of them has completed.

@@ -1,6 +1,6 @@
-#include "ResourceLoader.h"
+#include "task/ResourceLoader.h"
 
-#include "NetworkAccess.h"
+#include "task/NetworkAccess.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InvokerBase.h"
+#include "task/InvokerBase.h"
 
 class QNetworkReply;
 

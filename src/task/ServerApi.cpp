@@ -1,6 +1,6 @@
-#include "ServerApi.h"
+#include "task/ServerApi.h"
 
-#include "WireFormat.h"
+#include "task/WireFormat.h"
 
 #include <QStringList>
 #include <QUrl>

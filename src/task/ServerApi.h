@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PriceGroup.h"
-#include "SearchQuery.h"
+#include "task/PriceGroup.h"
+#include "task/SearchQuery.h"
 
 #include <QDate>
 #include <QList>

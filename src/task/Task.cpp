@@ -1,4 +1,4 @@
-#include "Task.h"
+#include "task/Task.h"
 
 Task::Task(QObject *parent)
     : QObject(parent)

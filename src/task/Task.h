@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fault.h"
+#include "task/Fault.h"
 
 #include <QObject>
 #include <QPointer>

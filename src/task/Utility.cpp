@@ -1,4 +1,4 @@
-#include "Utility.h"
+#include "task/Utility.h"
 
 #include <QByteArray>
 #include <QDataStream>

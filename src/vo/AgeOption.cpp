@@ -1,4 +1,4 @@
-#include "AgeOption.h"
+#include "vo/AgeOption.h"
 
 QString AgeOption::label() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // One age choice; label and data both hold the age in years as digits.
 class AgeOption : public RecordView

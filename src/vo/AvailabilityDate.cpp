@@ -1,4 +1,4 @@
-#include "AvailabilityDate.h"
+#include "vo/AvailabilityDate.h"
 
 QString AvailabilityDate::tgl() const
 {

@@ -1,4 +1,4 @@
-#include "CartItem.h"
+#include "vo/CartItem.h"
 
 RecordList CartItem::img() const
 {

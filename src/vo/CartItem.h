@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RecordView.h"
-#include "AvailabilityDate.h"
-#include "PickupOption.h"
-#include "PriceQuote.h"
-#include "TourDetail.h"
-#include "TourSummary.h"
+#include "vo/AvailabilityDate.h"
+#include "vo/PickupOption.h"
+#include "vo/PriceQuote.h"
+#include "vo/RecordView.h"
+#include "vo/TourDetail.h"
+#include "vo/TourSummary.h"
 
 // One booking of one tour, as it travels from the list screen through the booking
 // steps into the cart. The fields are added in stages; each stage keeps the earlier ones.

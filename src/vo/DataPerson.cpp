@@ -1,6 +1,6 @@
-#include "DataPerson.h"
+#include "vo/DataPerson.h"
 
-#include "CartItem.h"
+#include "vo/CartItem.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PaymentInfo.h"
-#include "PersonInfo.h"
-#include "Record.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
+#include "vo/Record.h"
 
 #include <QObject>
 

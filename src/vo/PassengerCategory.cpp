@@ -1,4 +1,4 @@
-#include "PassengerCategory.h"
+#include "vo/PassengerCategory.h"
 
 QString PassengerCategory::aci() const
 {

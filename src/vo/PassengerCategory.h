@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecordView.h"
-#include "TravellerGroup.h"
+#include "vo/RecordView.h"
+#include "vo/TravellerGroup.h"
 
 // One entry of the pax data of a date.
 class PassengerCategory : public RecordView

@@ -1,4 +1,4 @@
-#include "PaymentInfo.h"
+#include "vo/PaymentInfo.h"
 
 PaymentInfo::PaymentInfo(QObject *parent)
     : QObject(parent)

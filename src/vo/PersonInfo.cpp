@@ -1,4 +1,4 @@
-#include "PersonInfo.h"
+#include "vo/PersonInfo.h"
 
 PersonInfo::PersonInfo(QObject *parent)
     : QObject(parent)

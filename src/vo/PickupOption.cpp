@@ -1,4 +1,4 @@
-#include "PickupOption.h"
+#include "vo/PickupOption.h"
 
 QString PickupOption::pickup() const
 {

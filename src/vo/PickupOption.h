@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // One entry of a pickup answer, or a place the traveller typed in.
 class PickupOption : public RecordView

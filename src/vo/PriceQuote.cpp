@@ -1,4 +1,4 @@
-#include "PriceQuote.h"
+#include "vo/PriceQuote.h"
 
 double PriceQuote::gtSell() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // A price answer for a date and party.
 class PriceQuote : public RecordView

@@ -1,6 +1,6 @@
-#include "Record.h"
+#include "vo/Record.h"
 
-#include "RecordValue.h"
+#include "vo/RecordValue.h"
 
 #include <QJsonDocument>
 

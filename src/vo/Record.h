@@ -73,4 +73,4 @@ private:
 Q_DECLARE_METATYPE(Record)
 
 // Every caller that reads list() needs the list type complete.
-#include "RecordList.h"
+#include "vo/RecordList.h"

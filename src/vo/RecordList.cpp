@@ -1,6 +1,6 @@
-#include "RecordList.h"
+#include "vo/RecordList.h"
 
-#include "RecordValue.h"
+#include "vo/RecordValue.h"
 
 #include <QJsonDocument>
 

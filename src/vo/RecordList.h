@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Record.h"
+#include "vo/Record.h"
 
 #include <QJsonArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "RecordValue.h"
+#include "vo/RecordValue.h"
 
-#include "Record.h"
+#include "vo/Record.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 RecordView::RecordView(const Record &record)
     : m_record(record)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Record.h"
+#include "vo/Record.h"
 
 // Base of the typed views over a record: a view shares its record (no copy),
 // so what is written through a view is written into the record itself.

@@ -1,4 +1,4 @@
-#include "SurchargeOption.h"
+#include "vo/SurchargeOption.h"
 
 QString SurchargeOption::idxSurcharge() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // One entry of a surcharge answer, with the traveller's tick.
 class SurchargeOption : public RecordView

@@ -1,4 +1,4 @@
-#include "TourDetail.h"
+#include "vo/TourDetail.h"
 
 QString TourDetail::nama() const
 {

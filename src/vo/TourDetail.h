@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // The first element of a tour detail answer.
 class TourDetail : public RecordView

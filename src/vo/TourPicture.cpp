@@ -1,4 +1,4 @@
-#include "TourPicture.h"
+#include "vo/TourPicture.h"
 
 QString TourPicture::picTn() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // One entry of a tour's picture list.
 class TourPicture : public RecordView

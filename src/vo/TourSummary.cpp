@@ -1,4 +1,4 @@
-#include "TourSummary.h"
+#include "vo/TourSummary.h"
 
 QString TourSummary::idxExcur() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // One entry of a search results page or of a near-me page.
 class TourSummary : public RecordView

@@ -1,4 +1,4 @@
-#include "TravellerGroup.h"
+#include "vo/TravellerGroup.h"
 
 QString TravellerGroup::code() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 // One entry of a booking's travellers: a passenger category and its persons.
 class TravellerGroup : public RecordView

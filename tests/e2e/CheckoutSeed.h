@@ -5,11 +5,11 @@
 // the app reads its record at start.
 
 #include "../flow/checkout/CartFixture.h"
-#include "DataPerson.h"
-#include "ModelLocator.h"
-#include "PaymentInfo.h"
-#include "PersistentStore.h"
-#include "PersonInfo.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "DataPerson.h"
 #include "E2eSession.h"
-#include "ModelLocator.h"
-#include "PaymentInfo.h"
-#include "PersistentStore.h"
-#include "PersonInfo.h"
-#include "Record.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
+#include "vo/Record.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "DataPerson.h"
-#include "FakeDevicePlatform.h"
-#include "HandoffRecorder.h"
-#include "RemoteServer.h"
-#include "RemoteStartup.h"
-#include "ItemPath.h"
-#include "ModelLocator.h"
-#include "ModelReport.h"
-#include "PaymentInfo.h"
-#include "SceneDriver.h"
+#include "platform/FakeDevicePlatform.h"
+#include "platform/HandoffRecorder.h"
+#include "model/ModelLocator.h"
+#include "remote/ItemPath.h"
+#include "remote/ModelReport.h"
+#include "remote/RemoteServer.h"
+#include "remote/RemoteStartup.h"
+#include "remote/SceneDriver.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
 
 #include <QDesktopServices>
 #include <QGeoPositionInfoSource>

@@ -1,13 +1,13 @@
-#include "checkout/CartFixture.h"
-#include "AgeOption.h"
-#include "BookingAnswer.h"
 #include "BookingRecordReader.h"
-#include "CartSenderGenerator.h"
-#include "CartTotal.h"
-#include "DataPerson.h"
+#include "business/BookingAnswer.h"
+#include "business/CartSenderGenerator.h"
+#include "business/CartTotal.h"
+#include "checkout/CartFixture.h"
 #include "DemoServer.h"
-#include "ServerApi.h"
-#include "TravellerGroup.h"
+#include "task/ServerApi.h"
+#include "vo/AgeOption.h"
+#include "vo/DataPerson.h"
+#include "vo/TravellerGroup.h"
 
 #include <QFile>
 #include <QJsonArray>

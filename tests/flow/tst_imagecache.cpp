@@ -1,7 +1,7 @@
 #include "DemoServer.h"
-#include "ImageCache.h"
-#include "NetworkAccess.h"
-#include "Record.h"
+#include "model/ImageCache.h"
+#include "task/NetworkAccess.h"
+#include "vo/Record.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

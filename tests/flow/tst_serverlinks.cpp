@@ -1,8 +1,8 @@
 #include "DemoServer.h"
-#include "ParalelTask.h"
-#include "ResourceLoader.h"
-#include "ServerApi.h"
-#include "WireFormat.h"
+#include "task/ParalelTask.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "task/WireFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

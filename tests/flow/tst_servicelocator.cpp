@@ -1,10 +1,10 @@
-#include "DataPerson.h"
+#include "business/ServiceLocator.h"
 #include "DemoServer.h"
-#include "ModelLocator.h"
-#include "PaymentInfo.h"
-#include "PersistentStore.h"
-#include "PersonInfo.h"
-#include "ServiceLocator.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

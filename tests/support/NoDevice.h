@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 // A device that offers nothing: no position, camera or hand-off. For tests
 // whose roads never reach the device.

@@ -4,7 +4,7 @@
 // visible items by name, where to tap them, and every warning the drawing
 // printed.
 
-#include "LoaderMessage.h"
+#include "view/component/LoaderMessage.h"
 
 #include <QQuickItem>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "../flow/browse/BrowseFixture.h"
 #include "RenderedScene.h"
 
-#include "Alert.h"
-#include "ImageCache.h"
-#include "ImageGallery.h"
-#include "Launcher.h"
-#include "SearchDetailViewModel.h"
+#include "app/Launcher.h"
+#include "model/ImageCache.h"
+#include "view/component/Alert.h"
+#include "view/component/ImageGallery.h"
+#include "view/detail/SearchDetailViewModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

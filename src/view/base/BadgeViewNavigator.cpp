@@ -1,4 +1,4 @@
-#include "BadgeViewNavigator.h"
+#include "view/base/BadgeViewNavigator.h"
 
 QString BadgeViewNavigator::badgeText() const
 {

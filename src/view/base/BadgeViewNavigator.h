@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Navigator.h"
+#include "view/base/Navigator.h"
 
 // A tab stack whose tab button shows a badge while badgeText is neither null
 // nor empty.

@@ -1,7 +1,7 @@
-#include "BaseSkinnablePopUpContainer.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
 
-#include "BackKey.h"
-#include "PopUpManager.h"
+#include "view/base/BackKey.h"
+#include "view/base/PopUpManager.h"
 
 bool BaseSkinnablePopUpContainer::isModal() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PopUp.h"
+#include "view/base/PopUp.h"
 
 // Base of the modal pop-ups that return a choice (pickers, date pop-ups, the
 // gallery, the e-mail form): the back key closes the top-most one without a

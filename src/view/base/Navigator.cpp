@@ -1,4 +1,4 @@
-#include "Navigator.h"
+#include "view/base/Navigator.h"
 
 Navigator::Navigator(const QString &firstView, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "PopUp.h"
+#include "view/base/PopUp.h"
 
-#include "PopUpManager.h"
+#include "view/base/PopUpManager.h"
 
 PopUp::PopUp(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
-#include "PopUpManager.h"
+#include "view/base/PopUpManager.h"
 
-#include "BaseSkinnablePopUpContainer.h"
-#include "PopUp.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
+#include "view/base/PopUp.h"
 
 PopUpManager *PopUpManager::instance()
 {

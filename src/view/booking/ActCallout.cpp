@@ -1,8 +1,8 @@
-#include "ActCallout.h"
+#include "view/booking/ActCallout.h"
 
-#include "CartItem.h"
-#include "FormEmailContent.h"
-#include "Platform.h"
+#include "platform/Platform.h"
+#include "view/booking/FormEmailContent.h"
+#include "vo/CartItem.h"
 
 #include <QUrl>
 

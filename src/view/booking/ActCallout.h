@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseSkinnablePopUpContainer.h"
-#include "Record.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
+#include "vo/Record.h"
 
 #include <QRectF>
 

@@ -1,7 +1,7 @@
-#include "BookingScreen.h"
+#include "view/booking/BookingScreen.h"
 
-#include "DataPerson.h"
-#include "ModelLocator.h"
+#include "model/ModelLocator.h"
+#include "vo/DataPerson.h"
 
 namespace BookingScreen {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CartItem.h"
-#include "InputFieldSearch.h"
-#include "TextAreaSearch.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/TextAreaSearch.h"
+#include "vo/CartItem.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CartItem.h"
-#include "ComponentPax.h"
-#include "PassengerCategory.h"
-#include "PriceGroup.h"
-#include "RenderAgeDropDown.h"
+#include "task/PriceGroup.h"
+#include "view/booking/ComponentPax.h"
+#include "view/booking/RenderAgeDropDown.h"
+#include "vo/CartItem.h"
+#include "vo/PassengerCategory.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "ComponentPax.h"
+#include "view/booking/ComponentPax.h"
 
-#include "Alert.h"
-#include "WireFormat.h"
+#include "task/WireFormat.h"
+#include "view/component/Alert.h"
 
 #include <cmath>
 

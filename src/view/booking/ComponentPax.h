@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PassengerCategory.h"
+#include "vo/PassengerCategory.h"
 
 #include <QObject>
 #include <qqmlintegration.h>

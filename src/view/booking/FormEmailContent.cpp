@@ -1,9 +1,9 @@
-#include "FormEmailContent.h"
+#include "view/booking/FormEmailContent.h"
 
-#include "Alert.h"
-#include "CartItem.h"
-#include "Platform.h"
-#include "ServerApi.h"
+#include "platform/Platform.h"
+#include "task/ServerApi.h"
+#include "view/component/Alert.h"
+#include "vo/CartItem.h"
 
 #include <QPointer>
 #include <QUrl>

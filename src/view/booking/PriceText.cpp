@@ -1,4 +1,4 @@
-#include "PriceText.h"
+#include "view/booking/PriceText.h"
 
 #include <QLocale>
 

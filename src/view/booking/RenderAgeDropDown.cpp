@@ -1,7 +1,7 @@
-#include "RenderAgeDropDown.h"
+#include "view/booking/RenderAgeDropDown.h"
 
-#include "InputFieldSearch.h"
-#include "ListDropdown.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/ListDropdown.h"
 
 #include <QPointer>
 #include <QUrl>

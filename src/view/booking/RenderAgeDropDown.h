@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputFieldSearch.h"
-#include "RecordList.h"
+#include "view/component/InputFieldSearch.h"
+#include "vo/RecordList.h"
 
 #include <QObject>
 #include <qqmlintegration.h>

@@ -1,7 +1,7 @@
-#include "ActiveScreenWatch.h"
+#include "view/checkout/ActiveScreenWatch.h"
 
-#include "Navigator.h"
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
+#include "view/base/Navigator.h"
 
 ActiveScreenWatch::ActiveScreenWatch(Wayfinch *app, Navigator *navigator, int position, QObject *parent)
     : QObject(parent)

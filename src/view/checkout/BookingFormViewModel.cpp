@@ -1,15 +1,15 @@
-#include "BookingFormViewModel.h"
+#include "view/checkout/BookingFormViewModel.h"
 
-#include "ActiveScreenWatch.h"
-#include "Alert.h"
-#include "DataPerson.h"
-#include "EmailCheck.h"
-#include "InputFieldSearch.h"
-#include "ModelLocator.h"
-#include "Navigator.h"
-#include "PaymentViewModel.h"
-#include "PersonInfo.h"
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
+#include "business/EmailCheck.h"
+#include "model/ModelLocator.h"
+#include "view/base/Navigator.h"
+#include "view/checkout/ActiveScreenWatch.h"
+#include "view/checkout/PaymentViewModel.h"
+#include "view/component/Alert.h"
+#include "view/component/InputFieldSearch.h"
+#include "vo/DataPerson.h"
+#include "vo/PersonInfo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include <qqmlintegration.h>
 
 class ActiveScreenWatch;
-#include "InputFieldSearch.h"
+#include "view/component/InputFieldSearch.h"
 class Navigator;
 class Wayfinch;
 

@@ -1,8 +1,8 @@
-#include "ConfirmationViewModel.h"
+#include "view/checkout/ConfirmationViewModel.h"
 
-#include "ModelLocator.h"
-#include "Navigator.h"
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
+#include "model/ModelLocator.h"
+#include "view/base/Navigator.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Record.h"
-#include "RecordList.h"
+#include "vo/Record.h"
+#include "vo/RecordList.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -9,7 +9,7 @@
 #include <qqmlintegration.h>
 
 class ActiveScreenWatch;
-#include "InputFieldSearch.h"
+#include "view/component/InputFieldSearch.h"
 class Navigator;
 class ResourceLoader;
 class Wayfinch;

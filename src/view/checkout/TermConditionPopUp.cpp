@@ -1,4 +1,4 @@
-#include "TermConditionPopUp.h"
+#include "view/checkout/TermConditionPopUp.h"
 
 TermConditionPopUp *TermConditionPopUp::show(const QString &uri)
 {

@@ -1,4 +1,4 @@
-#include "Alert.h"
+#include "view/component/Alert.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PopUp.h"
+#include "view/base/PopUp.h"
 
 #include <QVariantList>
 

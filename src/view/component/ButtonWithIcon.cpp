@@ -1,4 +1,4 @@
-#include "ButtonWithIcon.h"
+#include "view/component/ButtonWithIcon.h"
 
 ButtonWithIcon::ButtonWithIcon(QObject *parent)
     : ChoiceControl(parent)

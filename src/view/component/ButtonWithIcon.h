@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoiceControl.h"
+#include "view/component/ChoiceControl.h"
 
 // A button with a text and an icon (wishlist, delete, book, search). It
 // takes no typing: isEditable is ignored.

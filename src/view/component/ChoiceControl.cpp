@@ -1,7 +1,7 @@
-#include "ChoiceControl.h"
+#include "view/component/ChoiceControl.h"
 
-#include "Record.h"
-#include "RecordValue.h"
+#include "vo/Record.h"
+#include "vo/RecordValue.h"
 
 #include <QJSValue>
 

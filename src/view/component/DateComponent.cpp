@@ -1,4 +1,4 @@
-#include "DateComponent.h"
+#include "view/component/DateComponent.h"
 
 #include <QLocale>
 #include <QPointer>

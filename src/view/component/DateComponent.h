@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseSkinnablePopUpContainer.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "DateRangeChoice.h"
+#include "view/component/DateRangeChoice.h"
 
 DateRangeChoice::DateRangeChoice(const Record &record)
     : RecordView(record)

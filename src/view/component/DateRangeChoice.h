@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordView.h"
+#include "vo/RecordView.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseSkinnablePopUpContainer.h"
-#include "RecordList.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
+#include "vo/RecordList.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "InputFieldSearch.h"
+#include "view/component/InputFieldSearch.h"
 
 InputFieldSearch::InputFieldSearch(QObject *parent)
     : ChoiceControl(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoiceControl.h"
+#include "view/component/ChoiceControl.h"
 
 // A one-line field: typed into when editable, otherwise a tap-to-choose
 // button that shows the current choice. Drawn by InputFieldSearchView.qml,

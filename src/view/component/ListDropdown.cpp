@@ -1,9 +1,9 @@
-#include "ListDropdown.h"
+#include "view/component/ListDropdown.h"
 
-#include "InputFieldSearch.h"
-#include "LoaderMessage.h"
-#include "ResourceLoader.h"
-#include "ServerApi.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/LoaderMessage.h"
 
 namespace {
 QPointer<ListDropdown> g_chooser;

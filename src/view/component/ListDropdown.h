@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListPicker.h"
+#include "view/component/ListPicker.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "ListDropdownAlpha.h"
+#include "view/component/ListDropdownAlpha.h"
 
 #include <QPointer>
 

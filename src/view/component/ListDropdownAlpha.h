@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListPicker.h"
+#include "view/component/ListPicker.h"
 
 // A plain list picker over a translucent backdrop: the rows and a cancel
 // button. A chosen row comes back without a `type`.

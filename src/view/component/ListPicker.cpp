@@ -1,6 +1,6 @@
-#include "ListPicker.h"
+#include "view/component/ListPicker.h"
 
-#include "RecordValue.h"
+#include "vo/RecordValue.h"
 
 RecordList ListPicker::setSelectedIndex(const RecordList &list, int index)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BaseSkinnablePopUpContainer.h"
-#include "PickerResult.h"
-#include "RecordList.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
+#include "view/component/PickerResult.h"
+#include "vo/RecordList.h"
 
 #include <QStringList>
 #include <functional>

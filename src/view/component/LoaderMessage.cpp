@@ -1,4 +1,4 @@
-#include "LoaderMessage.h"
+#include "view/component/LoaderMessage.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PopUp.h"
+#include "view/base/PopUp.h"
 
 // The single busy indicator. No counting: the last show() sets the text and
 // the first hide() ends it.

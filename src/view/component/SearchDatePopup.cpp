@@ -1,8 +1,8 @@
-#include "SearchDatePopup.h"
+#include "view/component/SearchDatePopup.h"
 
-#include "DateComponent.h"
-#include "InputFieldSearch.h"
-#include "ListDropdownAlpha.h"
+#include "view/component/DateComponent.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/ListDropdownAlpha.h"
 
 #include <QLocale>
 #include <QPointer>

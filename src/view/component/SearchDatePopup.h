@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BaseSkinnablePopUpContainer.h"
-#include "DateRangeChoice.h"
-#include "RecordList.h"
+#include "view/base/BaseSkinnablePopUpContainer.h"
+#include "view/component/DateRangeChoice.h"
+#include "vo/RecordList.h"
 
 #include <QDateTime>
 #include <functional>

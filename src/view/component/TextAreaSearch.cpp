@@ -1,4 +1,4 @@
-#include "TextAreaSearch.h"
+#include "view/component/TextAreaSearch.h"
 
 TextAreaSearch::TextAreaSearch(QObject *parent)
     : ChoiceControl(parent)

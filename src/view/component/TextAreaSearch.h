@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChoiceControl.h"
+#include "view/component/ChoiceControl.h"
 
 // The multi-line sibling of InputFieldSearch, for notes and comments. Its
 // drawing's inner area is `txtAreaMessage`; its text and this object's text

@@ -1,16 +1,16 @@
-#include "SearchDetailViewModel.h"
+#include "view/detail/SearchDetailViewModel.h"
 
-#include "Alert.h"
-#include "BookingStep2ViewModel.h"
-#include "DataPerson.h"
-#include "ImageGallery.h"
-#include "LoaderMessage.h"
-#include "ModelLocator.h"
-#include "Navigator.h"
-#include "ResourceLoader.h"
-#include "RowData.h"
-#include "TourPicture.h"
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
+#include "model/ModelLocator.h"
+#include "task/ResourceLoader.h"
+#include "view/base/Navigator.h"
+#include "view/booking/BookingStep2ViewModel.h"
+#include "view/component/Alert.h"
+#include "view/component/ImageGallery.h"
+#include "view/component/LoaderMessage.h"
+#include "view/search/result/RowData.h"
+#include "vo/DataPerson.h"
+#include "vo/TourPicture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

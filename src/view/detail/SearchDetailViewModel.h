@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CartItem.h"
-#include "RecordList.h"
+#include "vo/CartItem.h"
+#include "vo/RecordList.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "NewsRendererComponent.h"
+#include "view/news/NewsRendererComponent.h"
 
-#include "RowData.h"
+#include "view/search/result/RowData.h"
 
 NewsRendererComponent::NewsRendererComponent(QObject *parent)
     : QObject(parent)

@@ -1,9 +1,9 @@
-#include "NewsViewModel.h"
+#include "view/news/NewsViewModel.h"
 
-#include "LoaderMessage.h"
-#include "ResourceLoader.h"
-#include "Settings.h"
-#include "Wayfinch.h"
+#include "platform/Settings.h"
+#include "app/Wayfinch.h"
+#include "task/ResourceLoader.h"
+#include "view/component/LoaderMessage.h"
 
 NewsViewModel::NewsViewModel(QObject *parent)
     : NewsViewModel(nullptr, parent)

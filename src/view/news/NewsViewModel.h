@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordList.h"
+#include "vo/RecordList.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "MultiDPISplashScreen.h"
+#include "view/splashscreen/MultiDPISplashScreen.h"
 
 #include <QString>
 

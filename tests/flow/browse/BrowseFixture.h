@@ -4,20 +4,20 @@
 // core over the demo server on loopback, and the search hand-on built the
 // way the search form builds it, from real requests.
 
-#include "DataPerson.h"
+#include "platform/Settings.h"
+#include "app/Wayfinch.h"
 #include "DemoServer.h"
-#include "LoaderMessage.h"
-#include "ModelLocator.h"
-#include "NetworkAccess.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
 #include "NoDevice.h"
-#include "PersistentStore.h"
-#include "PopUpManager.h"
-#include "Record.h"
-#include "SearchQuery.h"
-#include "SearchResultViewModel.h"
-#include "ServerApi.h"
-#include "Settings.h"
-#include "Wayfinch.h"
+#include "task/NetworkAccess.h"
+#include "task/SearchQuery.h"
+#include "task/ServerApi.h"
+#include "view/base/PopUpManager.h"
+#include "view/component/LoaderMessage.h"
+#include "view/search/result/SearchResultViewModel.h"
+#include "vo/DataPerson.h"
+#include "vo/Record.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "BrowseFixture.h"
-#include "NewsViewModel.h"
-#include "ResourceLoader.h"
+#include "task/ResourceLoader.h"
+#include "view/news/NewsViewModel.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "BrowseFixture.h"
-#include "CartItem.h"
-#include "ParalelTask.h"
-#include "RecordListModel.h"
-#include "SearchDetailViewModel.h"
-#include "TourPicture.h"
+#include "task/ParalelTask.h"
+#include "view/detail/SearchDetailViewModel.h"
+#include "view/search/result/RecordListModel.h"
+#include "vo/CartItem.h"
+#include "vo/TourPicture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

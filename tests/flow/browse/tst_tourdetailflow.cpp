@@ -1,16 +1,16 @@
-#include "Alert.h"
-#include "BookingStep2ViewModel.h"
 #include "BrowseFixture.h"
-#include "CartItem.h"
-#include "ImageCache.h"
-#include "ImageGallery.h"
-#include "TourPicture.h"
+#include "model/ImageCache.h"
+#include "view/booking/BookingStep2ViewModel.h"
+#include "view/component/Alert.h"
+#include "view/component/ImageGallery.h"
+#include "vo/CartItem.h"
+#include "vo/TourPicture.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "SearchDetailViewModel.h"
+#include "view/detail/SearchDetailViewModel.h"
 
 #include <QtTest>
 

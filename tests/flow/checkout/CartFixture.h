@@ -6,15 +6,15 @@
 // categories, price and surcharges, and a pickup of the asked status. Shared
 // by the checkout's flow and end-to-end tests.
 
-#include "AgeOption.h"
-#include "CartItem.h"
-#include "PassengerCategory.h"
-#include "PriceGroup.h"
-#include "ResourceLoader.h"
-#include "ServerApi.h"
-#include "SurchargeOption.h"
-#include "TravellerGroup.h"
-#include "WireFormat.h"
+#include "task/PriceGroup.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "task/WireFormat.h"
+#include "vo/AgeOption.h"
+#include "vo/CartItem.h"
+#include "vo/PassengerCategory.h"
+#include "vo/SurchargeOption.h"
+#include "vo/TravellerGroup.h"
 
 #include <QSignalSpy>
 #include <QTest>

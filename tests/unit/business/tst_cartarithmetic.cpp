@@ -1,6 +1,6 @@
-#include "BookingAnswer.h"
-#include "CartItem.h"
-#include "CartTotal.h"
+#include "business/BookingAnswer.h"
+#include "business/CartTotal.h"
+#include "vo/CartItem.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "CartSenderGenerator.h"
-#include "DataPerson.h"
-#include "ModelLocator.h"
-#include "SurchargeOption.h"
-#include "TravellerGroup.h"
+#include "business/CartSenderGenerator.h"
+#include "model/ModelLocator.h"
+#include "vo/DataPerson.h"
+#include "vo/SurchargeOption.h"
+#include "vo/TravellerGroup.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>

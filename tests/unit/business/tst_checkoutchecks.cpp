@@ -1,5 +1,5 @@
-#include "CardCheck.h"
-#include "EmailCheck.h"
+#include "business/CardCheck.h"
+#include "business/EmailCheck.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 // The device, faked: remembers what the application asked of it.
 class RecordingPlatform : public Platform

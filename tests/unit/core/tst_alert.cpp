@@ -1,6 +1,6 @@
-#include "Alert.h"
-#include "LoaderMessage.h"
-#include "PopUpManager.h"
+#include "view/base/PopUpManager.h"
+#include "view/component/Alert.h"
+#include "view/component/LoaderMessage.h"
 
 #include <QtTest>
 

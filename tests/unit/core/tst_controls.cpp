@@ -1,7 +1,7 @@
-#include "ButtonWithIcon.h"
-#include "InputFieldSearch.h"
-#include "Record.h"
-#include "TextAreaSearch.h"
+#include "view/component/ButtonWithIcon.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/TextAreaSearch.h"
+#include "vo/Record.h"
 
 #include <QSignalSpy>
 #include <QtTest>

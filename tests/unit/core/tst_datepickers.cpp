@@ -1,8 +1,8 @@
-#include "DateComponent.h"
-#include "InputFieldSearch.h"
-#include "ListDropdownAlpha.h"
-#include "PopUpManager.h"
-#include "SearchDatePopup.h"
+#include "view/base/PopUpManager.h"
+#include "view/component/DateComponent.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/ListDropdownAlpha.h"
+#include "view/component/SearchDatePopup.h"
 
 #include <QLocale>
 #include <QtTest>

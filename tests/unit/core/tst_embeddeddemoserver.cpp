@@ -1,4 +1,4 @@
-#include "EmbeddedDemoServer.h"
+#include "app/EmbeddedDemoServer.h"
 
 #include "../../server/ServerTestClient.h"
 

@@ -1,7 +1,7 @@
-#include "ImageCache.h"
-#include "ImageGallery.h"
-#include "PopUpManager.h"
-#include "Record.h"
+#include "model/ImageCache.h"
+#include "view/base/PopUpManager.h"
+#include "view/component/ImageGallery.h"
+#include "vo/Record.h"
 
 #include <QtTest>
 

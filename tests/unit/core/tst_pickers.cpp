@@ -1,11 +1,11 @@
 #include "DemoServer.h"
-#include "InputFieldSearch.h"
-#include "ListDropdown.h"
-#include "ListDropdownAlpha.h"
-#include "LoaderMessage.h"
-#include "PopUpManager.h"
-#include "ResourceLoader.h"
-#include "ServerApi.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "view/base/PopUpManager.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/ListDropdown.h"
+#include "view/component/ListDropdownAlpha.h"
+#include "view/component/LoaderMessage.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "DateRangeChoice.h"
-#include "Record.h"
-#include "SearchViewModel.h"
+#include "view/component/DateRangeChoice.h"
+#include "view/search/SearchViewModel.h"
+#include "vo/Record.h"
 
 #include <QLocale>
 #include <QUrlQuery>

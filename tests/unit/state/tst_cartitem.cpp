@@ -1,8 +1,8 @@
-#include "CartItem.h"
-#include "PassengerCategory.h"
-#include "SurchargeOption.h"
-#include "TourPicture.h"
-#include "TravellerGroup.h"
+#include "vo/CartItem.h"
+#include "vo/PassengerCategory.h"
+#include "vo/SurchargeOption.h"
+#include "vo/TourPicture.h"
+#include "vo/TravellerGroup.h"
 
 #include <QJsonDocument>
 #include <QTest>

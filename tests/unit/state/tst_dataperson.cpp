@@ -1,5 +1,5 @@
-#include "CartItem.h"
-#include "DataPerson.h"
+#include "vo/CartItem.h"
+#include "vo/DataPerson.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "CachedImageResponse.h"
-#include "ImageCache.h"
+#include "model/CachedImageResponse.h"
+#include "model/ImageCache.h"
 
 #include <QImage>
 #include <QTest>

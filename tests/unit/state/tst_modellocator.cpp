@@ -1,8 +1,8 @@
-#include "DataPerson.h"
-#include "ModelLocator.h"
-#include "PaymentInfo.h"
-#include "PersistentStore.h"
-#include "PersonInfo.h"
+#include "model/ModelLocator.h"
+#include "model/PersistentStore.h"
+#include "vo/DataPerson.h"
+#include "vo/PaymentInfo.h"
+#include "vo/PersonInfo.h"
 
 #include <QDir>
 #include <QFile>

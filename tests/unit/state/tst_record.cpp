@@ -1,4 +1,4 @@
-#include "Record.h"
+#include "vo/Record.h"
 
 #include <QJsonDocument>
 #include <QTest>

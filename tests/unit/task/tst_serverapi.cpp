@@ -1,4 +1,4 @@
-#include "ServerApi.h"
+#include "task/ServerApi.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,6 +1,6 @@
 #include "DemoServer.h"
-#include "ResourceLoader.h"
-#include "Utility.h"
+#include "task/ResourceLoader.h"
+#include "task/Utility.h"
 
 #include <QHash>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "DemoServer.h"
-#include "NetworkAccess.h"
-#include "ParalelTask.h"
-#include "ResourceLoader.h"
+#include "task/NetworkAccess.h"
+#include "task/ParalelTask.h"
+#include "task/ResourceLoader.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

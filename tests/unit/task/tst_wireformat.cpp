@@ -1,4 +1,4 @@
-#include "WireFormat.h"
+#include "task/WireFormat.h"
 
 #include <QLocale>
 #include <QTest>

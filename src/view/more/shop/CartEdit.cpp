@@ -1,7 +1,7 @@
-#include "CartEdit.h"
+#include "view/more/shop/CartEdit.h"
 
-#include "CartItem.h"
-#include "DataPerson.h"
+#include "vo/CartItem.h"
+#include "vo/DataPerson.h"
 
 namespace CartEdit {
 

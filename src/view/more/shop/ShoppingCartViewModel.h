@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Record.h"
-#include "RecordList.h"
+#include "vo/Record.h"
+#include "vo/RecordList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +12,7 @@
 class ActiveScreenWatch;
 class CartItem;
 class ResourceLoader;
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
 
 // The Cart tab's first screen: the stored cart's rows, their total and that
 // total in the agency's local currency, removal of an item, and the start of

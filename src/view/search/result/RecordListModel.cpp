@@ -1,4 +1,4 @@
-#include "RecordListModel.h"
+#include "view/search/result/RecordListModel.h"
 
 RecordListModel::RecordListModel(QObject *parent)
     : QAbstractListModel(parent)

@@ -1,6 +1,6 @@
-#include "RowData.h"
+#include "view/search/result/RowData.h"
 
-#include "ImageCache.h"
+#include "model/ImageCache.h"
 
 #include <QJSValue>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
-#include "SearchResultRenderer.h"
+#include "view/search/result/SearchResultRenderer.h"
 
-#include "RowData.h"
-#include "TourSummary.h"
+#include "view/search/result/RowData.h"
+#include "vo/TourSummary.h"
 
 SearchResultRenderer::SearchResultRenderer(QObject *parent)
     : QObject(parent)

@@ -1,15 +1,15 @@
-#include "SearchResultViewModel.h"
+#include "view/search/result/SearchResultViewModel.h"
 
-#include "CartItem.h"
-#include "LoaderMessage.h"
-#include "ModelLocator.h"
-#include "Navigator.h"
-#include "ParalelTask.h"
-#include "RecordListModel.h"
-#include "ResourceLoader.h"
-#include "SearchDetailViewModel.h"
-#include "ServerApi.h"
-#include "Wayfinch.h"
+#include "app/Wayfinch.h"
+#include "model/ModelLocator.h"
+#include "task/ParalelTask.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "view/base/Navigator.h"
+#include "view/component/LoaderMessage.h"
+#include "view/detail/SearchDetailViewModel.h"
+#include "view/search/result/RecordListModel.h"
+#include "vo/CartItem.h"
 
 SearchResultViewModel::SearchResultViewModel(Wayfinch *app, const Record &data, QObject *parent)
     : QObject(parent)

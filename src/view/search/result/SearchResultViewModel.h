@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Record.h"
-#include "RecordList.h"
+#include "vo/Record.h"
+#include "vo/RecordList.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "FakeDevicePlatform.h"
+#include "platform/FakeDevicePlatform.h"
 
-#include "FakePositionSource.h"
+#include "platform/FakePositionSource.h"
 
 #include <QDateTime>
 #include <QGeoCoordinate>

@@ -1,4 +1,4 @@
-#include "HandoffRecorder.h"
+#include "platform/HandoffRecorder.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
-#include "FakePositionSource.h"
+#include "platform/FakePositionSource.h"
 
-#include "FakeDevicePlatform.h"
+#include "platform/FakeDevicePlatform.h"
 
 #include <QTimer>
 

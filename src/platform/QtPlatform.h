@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 // The device as Qt sees it: the desktop services for hand-offs, Qt
 // Positioning's default source, Qt Multimedia's cameras and the pictures

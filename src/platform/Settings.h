@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <qqmlintegration.h>
 
 class QCommandLineParser;
 class QProcessEnvironment;
@@ -14,8 +13,6 @@ class QSettings;
 class Settings : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Settings are read at start-up")
     Q_PROPERTY(QString apiBase READ apiBase NOTIFY addressesChanged)
     Q_PROPERTY(QString countryListUrl READ countryListUrl NOTIFY addressesChanged)
     Q_PROPERTY(QString newsUrl READ newsUrl NOTIFY addressesChanged)
