@@ -13,21 +13,17 @@ Page {
 
     padding: 0
 
-    ScreenCatalog {
-        id: screens
-    }
-
     StackLayout {
         id: tabs
         objectName: "tabs"
         anchors.fill: parent
         currentIndex: shell.app.selectedIndex
 
-        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn0 }
-        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn1 }
-        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn2 }
-        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn3 }
-        TabStack { app: shell.app; catalog: screens; navigator: shell.app.vn4 }
+        TabStack { navigator: shell.app.vn0 }
+        TabStack { navigator: shell.app.vn1 }
+        TabStack { navigator: shell.app.vn2 }
+        TabStack { navigator: shell.app.vn3 }
+        TabStack { navigator: shell.app.vn4 }
     }
 
     footer: TabBar {

@@ -19,9 +19,6 @@
 #include <QScreen>
 
 namespace {
-const char *const kFirstViews[Wayfinch::TAB_COUNT] = {"NewsView", "NearMeView", "SearchView", "ShoppingCartView",
-                                                      "MoreView"};
-
 QUrl icon(const char *name)
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/%1.svg").arg(QLatin1String(name)));
@@ -35,11 +32,17 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
     , m_store(store)
     , m_platform(platform)
     , m_model(model)
+    , m_popUps(new PopUpManager(this))
+    , m_screens(ScreenServices{model, m_popUps, settings, platform, this})
 {
     for (int index = 0; index < TAB_COUNT; ++index) {
         const QString firstView = firstViewOf(index);
-        m_navigators[index] = index == 3 ? new BadgeViewNavigator(firstView, this) : new Navigator(firstView, this);
+        Navigator *navigator = index == CART_TAB ? new BadgeViewNavigator(firstView, &m_screens, this)
+                                                 : new Navigator(firstView, &m_screens, this);
+        connect(navigator, &Navigator::homeRequested, this, &Wayfinch::goHome);
+        m_navigators[index] = navigator;
     }
+    m_navigators[m_selectedIndex]->setSelected(true);
 }
 
 Wayfinch::~Wayfinch() = default;
@@ -110,7 +113,12 @@ Navigator *Wayfinch::selectedNavigator() const
 
 QString Wayfinch::firstViewOf(int index)
 {
-    return index >= 0 && index < TAB_COUNT ? QString::fromLatin1(kFirstViews[index]) : QString();
+    return ScreenRegistry::firstViewOf(index);
+}
+
+const ScreenRegistry *Wayfinch::screens() const
+{
+    return &m_screens;
 }
 
 int Wayfinch::selectedIndex() const
@@ -122,7 +130,9 @@ void Wayfinch::setSelectedIndex(int index)
 {
     if (index < 0 || index >= TAB_COUNT || index == m_selectedIndex)
         return;
+    m_navigators[m_selectedIndex]->setSelected(false);
     m_selectedIndex = index;
+    m_navigators[m_selectedIndex]->setSelected(true);
     onChangeViewHandler(index);
     emit selectedIndexChanged();
 }
@@ -147,11 +157,6 @@ QUrl Wayfinch::moreIcon() const
     return icon("tab-more");
 }
 
-QUrl Wayfinch::homeIcon() const
-{
-    return icon("home");
-}
-
 QUrl Wayfinch::splashImage() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -163,7 +168,7 @@ QUrl Wayfinch::splashImage() const
 
 PopUpManager *Wayfinch::popUpManager() const
 {
-    return PopUpManager::instance();
+    return m_popUps;
 }
 
 Settings *Wayfinch::settings() const
@@ -191,7 +196,7 @@ bool Wayfinch::stageKeyDownHandler(int key)
     if (!isBackKey(key))
         return false;
     // The top-most picker closes itself on key-up; the busy indicator stays.
-    if (PopUpManager::instance()->hasModalPopUp())
+    if (m_popUps->hasModalPopUp())
         return true;
     if (isFirstView()) {
         askToExit();
@@ -224,12 +229,12 @@ bool Wayfinch::activeScreenHandledBackKey()
 
 void Wayfinch::keyReleased(int key)
 {
-    PopUpManager::instance()->stageKeyUp(key);
+    m_popUps->stageKeyUp(key);
 }
 
 void Wayfinch::askToExit()
 {
-    Alert::show(QStringLiteral("Exit application?"), QStringLiteral("Confirmation"), Alert::OK | Alert::CANCEL,
+    Alert::show(m_popUps, QStringLiteral("Exit application?"), QStringLiteral("Confirmation"), Alert::OK | Alert::CANCEL,
                 [this](unsigned pressed) {
                     if (pressed == Alert::OK) {
                         saveState();

@@ -2,9 +2,11 @@
 
 #include "platform/Settings.h"
 #include "model/ModelLocator.h"
+#include "app/ScreenRegistry.h"
 #include "view/base/BadgeViewNavigator.h"
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
+#include "view/base/Shell.h"
 
 #include <QObject>
 #include <QUrl>
@@ -17,8 +19,9 @@ class ServiceLocator;
 
 // The application object: five tab stacks, the cart badge, the back key for
 // the whole application, and the Search tab's reset after a currency change.
-// It is the composition root that screens reach the rest of the core through.
-class Wayfinch : public QObject
+// It owns the pop-up manager and the screen registry, which hands each screen's
+// view-model exactly the parts of the core it uses; screens never see this.
+class Wayfinch : public QObject, public Shell
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,15 +36,12 @@ class Wayfinch : public QObject
     Q_PROPERTY(QUrl searchIcon READ searchIcon CONSTANT)
     Q_PROPERTY(QUrl mycart READ mycart CONSTANT)
     Q_PROPERTY(QUrl moreIcon READ moreIcon CONSTANT)
-    Q_PROPERTY(QUrl homeIcon READ homeIcon CONSTANT)
     Q_PROPERTY(QUrl splashImage READ splashImage CONSTANT)
     Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
     Q_PROPERTY(ModelLocator *model READ model CONSTANT)
 
 public:
     static constexpr int TAB_COUNT = 5;
-    static constexpr int NEWS_TAB = 0;
-    static constexpr int SEARCH_TAB = 2;
 
     Wayfinch(Settings *settings, PersistentStore *store, Platform *platform, ModelLocator *model,
              QObject *parent = nullptr);
@@ -60,15 +60,15 @@ public:
     Navigator *selectedNavigator() const;
     // The class of each tab's first screen, by tab index.
     static QString firstViewOf(int index);
+    const ScreenRegistry *screens() const;
 
     int selectedIndex() const;
-    void setSelectedIndex(int index);
+    void setSelectedIndex(int index) override;
 
     QUrl nearIcon() const;
     QUrl searchIcon() const;
     QUrl mycart() const;
     QUrl moreIcon() const;
-    QUrl homeIcon() const;
     // The splash for the primary screen; its density class is the device-pixel
     // ratio over the application's 160 DPI.
     QUrl splashImage() const;
@@ -92,7 +92,7 @@ public:
     Q_INVOKABLE void keyReleased(int key);
 
     // The one application-wide event, sent after a screen changed the cart.
-    Q_INVOKABLE void dispatchUpdateCart();
+    Q_INVOKABLE void dispatchUpdateCart() override;
     void updateCartHandler();
 
     // The home button of the tabs' first screens.
@@ -117,6 +117,8 @@ private:
     PersistentStore *m_store;
     Platform *m_platform;
     ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    ScreenRegistry m_screens;
     std::array<Navigator *, TAB_COUNT> m_navigators{};
     ServiceLocator *m_serviceLocator = nullptr;
     int m_selectedIndex = NEWS_TAB;

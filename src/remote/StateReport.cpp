@@ -67,7 +67,7 @@ QJsonObject stateOf(const Wayfinch *app)
     for (const PopUp *popUp : app->popUpManager()->popUps())
         popUps.append(describePopUp(popUp));
 
-    const LoaderMessage *busy = LoaderMessage::current();
+    const LoaderMessage *busy = LoaderMessage::current(app->popUpManager());
     const QString badge = app->vn3()->badgeText();
     return {{QStringLiteral("tab"), app->selectedIndex()},
             {QStringLiteral("stacks"), stacks},

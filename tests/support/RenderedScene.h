@@ -4,7 +4,6 @@
 // visible items by name, where to tap them, and every warning the drawing
 // printed.
 
-#include "view/component/LoaderMessage.h"
 
 #include <QQuickItem>
 #include <QStringList>
@@ -56,12 +55,6 @@ inline QQuickItem *findVisible(QQuickItem *root, const QString &name)
 inline QPoint centreOf(QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// The busy indicator is down.
-inline bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
 }
 
 } // namespace RenderedScene

@@ -5,6 +5,7 @@
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "PopUpProbe.h"
 #include "RenderedScene.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -179,8 +180,7 @@ private slots:
         Navigator *tab = m_app->vn2();
         tab->pushView(u"SearchResult"_s);
         tab->pushView(u"SearchResult"_s);
-        tab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(m_item),
-                      new BookingStep2ViewModel(m_app.get(), tab, m_item));
+        tab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(m_item));
         QVERIFY(shows(u"BookingStep2View"_s));
         for (const QString &name : {u"btnNavBack"_s, u"btnNavAction"_s, u"lblName"_s, u"btnPrevMonth"_s,
                                     u"dateLabel"_s, u"btnNextMonth"_s, u"dateList"_s})
@@ -220,7 +220,7 @@ private slots:
 
         // A bookable date: the passengers.
         QVERIFY(click(dateRow(u"Book"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QVERIFY(shows(u"BookingView"_s));
         for (const QString &name : {u"pax_A"_s, u"btnNext"_s, u"boxTravelers"_s})
             QVERIFY2(findIn(u"BookingView"_s, name), qPrintable(name));
@@ -241,7 +241,7 @@ private slots:
         photograph(u"booking-passengers"_s);
 
         QVERIFY(click(find(u"btnNext"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QVERIFY(shows(u"BookingStep3View"_s));
         for (const QString &name : {u"boxPass"_s, u"list"_s, u"lblTotal"_s, u"txtEmail"_s, u"txtComment"_s,
                                     u"btnBookNow"_s, u"btnAddToCart"_s})

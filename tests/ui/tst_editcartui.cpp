@@ -6,6 +6,7 @@
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "NoDevice.h"
+#include "PopUpProbe.h"
 #include "RenderedScene.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
@@ -96,10 +97,10 @@ private slots:
         QVERIFY(click(find(u"tab3"_s)));
         QVERIFY(shows(u"ShoppingCartView"_s));
         QTRY_VERIFY(findIn(u"list"_s, u"row"_s));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
 
         QVERIFY(click(findVisible(findIn(u"list"_s, u"row"_s), u"btnWishlist"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QVERIFY(shows(u"BookingStep2View"_s));
         QVERIFY(findIn(u"BookingStep2View"_s, u"btnContinue"_s));
         QVERIFY(findIn(u"BookingStep2View"_s, u"dateList"_s));
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(shows(u"BookingView"_s));
         QCOMPARE(findVisible(findIn(u"BookingView"_s, u"pax_C"_s), u"lblCount"_s)->property("text").toString(), u"1"_s);
         QVERIFY(click(findIn(u"BookingView"_s, u"btnNext"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QVERIFY(shows(u"BookingStep3View"_s));
         QVERIFY(!findIn(u"BookingStep3View"_s, u"btnAddToCart"_s));
         QVERIFY(!findIn(u"BookingStep3View"_s, u"btnBookNow"_s));
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(click(update));
         QTRY_VERIFY(find(u"alert"_s));
         // Back on the cart, the total's conversion holds the busy indicator over the alert.
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QCOMPARE(findIn(u"alert"_s, u"alertText"_s)->property("text").toString(), u"Your item has been updated"_s);
         QVERIFY(click(findIn(u"alert"_s, u"OK"_s)));
         QTRY_VERIFY(!find(u"alert"_s));

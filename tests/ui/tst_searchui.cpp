@@ -5,6 +5,7 @@
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "NoDevice.h"
+#include "PopUpProbe.h"
 #include "RenderedScene.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/DateComponent.h"
@@ -108,9 +109,10 @@ private slots:
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
+    // One drawn application serves the whole case, so what a test left open closes here.
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
+        m_app->popUpManager()->closeAll();
         m_app->vn2()->popToFirstView();
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n')));
     }
@@ -128,13 +130,13 @@ private slots:
     void aDestinationIsChosenByTaps()
     {
         QVERIFY(click(find(u"cmbWhere"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QTRY_VERIFY(find(u"listDropdown"_s));
         QVERIFY(findIn(u"listDropdown"_s, u"btnCancel"_s));
         QVERIFY(!findIn(u"listDropdown"_s, u"btnBack"_s));
         QVERIFY(!findIn(u"listDropdown"_s, u"txtEmail"_s));
         QVERIFY(tapRow(u"Indonesia"_s));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QTRY_VERIFY(findIn(u"listDropdown"_s, u"btnBack"_s));
         QVERIFY(tapRow(u"Bali"_s));
         QTRY_VERIFY(!find(u"listDropdown"_s));
@@ -186,7 +188,7 @@ private slots:
 
         QVERIFY(click(find(u"cmbDateStart"_s)));
         QTRY_VERIFY(find(u"dateComponent"_s));
-        auto *stepper = qobject_cast<DateComponent *>(PopUpManager::instance()->topPopUp());
+        auto *stepper = qobject_cast<DateComponent *>(m_app->popUpManager()->topPopUp());
         QVERIFY(stepper);
         for (const QString &name : {u"btnDayUp"_s, u"btnDayDown"_s, u"btnMonthUp"_s, u"btnMonthDown"_s,
                                     u"btnYearUp"_s, u"btnYearDown"_s, u"btnOk"_s, u"btnCancel"_s})
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(click(findIn(u"dateComponent"_s, u"btnOk"_s)));
         QTRY_VERIFY(!find(u"dateComponent"_s));
 
-        auto *period = qobject_cast<SearchDatePopup *>(PopUpManager::instance()->topPopUp());
+        auto *period = qobject_cast<SearchDatePopup *>(m_app->popUpManager()->topPopUp());
         QVERIFY(period);
         QCOMPARE(period->dateEnd(), period->dateStart().addDays(7));
         const QString label = SearchDatePopup::label(period->dateStart(), period->dateEnd()).toUpper();
@@ -212,15 +214,15 @@ private slots:
     {
         QVERIFY(click(find(u"btnReset"_s)));
         QVERIFY(click(find(u"cmbWhere"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QVERIFY(tapRow(u"Indonesia"_s));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QVERIFY(tapRow(u"Bali"_s));
         QTRY_VERIFY(!find(u"listDropdown"_s));
 
         QQuickItem *searchView = find(u"SearchView"_s);
         QVERIFY(click(find(u"btnSearch"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QTRY_VERIFY(find(u"SearchResult"_s));
         // Covered once the push has ended, and kept alive under the results.
         QTRY_VERIFY(!find(u"SearchView"_s));
@@ -237,7 +239,7 @@ private slots:
         QCOMPARE(findIn(u"cmbWhere"_s, u"txt"_s)->property("text").toString(), u"Bali"_s);
 
         QVERIFY(click(find(u"btnSearch"_s)));
-        QVERIFY(waitUntilIdle());
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
         QTRY_VERIFY(find(u"SearchResult"_s));
         QTRY_VERIFY(!find(u"SearchView"_s));
         QVERIFY(click(findIn(u"SearchResult"_s, u"btnNavAction"_s)));

@@ -48,7 +48,8 @@ private slots:
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
-    void cleanup() { PopUpManager::instance()->closeAll(); }
+    // One drawn application serves the whole case, so what a test left open closes here.
+    void cleanup() { m_app->popUpManager()->closeAll(); }
 
     void loadsWithoutWarnings() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
 
@@ -114,7 +115,7 @@ private slots:
     void backKeyAsksToExitAndTheAlertIsDrawn()
     {
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QCOMPARE(PopUpManager::instance()->popUps().size(), 1);
+        QCOMPARE(m_app->popUpManager()->popUps().size(), 1);
         QQuickItem *overlay = m_window->contentItem();
         QTRY_VERIFY(findVisible(overlay, QStringLiteral("alert")));
         QCOMPARE(findVisible(overlay, QStringLiteral("alertText"))->property("text").toString(),
@@ -126,7 +127,7 @@ private slots:
 
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(cancel));
         QTRY_VERIFY(!findVisible(overlay, QStringLiteral("alert")));
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
     }
 
 private:

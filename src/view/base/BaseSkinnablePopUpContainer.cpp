@@ -25,7 +25,7 @@ bool BaseSkinnablePopUpContainer::stageKeyUpHandler(int key)
 {
     if (!isBackKey(key) || !isOpen())
         return false;
-    if (m_isParentPopUp && PopUpManager::instance()->modalCount() > 1)
+    if (m_isParentPopUp && manager()->modalCount() > 1)
         return false;
     closeWith({});
     return true;

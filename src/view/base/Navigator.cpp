@@ -1,7 +1,10 @@
 #include "view/base/Navigator.h"
 
-Navigator::Navigator(const QString &firstView, QObject *parent)
+#include "view/base/ScreenFactory.h"
+
+Navigator::Navigator(const QString &firstView, const ScreenFactory *screens, QObject *parent)
     : QObject(parent)
+    , m_screens(screens)
     , m_entries{Entry{firstView, {}, nullptr}}
 {
 }
@@ -21,23 +24,47 @@ QString Navigator::screenAt(int index) const
     return index >= 0 && index < depth() ? m_entries.at(index).screen : QString();
 }
 
+QUrl Navigator::drawingAt(int index) const
+{
+    return index >= 0 && index < depth() && m_screens ? m_screens->drawing(m_entries.at(index).screen) : QUrl();
+}
+
 QVariant Navigator::dataAt(int index) const
 {
     return index >= 0 && index < depth() ? m_entries.at(index).data : QVariant();
 }
 
-QObject *Navigator::viewModelAt(int index) const
+QObject *Navigator::viewModelAt(int index)
 {
-    return index >= 0 && index < depth() ? m_entries.at(index).viewModel.data() : nullptr;
+    if (index < 0 || index >= depth())
+        return nullptr;
+    Entry &entry = m_entries[index];
+    return entry.viewModelMade ? entry.viewModel.data() : makeViewModel(entry);
 }
 
-void Navigator::pushView(const QString &screen, const QVariant &data, QObject *viewModel)
+bool Navigator::isSelected() const
 {
-    if (viewModel && !viewModel->parent())
-        viewModel->setParent(this);
-    m_entries.append(Entry{screen, data, viewModel});
+    return m_selected;
+}
+
+void Navigator::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged();
+}
+
+QObject *Navigator::pushView(const QString &screen, const QVariant &data)
+{
+    if (m_screens && !m_screens->contains(screen))
+        qWarning("Pushed a screen that is not registered: %s", qPrintable(screen));
+    m_entries.append(Entry{screen, data, nullptr});
+    // Made before anyone hears of the push, so the drawing finds it.
+    QObject *viewModel = makeViewModel(m_entries.last());
     emit pushed(depth() - 1);
     emit depthChanged();
+    return viewModel;
 }
 
 void Navigator::popView(int count)
@@ -61,6 +88,24 @@ void Navigator::resetFirstView(const QString &screen)
     m_entries.append(Entry{screen, {}, nullptr});
     emit firstViewReset();
     emit depthChanged();
+}
+
+void Navigator::goHome()
+{
+    emit homeRequested();
+}
+
+QObject *Navigator::makeViewModel(Entry &entry)
+{
+    entry.viewModelMade = true;
+    if (!m_screens)
+        return nullptr;
+    // The factory sees the stack as the screen will find it, itself on top.
+    QObject *viewModel = m_screens->createViewModel(entry.screen, this, entry.data);
+    if (viewModel && !viewModel->parent())
+        viewModel->setParent(this);
+    entry.viewModel = viewModel;
+    return viewModel;
 }
 
 void Navigator::dropEntriesAbove(int newDepth)

@@ -22,12 +22,22 @@ void PopUp::setClosedCallback(ClosedCallback callback)
     m_closedCallback = std::move(callback);
 }
 
-void PopUp::open()
+void PopUp::open(PopUpManager *manager)
 {
+    Q_ASSERT(manager);
     if (m_open)
         return;
     m_open = true;
-    PopUpManager::instance()->add(this);
+    m_manager = manager;
+    // Whatever is still open when the application goes goes with it.
+    if (!parent())
+        setParent(manager);
+    m_manager->add(this);
+}
+
+PopUpManager *PopUp::manager() const
+{
+    return m_manager;
 }
 
 void PopUp::closeWith(const QVariant &result)
@@ -35,7 +45,7 @@ void PopUp::closeWith(const QVariant &result)
     if (!m_open)
         return;
     m_open = false;
-    PopUpManager::instance()->remove(this);
+    m_manager->remove(this);
     // Taken out first so a callback that opens another pop-up cannot run it twice.
     const ClosedCallback callback = std::exchange(m_closedCallback, {});
     emit closed(result);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <qqmlintegration.h>
 
+class PopUpManager;
+
 // Anything laid over the whole application: alerts, the busy indicator, the
 // pickers. A pop-up is core state; one QML layer draws the open ones in order,
 // choosing the drawing by the pop-up's class name.
@@ -30,8 +32,11 @@ public:
 protected:
     explicit PopUp(QObject *parent = nullptr);
 
-    void open();
+    // Opens over the application that manager belongs to; a pop-up opens once.
+    void open(PopUpManager *manager);
     void closeWith(const QVariant &result);
+    // The manager it was opened with, for the pop-ups it opens over itself.
+    PopUpManager *manager() const;
 
 signals:
     void closed(const QVariant &result);
@@ -40,5 +45,6 @@ private:
     friend class PopUpManager;
 
     ClosedCallback m_closedCallback;
+    PopUpManager *m_manager = nullptr;
     bool m_open = false;
 };

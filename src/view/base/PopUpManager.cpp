@@ -3,10 +3,9 @@
 #include "view/base/BaseSkinnablePopUpContainer.h"
 #include "view/base/PopUp.h"
 
-PopUpManager *PopUpManager::instance()
+PopUpManager::PopUpManager(QObject *parent)
+    : QObject(parent)
 {
-    static PopUpManager manager;
-    return &manager;
 }
 
 QList<PopUp *> PopUpManager::popUps() const

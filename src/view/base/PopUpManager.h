@@ -8,7 +8,9 @@
 #include <QQmlListProperty>
 #include <qqmlintegration.h>
 
-// The application-wide list of open pop-ups, top-most last.
+// The open pop-ups of one application, top-most last. The application object
+// owns it and hands it to whatever opens pop-ups, so two applications (two
+// tests in a row) never see each other's pop-ups.
 class PopUpManager : public QObject
 {
     Q_OBJECT
@@ -17,9 +19,20 @@ class PopUpManager : public QObject
     Q_PROPERTY(QQmlListProperty<PopUp> popUps READ popUpList NOTIFY popUpsChanged)
 
 public:
-    static PopUpManager *instance();
+    explicit PopUpManager(QObject *parent = nullptr);
 
     QList<PopUp *> popUps() const;
+    // The open pop-up of that class opened last, if any.
+    template <class T>
+    T *latest() const
+    {
+        const QList<PopUp *> open = popUps();
+        for (auto it = open.crbegin(); it != open.crend(); ++it) {
+            if (auto *popUp = qobject_cast<T *>(*it))
+                return popUp;
+        }
+        return nullptr;
+    }
     QQmlListProperty<PopUp> popUpList();
     PopUp *topPopUp() const;
     int modalCount() const;
@@ -29,7 +42,7 @@ public:
     // one of them stops it. Returns whether one did.
     bool stageKeyUp(int key);
 
-    // Closes every pop-up without a result (tests and shutdown).
+    // Closes every pop-up without a result (shutdown).
     void closeAll();
 
 signals:
@@ -38,7 +51,6 @@ signals:
 
 private:
     friend class PopUp;
-    PopUpManager() = default;
 
     void add(PopUp *popUp);
     void remove(PopUp *popUp);

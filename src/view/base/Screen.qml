@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Wayfinch
 
 // Any screen on a tab stack: what the stack hands it, and its action bar.
+// A screen reaches the core only through its view-model and its navigator.
 Page {
     id: screen
 
-    property Wayfinch app
     property Navigator navigator
     property var dataObject
     property QtObject viewModel

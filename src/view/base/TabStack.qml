@@ -8,14 +8,11 @@ import Wayfinch
 StackView {
     id: stack
 
-    property Wayfinch app
     property Navigator navigator
-    property ScreenCatalog catalog
     property bool drawn: false
 
     function pushEntry(index: int, operation: int) {
-        stack.push(stack.catalog.component(stack.navigator.screenAt(index)), {
-            app: stack.app,
+        stack.push(stack.navigator.drawingAt(index), {
             navigator: stack.navigator,
             dataObject: stack.navigator.dataAt(index),
             viewModel: stack.navigator.viewModelAt(index)

@@ -10,9 +10,9 @@ Screen {
     navigationItems: [
         ToolButton {
             objectName: "btnHome"
-            icon.source: view.app ? view.app.homeIcon : ""
+            icon.source: "qrc:/qt/qml/Wayfinch/images/home.svg"
             icon.color: "white"
-            onClicked: view.app.goHome()
+            onClicked: view.navigator.goHome()
         }
     ]
 }

@@ -6,13 +6,13 @@
 
 #include <QUrl>
 
-ActCallout *ActCallout::show(Platform *platform, const Record &record, const QRectF &anchor)
+ActCallout *ActCallout::show(PopUpManager *popUps, Platform *platform, const Record &record, const QRectF &anchor)
 {
     auto *callout = new ActCallout;
     callout->m_platform = platform;
     callout->m_data = record;
     callout->m_anchor = anchor;
-    callout->open();
+    callout->open(popUps);
     return callout;
 }
 
@@ -39,7 +39,7 @@ void ActCallout::call()
 
 void ActCallout::email()
 {
-    FormEmailContent::show({}, m_data, m_platform);
+    FormEmailContent::show(manager(), {}, m_data, m_platform);
 }
 
 void ActCallout::outsideTapped()

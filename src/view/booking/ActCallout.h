@@ -25,7 +25,7 @@ class ActCallout : public BaseSkinnablePopUpContainer
 public:
     // record: the CartItem whose `date` is the tapped entry; platform: the
     // device the hand-offs go to.
-    static ActCallout *show(Platform *platform, const Record &record, const QRectF &anchor = QRectF());
+    static ActCallout *show(PopUpManager *popUps, Platform *platform, const Record &record, const QRectF &anchor = QRectF());
 
     Record data() const;
     QRectF anchor() const;

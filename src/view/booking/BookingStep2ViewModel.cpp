@@ -1,6 +1,6 @@
 #include "view/booking/BookingStep2ViewModel.h"
 
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -31,10 +31,12 @@ QDate firstEntryDate(const RecordList &list)
 }
 }
 
-BookingStep2ViewModel::BookingStep2ViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QDate today,
+BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today,
                                              QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_platform(platform)
     , m_navigator(navigator)
     , m_today(today)
     , m_getAvability(new ResourceLoader(this))
@@ -49,7 +51,7 @@ BookingStep2ViewModel::BookingStep2ViewModel(Wayfinch *app, Navigator *navigator
     // A tour booked again from a detail screen whose record already went
     // into the cart: the new booking must not rewrite the stored one, nor be
     // the same cart entry twice, so it goes on as a record of its own.
-    const DataPerson *person = m_app && m_app->model() ? m_app->model()->dataPerson() : nullptr;
+    const DataPerson *person = m_model->dataPerson();
     if (!CartItem(item).editSearch() && person && person->myCartData().indexOf(item) >= 0)
         item = item.deepCopy();
     setData(item);
@@ -59,7 +61,7 @@ BookingStep2ViewModel::BookingStep2ViewModel(Wayfinch *app, Navigator *navigator
 BookingStep2ViewModel::~BookingStep2ViewModel()
 {
     if (m_loading)
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_popUps);
 }
 
 QDate BookingStep2ViewModel::previousMonth(QDate current, QDate today)
@@ -134,7 +136,7 @@ QString BookingStep2ViewModel::dateLabel() const
 
 QVariantList BookingStep2ViewModel::rows() const
 {
-    const QString code = BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr);
+    const QString code = BookingScreen::displayCurrencyCode(m_model);
     QVariantList rows;
     for (int i = 0; i < m_dateList.size(); ++i)
         rows.append(rowFor(AvailabilityDate(m_dateList.recordAt(i)), code));
@@ -173,12 +175,12 @@ void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
     AvailabilityDate entry(m_dateList.recordAt(index));
     m_data.setDate(entry);
     if (entry.statusIs(0)) {
-        ActCallout::show(m_app ? m_app->platform() : nullptr, m_data.record(), anchor);
+        ActCallout::show(m_popUps, m_platform, m_data.record(), anchor);
         return;
     }
     entry.setTanggal(WireFormat::parseServerDate(entry.tgl()).startOfDay());
     m_loading = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     m_getPaxData->setUrl(entry.linkmaxpax());
     m_getPaxData->execute();
 }
@@ -247,7 +249,7 @@ void BookingStep2ViewModel::getService()
     if (address.isNull())
         return;
     m_loading = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     m_getAvability->setUrl(address);
     m_getAvability->execute();
 }
@@ -287,7 +289,7 @@ void BookingStep2ViewModel::requestFailed()
 void BookingStep2ViewModel::endLoad()
 {
     m_loading = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }
 
 QDate BookingStep2ViewModel::today() const
@@ -299,6 +301,5 @@ void BookingStep2ViewModel::openPassengers()
 {
     if (!m_navigator)
         return;
-    m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()),
-                          new BookingViewModel(m_app, m_navigator, m_data.record()));
+    m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()));
 }

@@ -11,9 +11,11 @@
 #include <QVariantList>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
+class Platform;
 class Navigator;
 class ResourceLoader;
-class Wayfinch;
 
 // The first booking step: the tour's bookable dates month by month. A
 // bookable date loads its passenger categories and opens the passengers
@@ -46,7 +48,7 @@ public:
     // (under edit also date, pax, … and editSearch); navigator: the stack the
     // screen is on. today: the day the month rules count from; invalid for
     // the device's today.
-    BookingStep2ViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QDate today = {},
+    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today = {},
                           QObject *parent = nullptr);
     ~BookingStep2ViewModel() override;
 
@@ -104,7 +106,9 @@ private:
     QDate today() const;
     void openPassengers();
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    Platform *m_platform;
     QPointer<Navigator> m_navigator;
     CartItem m_data;
     RecordList m_dateList;

@@ -1,7 +1,7 @@
 #include "view/booking/BookingStep3ViewModel.h"
 
 #include "platform/Settings.h"
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -28,10 +28,13 @@ QUrl icon(const char *name)
 }
 }
 
-BookingStep3ViewModel::BookingStep3ViewModel(Wayfinch *app, Navigator *navigator, const Record &record,
+BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
                                              QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_settings(settings)
+    , m_shell(shell)
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
@@ -55,8 +58,8 @@ BookingStep3ViewModel::BookingStep3ViewModel(Wayfinch *app, Navigator *navigator
     connect(m_getPickup, &Task::fault, this, &BookingStep3ViewModel::pickupFailed);
 
     if (m_navigator) {
-        // Pushed right after it is made: its place is one above the stack's top.
-        m_ownDepth = m_navigator->depth() + 1;
+        // Made as its screen is pushed: it stands on top of the stack.
+        m_ownDepth = m_navigator->depth();
         connect(m_navigator, &Navigator::depthChanged, this, &BookingStep3ViewModel::navigatorChanged);
     }
     receive();
@@ -66,7 +69,7 @@ BookingStep3ViewModel::BookingStep3ViewModel(Wayfinch *app, Navigator *navigator
 BookingStep3ViewModel::~BookingStep3ViewModel()
 {
     if (m_loading)
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_popUps);
 }
 
 double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
@@ -108,7 +111,7 @@ QVariantList BookingStep3ViewModel::boxPass() const
 
 QVariantList BookingStep3ViewModel::dataSurchage() const
 {
-    const QString code = BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr);
+    const QString code = BookingScreen::displayCurrencyCode(m_model);
     QVariantList rows;
     const RecordList surcharges = m_data.surchage();
     for (int i = 0; i < surcharges.size(); ++i) {
@@ -132,7 +135,7 @@ double BookingStep3ViewModel::totalCount() const
 
 QString BookingStep3ViewModel::totalText() const
 {
-    return PriceText::withCurrency(BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr),
+    return PriceText::withCurrency(BookingScreen::displayCurrencyCode(m_model),
                                    m_totalCount);
 }
 
@@ -196,22 +199,22 @@ void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
 
 void BookingStep3ViewModel::addToCartClick()
 {
-    if (m_currentState != BookingScreen::NORMAL || !m_disabledButton || !m_app)
+    if (m_currentState != BookingScreen::NORMAL || !m_disabledButton)
         return;
     addToCart();
 }
 
 void BookingStep3ViewModel::bookNowClick()
 {
-    if (m_currentState != BookingScreen::NORMAL || !m_disabledButton || !m_app)
+    if (m_currentState != BookingScreen::NORMAL || !m_disabledButton)
         return;
-    ModelLocator *model = m_app->model();
+    ModelLocator *model = m_model;
     DataPerson *person = model->dataPerson();
     if (!person)
         return;
     person->removeDirectBookings();
     if (!person->myCartData().isEmpty()) {
-        Alert::show(CART_NOT_EMPTY);
+        Alert::show(m_popUps, CART_NOT_EMPTY);
         addToCart();
         return;
     }
@@ -220,19 +223,19 @@ void BookingStep3ViewModel::bookNowClick()
     person->addCartItem(m_data.record());
     model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
     if (m_navigator)
-        BookingFormViewModel::pushOnto(m_app, m_navigator);
+        m_navigator->pushView(BookingFormViewModel::SCREEN);
 }
 
 void BookingStep3ViewModel::updateClick()
 {
-    if (m_currentState != BookingScreen::UPDATED_CART || !m_app)
+    if (m_currentState != BookingScreen::UPDATED_CART)
         return;
     storeFields();
     // The cart may have changed while the item was under edit: the copy goes
     // back over the item it was taken from, never over whatever now stands
     // at its old position.
-    const CartEdit::Outcome outcome = CartEdit::writeBack(m_app->model()->dataPerson(), m_data.record());
-    Alert::show(outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
+    const CartEdit::Outcome outcome = CartEdit::writeBack(m_model->dataPerson(), m_data.record());
+    Alert::show(m_popUps, outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
     if (m_navigator)
         m_navigator->popView(3);
 }
@@ -295,10 +298,8 @@ void BookingStep3ViewModel::setTotal(double total)
     m_totalCount = total;
     m_data.setTotalCount(total);
     // A stored item's total is part of the stored record.
-    if (m_app) {
-        if (DataPerson *person = m_app->model()->dataPerson(); person && person->myCartData().indexOf(m_data.record()) >= 0)
-            person->notifyChanged();
-    }
+    if (DataPerson *person = m_model->dataPerson(); person && person->myCartData().indexOf(m_data.record()) >= 0)
+        person->notifyChanged();
     emit totalCountChanged();
 }
 
@@ -329,12 +330,12 @@ void BookingStep3ViewModel::choosePickup(const PickupOption &pickup)
 
 void BookingStep3ViewModel::pickupTyped()
 {
-    if (!m_app || m_txtEmail->text().size() < MIN_PICKUP_LENGTH)
+    if (m_txtEmail->text().size() < MIN_PICKUP_LENGTH)
         return;
     const TourSummary result = m_data.result();
-    m_currentUrl = ServerApi::pickupBaseUrl(m_app->settings()->apiBase(), result.idxExcur(), result.idxSub());
+    m_currentUrl = ServerApi::pickupBaseUrl(m_settings->apiBase(), result.idxExcur(), result.idxSub());
     m_loading = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     m_getPickup->setUrl(m_currentUrl + ServerApi::encode(m_txtEmail->text()));
     m_getPickup->execute();
 }
@@ -342,10 +343,10 @@ void BookingStep3ViewModel::pickupTyped()
 void BookingStep3ViewModel::pickupAnswered()
 {
     m_loading = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
     const RecordList places = RecordList::fromJsonText(m_getPickup->resultObject().toString());
     QPointer<BookingStep3ViewModel> self(this);
-    ListDropdown::show(places, QString(),
+    ListDropdown::show(m_popUps, places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));
@@ -356,7 +357,7 @@ void BookingStep3ViewModel::pickupAnswered()
 void BookingStep3ViewModel::pickupFailed()
 {
     m_loading = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }
 
 void BookingStep3ViewModel::storeFields()
@@ -370,7 +371,7 @@ void BookingStep3ViewModel::storeFields()
 
 void BookingStep3ViewModel::addToCart()
 {
-    DataPerson *person = m_app->model()->dataPerson();
+    DataPerson *person = m_model->dataPerson();
     if (!person)
         return;
     storeFields();
@@ -381,9 +382,9 @@ void BookingStep3ViewModel::addToCart()
         person->addCartItem(m_data.record());
     else
         person->notifyChanged();
-    m_app->dispatchUpdateCart();
+    m_shell->dispatchUpdateCart();
     QPointer<BookingStep3ViewModel> self(this);
-    Alert::show(ADDED, QStringLiteral("Information"), Alert::OK, [self](unsigned) {
+    Alert::show(m_popUps, ADDED, QStringLiteral("Information"), Alert::OK, [self](unsigned) {
         if (self)
             self->closeAfterStore();
     });

@@ -10,9 +10,12 @@
 #include <QVariantList>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
+class Settings;
+class Shell;
 class Navigator;
 class ResourceLoader;
-class Wayfinch;
 
 // The booking form: the party, the surcharges with a running total, the
 // pickup search, a meeting point where the pickup asks for one, and a note.
@@ -55,7 +58,7 @@ public:
     static constexpr int MIN_PICKUP_LENGTH = 3;
 
     // record: a CartItem with travelers, surchage and price.
-    BookingStep3ViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, QObject *parent = nullptr);
     ~BookingStep3ViewModel() override;
 
     // gt_sell of the price plus the price of every selected surcharge.
@@ -109,7 +112,10 @@ private:
     void addToCart();
     void closeAfterStore();
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    const Settings *m_settings;
+    Shell *m_shell;
     QPointer<Navigator> m_navigator;
     CartItem m_data;
     QString m_currentState;

@@ -1,7 +1,7 @@
 #include "view/booking/BookingViewModel.h"
 
 #include "platform/Settings.h"
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
@@ -38,9 +38,11 @@ bool allHaveAges(const QList<RenderAgeDropDown *> &pickers)
 }
 }
 
-BookingViewModel::BookingViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QObject *parent)
+BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_settings(settings)
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
@@ -67,7 +69,7 @@ BookingViewModel::BookingViewModel(Wayfinch *app, Navigator *navigator, const Re
             else
                 Record(category.record()).remove(QStringLiteral("traveler"));
         }
-        auto *row = new ComponentPax(category, editMode, this);
+        auto *row = new ComponentPax(m_popUps, category, editMode, this);
         connect(row, &ComponentPax::generateAge, this, &BookingViewModel::generateAge);
         connect(row, &ComponentPax::generateAgeInfant, this, &BookingViewModel::generateAgeInfant);
         m_boxTravelers.append(row);
@@ -80,7 +82,7 @@ BookingViewModel::BookingViewModel(Wayfinch *app, Navigator *navigator, const Re
 BookingViewModel::~BookingViewModel()
 {
     if (m_loading)
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_popUps);
 }
 
 QList<PriceGroup> BookingViewModel::priceGroups(const RecordList &travelers)
@@ -233,27 +235,27 @@ ParalelTask *BookingViewModel::parTask() const
 
 void BookingViewModel::nextClick()
 {
-    if (!m_app || m_loading)
+    if (m_loading)
         return;
     if (m_children > 0 && !allHaveAges(m_contBox)) {
-        Alert::show(NO_CHILD_AGE, CHECK_TITLE);
+        Alert::show(m_popUps, NO_CHILD_AGE, CHECK_TITLE);
         return;
     }
     if (m_infants > 0 && !allHaveAges(m_contBoxInfant)) {
-        Alert::show(NO_INFANT_AGE, CHECK_TITLE);
+        Alert::show(m_popUps, NO_INFANT_AGE, CHECK_TITLE);
         return;
     }
     rebuildTravelers();
 
-    const QString currency = BookingScreen::storedCurrencyCode(m_app->model());
+    const QString currency = BookingScreen::storedCurrencyCode(m_model);
     const QString priceAddress = generatelinkPrice(m_data, currency);
     // A price link without its records key cannot be asked; nothing is sent.
     if (priceAddress.isNull())
         return;
     m_loading = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     m_getPrice->setUrl(priceAddress);
-    m_getSurchage->setUrl(surchargeAddress(m_app->settings()->apiBase(), m_data, currency, m_adults, m_children));
+    m_getSurchage->setUrl(surchargeAddress(m_settings->apiBase(), m_data, currency, m_adults, m_children));
     m_parTask->execute();
 }
 
@@ -302,7 +304,7 @@ void BookingViewModel::rebuildPickers(QList<RenderAgeDropDown *> &pickers, const
     const RecordList choices = RenderAgeDropDown::generateAge(category.agefrom(), category.ageto());
     const RecordList stored = m_data.editSearch() ? category.traveler().age() : RecordList();
     for (int k = 1; k <= count; ++k) {
-        auto *picker = new RenderAgeDropDown(choices, k, this);
+        auto *picker = new RenderAgeDropDown(m_popUps, choices, k, this);
         const Record age = stored.recordAt(k - 1);
         if (!age.isNull())
             picker->setSelectedAge(age);
@@ -346,8 +348,7 @@ void BookingViewModel::bothAnswered()
     m_data.setPrice(PriceQuote(Record::fromJsonText(m_getPrice->resultObject().toString())));
     if (!(m_data.price().gtSell() > 0) || !m_navigator)
         return;
-    m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()),
-                          new BookingStep3ViewModel(m_app, m_navigator, m_data.record()));
+    m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()));
 }
 
 void BookingViewModel::requestFailed()
@@ -359,5 +360,5 @@ void BookingViewModel::requestFailed()
 void BookingViewModel::endLoad()
 {
     m_loading = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }

@@ -13,10 +13,12 @@
 #include <QVariantList>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
+class Settings;
 class Navigator;
 class ParalelTask;
 class ResourceLoader;
-class Wayfinch;
 
 // The second booking step: how many travel of each passenger category on the
 // chosen date, and each child's and infant's age. Next writes the travellers
@@ -46,7 +48,7 @@ public:
     static inline const QString CHECK_TITLE = QStringLiteral("Informations");
 
     // record: a CartItem with date (and tanggal) and pax.
-    BookingViewModel(Wayfinch *app, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent = nullptr);
     ~BookingViewModel() override;
 
     // The price link of the record's date with the price records of its
@@ -96,7 +98,9 @@ private:
     void requestFailed();
     void endLoad();
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    const Settings *m_settings;
     QPointer<Navigator> m_navigator;
     CartItem m_data;
     QString m_currentState;

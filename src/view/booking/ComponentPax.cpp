@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-ComponentPax::ComponentPax(const PassengerCategory &category, bool editMode, QObject *parent)
+ComponentPax::ComponentPax(PopUpManager *popUps, const PassengerCategory &category, bool editMode, QObject *parent)
     : QObject(parent)
+    , m_popUps(popUps)
     , m_category(category)
 {
     setObjectName(QStringLiteral("pax_") + category.aci());
@@ -59,7 +60,7 @@ void ComponentPax::minus()
         if (m_sumPax > m_category.minpax())
             setSumPax(m_sumPax - 1);
         else
-            Alert::show(minimumMessage(m_category.minpax()));
+            Alert::show(m_popUps, minimumMessage(m_category.minpax()));
         return;
     }
     if (m_sumPax > 0)

@@ -9,6 +9,8 @@
 // minus, the count and plus. Adults cannot go below the category's minpax;
 // children and infants tell the screen of every press, so that it rebuilds
 // their age pickers.
+class PopUpManager;
+
 class ComponentPax : public QObject
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ class ComponentPax : public QObject
 public:
     // editMode: start from the category's `traveler` (the cart item's group
     // at the same position), when it has one.
-    ComponentPax(const PassengerCategory &category, bool editMode, QObject *parent = nullptr);
+    ComponentPax(PopUpManager *popUps, const PassengerCategory &category, bool editMode, QObject *parent = nullptr);
 
     static QString minimumMessage(double minpax);
 
@@ -47,6 +49,7 @@ private:
     void setSumPax(int count);
     void signalAges();
 
+    PopUpManager *m_popUps;
     PassengerCategory m_category;
     int m_sumPax = 0;
 };

@@ -1,5 +1,7 @@
 #include "view/booking/FormEmailContent.h"
 
+#include "view/base/PopUpManager.h"
+
 #include "platform/Platform.h"
 #include "task/ServerApi.h"
 #include "view/component/Alert.h"
@@ -10,25 +12,20 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QPointer<FormEmailContent> g_current;
-}
-
-FormEmailContent *FormEmailContent::show(CloseHandler onClose, const Record &detail, Platform *platform)
+FormEmailContent *FormEmailContent::show(PopUpManager *popUps, CloseHandler onClose, const Record &detail, Platform *platform)
 {
     auto *form = new FormEmailContent;
-    g_current = form;
     form->m_detail = detail;
     form->m_platform = platform;
     if (onClose)
         form->setClosedCallback([onClose](const QVariant &) { onClose(); });
-    form->open();
+    form->open(popUps);
     return form;
 }
 
-FormEmailContent *FormEmailContent::current()
+FormEmailContent *FormEmailContent::current(const PopUpManager *popUps)
 {
-    return g_current;
+    return popUps->latest<FormEmailContent>();
 }
 
 QString FormEmailContent::subjectFor(const Record &detail)
@@ -86,7 +83,7 @@ void FormEmailContent::minus(const QString &name)
     if (!count)
         return;
     if (count == &m_adults && m_adults <= 1) {
-        Alert::show(MINIMUM_ADULTS);
+        Alert::show(manager(), MINIMUM_ADULTS);
         return;
     }
     if (*count <= 0)

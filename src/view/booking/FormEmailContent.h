@@ -33,8 +33,8 @@ public:
 
     // detail: the CartItem whose `date` is the tapped on-request entry and
     // whose `result` is the tour.
-    static FormEmailContent *show(CloseHandler onClose, const Record &detail, Platform *platform);
-    static FormEmailContent *current();
+    static FormEmailContent *show(PopUpManager *popUps, CloseHandler onClose, const Record &detail, Platform *platform);
+    static FormEmailContent *current(const PopUpManager *popUps);
 
     // The request as handed to the mail client.
     static QString subjectFor(const Record &detail);

@@ -8,8 +8,9 @@
 
 #include <cmath>
 
-RenderAgeDropDown::RenderAgeDropDown(const RecordList &choices, int number, QObject *parent)
+RenderAgeDropDown::RenderAgeDropDown(PopUpManager *popUps, const RecordList &choices, int number, QObject *parent)
     : QObject(parent)
+    , m_popUps(popUps)
     , m_choices(choices)
     , m_number(number)
     , m_btnAge(new InputFieldSearch(this))
@@ -85,7 +86,7 @@ bool RenderAgeDropDown::hasAge() const
 void RenderAgeDropDown::open()
 {
     QPointer<RenderAgeDropDown> self(this);
-    ListDropdown::show(m_choices, QString(),
+    ListDropdown::show(m_popUps, m_choices, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->setSelectedAge(result->item);

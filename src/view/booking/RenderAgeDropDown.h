@@ -9,6 +9,8 @@
 // One child's or infant's age: a tap-to-choose field that opens the list of
 // ages of the category. A new picker starts with no age, or, while a cart
 // item is edited, with the age stored at its position.
+class PopUpManager;
+
 class RenderAgeDropDown : public QObject
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     static inline const QString NO_AGE = QStringLiteral("Select age");
 
     // choices: the AgeOptions offered; number: 1, 2, … within its block.
-    RenderAgeDropDown(const RecordList &choices, int number, QObject *parent = nullptr);
+    RenderAgeDropDown(PopUpManager *popUps, const RecordList &choices, int number, QObject *parent = nullptr);
     ~RenderAgeDropDown() override;
 
     // One AgeOption for each age from agefrom to ageto, both included,
@@ -46,6 +48,7 @@ signals:
     void selectedAgeChanged();
 
 private:
+    PopUpManager *m_popUps;
     RecordList m_choices;
     int m_number;
     InputFieldSearch *m_btnAge;

@@ -1,23 +1,21 @@
 #include "view/checkout/ActiveScreenWatch.h"
 
-#include "app/Wayfinch.h"
 #include "view/base/Navigator.h"
 
-ActiveScreenWatch::ActiveScreenWatch(Wayfinch *app, Navigator *navigator, int position, QObject *parent)
+ActiveScreenWatch::ActiveScreenWatch(Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
-    , m_app(app)
     , m_navigator(navigator)
     , m_position(position)
 {
-    if (m_app)
-        connect(m_app, &Wayfinch::selectedIndexChanged, this, &ActiveScreenWatch::check);
-    if (m_navigator)
+    if (m_navigator) {
+        connect(m_navigator, &Navigator::selectedChanged, this, &ActiveScreenWatch::check);
         connect(m_navigator, &Navigator::depthChanged, this, &ActiveScreenWatch::check);
+    }
 }
 
 bool ActiveScreenWatch::isActive() const
 {
-    return m_app && m_navigator && m_app->selectedNavigator() == m_navigator
+    return m_navigator && m_navigator->isSelected()
         && m_navigator->depth() == m_position + 1;
 }
 

@@ -4,7 +4,6 @@
 #include <QPointer>
 
 class Navigator;
-class Wayfinch;
 
 // Tells a screen's view-model each time its screen becomes the one the
 // traveller sees: its tab is selected and nothing covers it on its stack.
@@ -16,7 +15,7 @@ class ActiveScreenWatch : public QObject
 
 public:
     // position: the screen's place on the navigator's stack, from 0.
-    ActiveScreenWatch(Wayfinch *app, Navigator *navigator, int position, QObject *parent = nullptr);
+    ActiveScreenWatch(Navigator *navigator, int position, QObject *parent = nullptr);
 
     bool isActive() const;
     // Sends activated() now when the screen is already active (a first
@@ -29,7 +28,6 @@ signals:
 private:
     void check();
 
-    QPointer<Wayfinch> m_app;
     QPointer<Navigator> m_navigator;
     int m_position;
     bool m_started = false;

@@ -1,6 +1,6 @@
 #include "view/checkout/BookingFormViewModel.h"
 
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "business/EmailCheck.h"
 #include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
@@ -21,18 +21,12 @@ QString filled(const QString &stored)
 }
 }
 
-BookingFormViewModel *BookingFormViewModel::pushOnto(Wayfinch *app, Navigator *navigator)
-{
-    auto *form = new BookingFormViewModel(app, navigator, navigator->depth());
-    navigator->pushView(SCREEN, {}, form);
-    return form;
-}
-
-BookingFormViewModel::BookingFormViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent)
+BookingFormViewModel::BookingFormViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
     , m_navigator(navigator)
-    , m_watch(new ActiveScreenWatch(app, navigator, position, this))
+    , m_watch(new ActiveScreenWatch(navigator, position, this))
     , m_txtfirstname(makeField("txtfirstname", u"First name"_s, u"default"_s, u"next"_s))
     , m_txtlastname(makeField("txtlastname", u"Last name"_s, u"default"_s, u"next"_s))
     , m_txtMobile(makeField("txtMobile", u"Mobile phone"_s, u"phone"_s, u"next"_s))
@@ -84,7 +78,7 @@ QString BookingFormViewModel::check() const
 
 void BookingFormViewModel::fill()
 {
-    const DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    const DataPerson *person = m_model->dataPerson();
     const PersonInfo *guest = person ? person->personInfo() : nullptr;
     if (!guest)
         return;
@@ -96,15 +90,15 @@ void BookingFormViewModel::fill()
 
 void BookingFormViewModel::nextClick()
 {
-    if (!m_app || !m_navigator)
+    if (!m_navigator)
         return;
     const QString failure = check();
     if (!failure.isNull()) {
-        Alert::show(failure);
+        Alert::show(m_popUps, failure);
         return;
     }
     save();
-    PaymentViewModel::pushOnto(m_app, m_navigator);
+    m_navigator->pushView(PaymentViewModel::SCREEN);
 }
 
 void BookingFormViewModel::backClick()
@@ -116,10 +110,8 @@ void BookingFormViewModel::backClick()
 
 void BookingFormViewModel::clearClick()
 {
-    if (m_app) {
-        if (DataPerson *person = m_app->model()->dataPerson())
-            person->setPersonInfo(nullptr);
-    }
+    if (DataPerson *person = m_model->dataPerson())
+        person->setPersonInfo(nullptr);
     for (InputFieldSearch *field : {m_txtfirstname, m_txtlastname, m_txtMobile, m_txtEmail})
         field->setText(QString());
 }
@@ -144,7 +136,7 @@ InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QStrin
 
 void BookingFormViewModel::save()
 {
-    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    DataPerson *person = m_model->dataPerson();
     if (!person)
         return;
     person->setPersonInfo(SALUTATION, m_txtfirstname->text(), m_txtlastname->text(), NO_PHONE, m_txtMobile->text(),

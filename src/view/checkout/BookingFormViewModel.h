@@ -4,10 +4,11 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
 class ActiveScreenWatch;
 #include "view/component/InputFieldSearch.h"
 class Navigator;
-class Wayfinch;
 
 // The first step of every checkout: the lead guest's name, mobile number and
 // e-mail address. Whatever leaves the screen stores the four fields, so a
@@ -17,7 +18,7 @@ class BookingFormViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Pushed with BookingFormViewModel::pushOnto()")
+    QML_UNCREATABLE("Made when its screen is pushed")
     Q_PROPERTY(InputFieldSearch *txtfirstname READ txtfirstname CONSTANT)
     Q_PROPERTY(InputFieldSearch *txtlastname READ txtlastname CONSTANT)
     Q_PROPERTY(InputFieldSearch *txtMobile READ txtMobile CONSTANT)
@@ -37,10 +38,9 @@ public:
 
     // Pushes the guest form, with its view-model, onto the navigator: the
     // cart's checkout and book now both open it this way.
-    static BookingFormViewModel *pushOnto(Wayfinch *app, Navigator *navigator);
 
     // position: the screen's place on the navigator's stack.
-    BookingFormViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent = nullptr);
+    BookingFormViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, int position, QObject *parent = nullptr);
 
     InputFieldSearch *txtfirstname() const;
     InputFieldSearch *txtlastname() const;
@@ -63,7 +63,8 @@ private:
                                 const QString &returnKey);
     void save();
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
     InputFieldSearch *m_txtfirstname;

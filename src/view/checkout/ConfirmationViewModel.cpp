@@ -1,23 +1,16 @@
 #include "view/checkout/ConfirmationViewModel.h"
 
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
 
 using namespace Qt::StringLiterals;
 
-ConfirmationViewModel *ConfirmationViewModel::pushOnto(Wayfinch *app, Navigator *navigator,
-                                                       const Record &confirmation)
-{
-    auto *view = new ConfirmationViewModel(app, navigator, confirmation);
-    navigator->pushView(SCREEN, QVariant::fromValue(confirmation), view);
-    return view;
-}
-
-ConfirmationViewModel::ConfirmationViewModel(Wayfinch *app, Navigator *navigator, const Record &confirmation,
+ConfirmationViewModel::ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,
                                              QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_shell(shell)
     , m_navigator(navigator)
     , m_msg(confirmation.text(u"msg"_s))
 {
@@ -35,12 +28,12 @@ int ConfirmationViewModel::screensToClose(const QString &historyBooking)
 
 void ConfirmationViewModel::doneClick()
 {
-    if (!m_app || !m_navigator)
+    if (!m_navigator)
         return;
-    const QString history = m_app->model()->historyBooking();
+    const QString history = m_model->historyBooking();
     // This object goes with its screen: nothing of it is read after the pop.
-    Wayfinch *app = m_app;
+    Shell *shell = m_shell;
     m_navigator->popView(screensToClose(history));
     if (history == ModelLocator::FROM_SEARCH || history == ModelLocator::FROM_CART)
-        app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        shell->setSelectedIndex(Shell::SEARCH_TAB);
 }

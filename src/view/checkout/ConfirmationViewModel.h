@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class Shell;
 class Navigator;
-class Wayfinch;
 
 // The end of a checkout: the server's message, and one button that unwinds
 // the booking screens and, unless the tour was found near the device, shows
@@ -22,9 +23,8 @@ class ConfirmationViewModel : public QObject
 public:
     static inline const QString SCREEN = QStringLiteral("ConfirmationView");
 
-    static ConfirmationViewModel *pushOnto(Wayfinch *app, Navigator *navigator, const Record &confirmation);
 
-    ConfirmationViewModel(Wayfinch *app, Navigator *navigator, const Record &confirmation,
+    ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,
                           QObject *parent = nullptr);
 
     QString txtConfirmation() const;
@@ -37,7 +37,8 @@ public:
     Q_INVOKABLE void doneClick();
 
 private:
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    Shell *m_shell;
     QPointer<Navigator> m_navigator;
     QString m_msg;
 };

@@ -1,7 +1,7 @@
 #include "view/checkout/PaymentViewModel.h"
 
 #include "platform/Settings.h"
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "business/BookingAnswer.h"
 #include "business/CardCheck.h"
 #include "business/CartSenderGenerator.h"
@@ -38,18 +38,14 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel *PaymentViewModel::pushOnto(Wayfinch *app, Navigator *navigator)
-{
-    auto *payment = new PaymentViewModel(app, navigator, navigator->depth());
-    navigator->pushView(SCREEN, {}, payment);
-    return payment;
-}
-
-PaymentViewModel::PaymentViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_settings(settings)
+    , m_shell(shell)
     , m_navigator(navigator)
-    , m_watch(new ActiveScreenWatch(app, navigator, position, this))
+    , m_watch(new ActiveScreenWatch(navigator, position, this))
     , m_cmbPayment(makeField("cmbPayment", QString(), "credit-card", false))
     , m_txtccnumber(makeField("txtccnumber", u"Card number"_s, nullptr, true))
     , m_txtExpDate(makeField("txtExpDate", QString(), "event", false))
@@ -90,7 +86,7 @@ PaymentViewModel::PaymentViewModel(Wayfinch *app, Navigator *navigator, int posi
 PaymentViewModel::~PaymentViewModel()
 {
     if (m_isFiring)
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_popUps);
 }
 
 RecordList PaymentViewModel::cardTypes()
@@ -154,7 +150,7 @@ QDateTime PaymentViewModel::dateStart() const
 
 QString PaymentViewModel::termsUrl() const
 {
-    return m_app ? m_app->settings()->termsUrl() : QString();
+    return m_settings->termsUrl();
 }
 
 QString PaymentViewModel::lblName() const
@@ -180,7 +176,7 @@ QString PaymentViewModel::cardType() const
 
 void PaymentViewModel::fill()
 {
-    const DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    const DataPerson *person = m_model->dataPerson();
     const PaymentInfo *card = person ? person->paymentInfo() : nullptr;
     if (!card)
         return;
@@ -206,7 +202,7 @@ void PaymentViewModel::fill()
 void PaymentViewModel::paymentClick()
 {
     QPointer<PaymentViewModel> self(this);
-    ListDropdown::show(cardTypes(), QString(), [self](const std::optional<PickerResult> &result) {
+    ListDropdown::show(m_popUps, cardTypes(), QString(), [self](const std::optional<PickerResult> &result) {
         if (!self || !result)
             return;
         self->chooseCardType(result->item.text(u"value"_s));
@@ -217,7 +213,7 @@ void PaymentViewModel::paymentClick()
 void PaymentViewModel::expDateClick()
 {
     QPointer<PaymentViewModel> self(this);
-    DateComponent::show(
+    DateComponent::show(m_popUps, 
         m_dateStart,
         [self](const std::optional<QDateTime> &date) {
             if (!self || !date)
@@ -232,18 +228,18 @@ void PaymentViewModel::expDateClick()
 
 void PaymentViewModel::nextClick()
 {
-    if (!m_app || m_isFiring)
+    if (m_isFiring)
         return;
     if (!CardCheck::isValid(m_txtccnumber->text(), cardType())) {
-        Alert::show(BAD_CARD);
+        Alert::show(m_popUps, BAD_CARD);
         return;
     }
     if (!m_checkCOnfirm) {
-        Alert::show(NO_TERMS);
+        Alert::show(m_popUps, NO_TERMS);
         return;
     }
     QPointer<PaymentViewModel> self(this);
-    Alert::show(VERIFY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO, [self](unsigned pressed) {
+    Alert::show(m_popUps, VERIFY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO, [self](unsigned pressed) {
         if (self && pressed == Alert::YES)
             self->submit();
     });
@@ -258,10 +254,8 @@ void PaymentViewModel::backClick()
 
 void PaymentViewModel::clearClick()
 {
-    if (m_app) {
-        if (DataPerson *person = m_app->model()->dataPerson())
-            person->setPaymentInfo(nullptr);
-    }
+    if (DataPerson *person = m_model->dataPerson())
+        person->setPaymentInfo(nullptr);
     chooseCardType(u"Visa"_s);
     for (InputFieldSearch *field : {m_txtccnumber, m_txtvcc, m_txtName, m_txtAddress, m_txtCity, m_txtState,
                                     m_txtZipCode, m_txtCountry})
@@ -278,7 +272,7 @@ bool PaymentViewModel::backKeyHandler()
 
 void PaymentViewModel::termsClick(const QString &link)
 {
-    TermConditionPopUp::show(link.isEmpty() ? termsUrl() : link);
+    TermConditionPopUp::show(m_popUps, link.isEmpty() ? termsUrl() : link);
 }
 
 InputFieldSearch *PaymentViewModel::makeField(const char *name, const QString &prompt, const char *iconName,
@@ -315,7 +309,7 @@ void PaymentViewModel::setExpiry(const QDate &date)
 
 void PaymentViewModel::save()
 {
-    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    DataPerson *person = m_model->dataPerson();
     if (!person)
         return;
     // The prompt is no expiry: an unchosen one is stored as none.
@@ -328,10 +322,10 @@ void PaymentViewModel::save()
 void PaymentViewModel::submit()
 {
     save();
-    DataPerson *person = m_app->model()->dataPerson();
+    DataPerson *person = m_model->dataPerson();
     // Back from the confirmation finds this screen over an emptied cart.
     if (!person || person->myCartData().isEmpty()) {
-        Alert::show(EMPTY_CART);
+        Alert::show(m_popUps, EMPTY_CART);
         return;
     }
     const QString record = CartSenderGenerator().generate(person);
@@ -340,38 +334,38 @@ void PaymentViewModel::submit()
     const QString address = ServerApi::bookingLink(linkSave, record, email);
     // A save link without its two keys has nowhere to put the booking.
     if (address.isNull()) {
-        Alert::show(NOT_CONFIRMED);
+        Alert::show(m_popUps, NOT_CONFIRMED);
         return;
     }
     m_payCart->setUrl(address);
     m_payCart->execute();
     setFiring(true);
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
 }
 
 void PaymentViewModel::payAnswered()
 {
     setFiring(false);
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
     const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
     if (confirmation.isNull()) {
-        Alert::show(NOT_CONFIRMED);
+        Alert::show(m_popUps, NOT_CONFIRMED);
         return;
     }
-    ModelLocator *model = m_app->model();
+    ModelLocator *model = m_model;
     DataPerson *person = model->dataPerson();
     person->removeDirectBookings();
     if (model->historyBooking() == ModelLocator::FROM_CART)
         person->clearCart();
-    m_app->dispatchUpdateCart();
+    m_shell->dispatchUpdateCart();
     if (m_navigator)
-        ConfirmationViewModel::pushOnto(m_app, m_navigator, confirmation);
+        m_navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(confirmation));
 }
 
 void PaymentViewModel::payFailed()
 {
     setFiring(false);
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }
 
 void PaymentViewModel::setFiring(bool firing)

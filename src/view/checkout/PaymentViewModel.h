@@ -8,11 +8,14 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
+class Settings;
+class Shell;
 class ActiveScreenWatch;
 #include "view/component/InputFieldSearch.h"
 class Navigator;
 class ResourceLoader;
-class Wayfinch;
 
 // The last checkout step: the card and the billing address, the card test,
 // a last question, then the whole cart as one booking record in the first
@@ -26,7 +29,7 @@ class PaymentViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Pushed with PaymentViewModel::pushOnto()")
+    QML_UNCREATABLE("Made when its screen is pushed")
     Q_PROPERTY(InputFieldSearch *cmbPayment READ cmbPayment CONSTANT)
     Q_PROPERTY(InputFieldSearch *txtccnumber READ txtccnumber CONSTANT)
     Q_PROPERTY(InputFieldSearch *txtExpDate READ txtExpDate CONSTANT)
@@ -56,9 +59,8 @@ public:
         "Sorry, the booking could not be confirmed. Your cart has been kept; please try again.");
     static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
 
-    static PaymentViewModel *pushOnto(Wayfinch *app, Navigator *navigator);
 
-    PaymentViewModel(Wayfinch *app, Navigator *navigator, int position, QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
     ~PaymentViewModel() override;
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
@@ -115,7 +117,10 @@ private:
     void payFailed();
     void setFiring(bool firing);
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    const Settings *m_settings;
+    Shell *m_shell;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
     InputFieldSearch *m_cmbPayment;

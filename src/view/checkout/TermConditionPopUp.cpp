@@ -1,9 +1,9 @@
 #include "view/checkout/TermConditionPopUp.h"
 
-TermConditionPopUp *TermConditionPopUp::show(const QString &uri)
+TermConditionPopUp *TermConditionPopUp::show(PopUpManager *popUps, const QString &uri)
 {
     auto *popUp = new TermConditionPopUp(uri);
-    popUp->open();
+    popUp->open(popUps);
     return popUp;
 }
 

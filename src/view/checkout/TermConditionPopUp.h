@@ -18,7 +18,7 @@ class TermConditionPopUp : public PopUp
 
 public:
     // A new pop-up on every call: a fresh web view that loads the address.
-    static TermConditionPopUp *show(const QString &uri);
+    static TermConditionPopUp *show(PopUpManager *popUps, const QString &uri);
 
     bool isModal() const override;
     QString uri() const;

@@ -27,7 +27,7 @@ Alert::Alert(const QString &text, const QString &title, unsigned flags)
 {
 }
 
-Alert *Alert::show(const QString &text, const QString &title, unsigned flags, ResultCallback callback)
+Alert *Alert::show(PopUpManager *popUps, const QString &text, const QString &title, unsigned flags, ResultCallback callback)
 {
     auto *alert = new Alert(text, title, flags);
     if (callback)
@@ -36,7 +36,7 @@ Alert *Alert::show(const QString &text, const QString &title, unsigned flags, Re
             if (result.isValid())
                 callback(result.toUInt());
         });
-    alert->open();
+    alert->open(popUps);
     return alert;
 }
 

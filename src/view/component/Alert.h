@@ -24,7 +24,7 @@ public:
     using ResultCallback = std::function<void(unsigned pressedFlag)>;
 
     // A new alert on every call; one already showing stays open beneath it.
-    static Alert *show(const QString &text = QString(), const QString &title = QStringLiteral("Information"),
+    static Alert *show(PopUpManager *popUps, const QString &text = QString(), const QString &title = QStringLiteral("Information"),
                        unsigned flags = OK, ResultCallback callback = {});
 
     bool isModal() const override;

@@ -1,21 +1,20 @@
 #include "view/component/DateComponent.h"
 
+#include "view/base/PopUpManager.h"
+
 #include <QLocale>
 #include <QPointer>
 
 namespace {
-QPointer<DateComponent> g_dtComponent;
-
 int floorDiv(int a, int b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 }
 
-DateComponent *DateComponent::show(const QDateTime &date, Callback callback, const QString &mode)
+DateComponent *DateComponent::show(PopUpManager *popUps, const QDateTime &date, Callback callback, const QString &mode)
 {
     auto *popUp = new DateComponent;
-    g_dtComponent = popUp;
     popUp->m_mode = mode == MONTH_YEAR ? MONTH_YEAR : DEFAULT;
     popUp->m_currentDate = date.isValid() ? date : QDateTime::currentDateTime();
     if (callback) {
@@ -26,13 +25,13 @@ DateComponent *DateComponent::show(const QDateTime &date, Callback callback, con
                 callback(std::nullopt);
         });
     }
-    popUp->open();
+    popUp->open(popUps);
     return popUp;
 }
 
-DateComponent *DateComponent::dtComponent()
+DateComponent *DateComponent::dtComponent(const PopUpManager *popUps)
 {
-    return g_dtComponent;
+    return popUps->latest<DateComponent>();
 }
 
 QDate DateComponent::carried(int year, int month, int day)

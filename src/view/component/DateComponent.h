@@ -35,9 +35,9 @@ public:
     // A new pop-up on every call, opened modally, showing `date`. OK hands
     // back that very date (time of day included) when no step was taken,
     // otherwise the stepped day at local midnight.
-    static DateComponent *show(const QDateTime &date, Callback callback = {}, const QString &mode = DEFAULT);
+    static DateComponent *show(PopUpManager *popUps, const QDateTime &date, Callback callback = {}, const QString &mode = DEFAULT);
     // The pop-up opened last.
-    static DateComponent *dtComponent();
+    static DateComponent *dtComponent(const PopUpManager *popUps);
 
     // One step: the part of (year, month, day) moves by change and the result
     // is carried through the calendar. A day past the month's end runs into

@@ -1,5 +1,6 @@
 #include "view/component/ImageGallery.h"
 
+#include "view/base/PopUpManager.h"
 #include "view/component/ListPicker.h"
 #include "view/search/result/RowData.h"
 
@@ -10,15 +11,19 @@ ImageGallery::ImageGallery(const RecordList &list, const QString &title, const Q
 {
 }
 
-ImageGallery *ImageGallery::show(const RecordList &list, const QString &title, Callback callback,
+ImageGallery *ImageGallery::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
                                  const QString &labelField, int selectedIndex)
 {
     auto *gallery = new ImageGallery(ListPicker::setSelectedIndex(list, selectedIndex), title, labelField);
-    chooser = gallery;
     if (callback)
         gallery->setClosedCallback(std::move(callback));
-    gallery->open();
+    gallery->open(popUps);
     return gallery;
+}
+
+ImageGallery *ImageGallery::chooser(const PopUpManager *popUps)
+{
+    return popUps->latest<ImageGallery>();
 }
 
 QString ImageGallery::title() const

@@ -3,7 +3,6 @@
 #include "view/base/BaseSkinnablePopUpContainer.h"
 #include "vo/RecordList.h"
 
-#include <QPointer>
 #include <QStringList>
 
 // The photo gallery: every photo of a list as a tile over the whole
@@ -22,12 +21,11 @@ class ImageGallery : public BaseSkinnablePopUpContainer
 public:
     using Callback = PopUp::ClosedCallback;
 
-    // The gallery opened last; a new one takes its place on every show().
-    static inline QPointer<ImageGallery> chooser;
-
-    static ImageGallery *show(const RecordList &list, const QString &title = QStringLiteral("Select..."),
+    static ImageGallery *show(PopUpManager *popUps, const RecordList &list, const QString &title = QStringLiteral("Select..."),
                               Callback callback = {}, const QString &labelField = QStringLiteral("label"),
                               int selectedIndex = -1);
+    // The gallery opened last over that application; a new one takes its place on every show().
+    static ImageGallery *chooser(const PopUpManager *popUps);
 
     QString title() const;
     QString labelField() const;

@@ -1,20 +1,17 @@
 #include "view/component/ListDropdown.h"
 
+#include "view/base/PopUpManager.h"
+
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/LoaderMessage.h"
 
-namespace {
-QPointer<ListDropdown> g_chooser;
-}
-
-ListDropdown *ListDropdown::show(const RecordList &list, const QString &title, Callback callback,
+ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
                                  const QString &labelField, int selectedIndex, const QString &mode,
                                  const QString &currentUrl, const QString &currentText)
 {
     auto *picker = new ListDropdown;
-    g_chooser = picker;
     picker->m_mode = mode;
     picker->m_currentUrl = currentUrl;
     picker->m_currentText = currentText;
@@ -36,18 +33,18 @@ ListDropdown *ListDropdown::show(const RecordList &list, const QString &title, C
             if (picker->m_searching) {
                 picker->m_searching = false;
                 picker->m_getPickup->stop();
-                LoaderMessage::hide();
+                LoaderMessage::hide(picker->manager());
             }
         });
     }
     picker->setUp(list, title, std::move(callback), labelField, selectedIndex);
-    picker->open();
+    picker->open(popUps);
     return picker;
 }
 
-ListDropdown *ListDropdown::chooser()
+ListDropdown *ListDropdown::chooser(const PopUpManager *popUps)
 {
-    return g_chooser;
+    return popUps->latest<ListDropdown>();
 }
 
 Record ListDropdown::pickupRecord(const QString &typedText)
@@ -109,7 +106,7 @@ void ListDropdown::searchTyped()
     const QString text = m_txtEmail->text();
     if (text.size() < MIN_SEARCH_LENGTH)
         return;
-    LoaderMessage::show();
+    LoaderMessage::show(manager());
     m_searching = true;
     m_getPickup->setUrl(m_currentUrl + ServerApi::encode(text));
     m_getPickup->execute();
@@ -118,12 +115,12 @@ void ListDropdown::searchTyped()
 void ListDropdown::searchAnswered()
 {
     m_searching = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(manager());
     setDataList(RecordList::fromJsonText(m_getPickup->resultObject().toString()));
 }
 
 void ListDropdown::searchFailed()
 {
     m_searching = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(manager());
 }

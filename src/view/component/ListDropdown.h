@@ -36,12 +36,12 @@ public:
     // A new picker on every call, opened modally over the application. The
     // callback runs once, when it closes: with nothing after cancel or the
     // back key, otherwise with what was chosen.
-    static ListDropdown *show(const RecordList &list = {}, const QString &title = DEFAULT_TITLE,
+    static ListDropdown *show(PopUpManager *popUps, const RecordList &list = {}, const QString &title = DEFAULT_TITLE,
                               Callback callback = {}, const QString &labelField = DEFAULT_LABEL_FIELD,
                               int selectedIndex = -1, const QString &mode = ONE_BUTTON,
                               const QString &currentUrl = QString(), const QString &currentText = QString());
     // The picker opened last.
-    static ListDropdown *chooser();
+    static ListDropdown *chooser(const PopUpManager *popUps);
 
     // The pickup record typed text stands for: it has a pickup place's
     // fields, so callers take it like a listed place with status "0".

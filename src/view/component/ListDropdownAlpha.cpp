@@ -1,24 +1,21 @@
 #include "view/component/ListDropdownAlpha.h"
 
+#include "view/base/PopUpManager.h"
+
 #include <QPointer>
 
-namespace {
-QPointer<ListDropdownAlpha> g_chooser;
-}
-
-ListDropdownAlpha *ListDropdownAlpha::show(const RecordList &list, const QString &title, Callback callback,
+ListDropdownAlpha *ListDropdownAlpha::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
                                            const QString &labelField, int selectedIndex)
 {
     auto *picker = new ListDropdownAlpha;
-    g_chooser = picker;
     picker->setUp(list, title, std::move(callback), labelField, selectedIndex);
-    picker->open();
+    picker->open(popUps);
     return picker;
 }
 
-ListDropdownAlpha *ListDropdownAlpha::chooser()
+ListDropdownAlpha *ListDropdownAlpha::chooser(const PopUpManager *popUps)
 {
-    return g_chooser;
+    return popUps->latest<ListDropdownAlpha>();
 }
 
 PickerResult ListDropdownAlpha::rowResult(int index) const

@@ -11,11 +11,11 @@ class ListDropdownAlpha : public ListPicker
     QML_UNCREATABLE("Opened by ListDropdownAlpha::show()")
 
 public:
-    static ListDropdownAlpha *show(const RecordList &list = {}, const QString &title = DEFAULT_TITLE,
+    static ListDropdownAlpha *show(PopUpManager *popUps, const RecordList &list = {}, const QString &title = DEFAULT_TITLE,
                                    Callback callback = {}, const QString &labelField = DEFAULT_LABEL_FIELD,
                                    int selectedIndex = -1);
     // The picker opened last.
-    static ListDropdownAlpha *chooser();
+    static ListDropdownAlpha *chooser(const PopUpManager *popUps);
 
 private:
     ListDropdownAlpha() = default;

@@ -1,32 +1,27 @@
 #include "view/component/LoaderMessage.h"
 
-#include <QPointer>
+#include "view/base/PopUpManager.h"
 
-namespace {
-QPointer<LoaderMessage> g_current;
-}
-
-LoaderMessage *LoaderMessage::show(const QString &text)
+LoaderMessage *LoaderMessage::show(PopUpManager *popUps, const QString &text)
 {
-    if (!g_current || !g_current->isOpen()) {
-        g_current = new LoaderMessage;
-        g_current->open();
+    LoaderMessage *showing = current(popUps);
+    if (!showing) {
+        showing = new LoaderMessage;
+        showing->open(popUps);
     }
-    g_current->setLoadingText(text);
-    return g_current;
+    showing->setLoadingText(text);
+    return showing;
 }
 
-void LoaderMessage::hide()
+void LoaderMessage::hide(PopUpManager *popUps)
 {
-    if (LoaderMessage *showing = g_current) {
-        g_current = nullptr;
+    if (LoaderMessage *showing = current(popUps))
         showing->closeWith({});
-    }
 }
 
-LoaderMessage *LoaderMessage::current()
+LoaderMessage *LoaderMessage::current(const PopUpManager *popUps)
 {
-    return g_current;
+    return popUps ? popUps->latest<LoaderMessage>() : nullptr;
 }
 
 bool LoaderMessage::isModal() const

@@ -12,9 +12,10 @@ class LoaderMessage : public PopUp
     Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
 
 public:
-    static LoaderMessage *show(const QString &text = QStringLiteral("Loading.."));
-    static void hide();
-    static LoaderMessage *current();
+    static LoaderMessage *show(PopUpManager *popUps, const QString &text = QStringLiteral("Loading.."));
+    static void hide(PopUpManager *popUps);
+    // The indicator showing over that application, if any.
+    static LoaderMessage *current(const PopUpManager *popUps);
 
     bool isModal() const override;
     QString loadingText() const;

@@ -1,5 +1,7 @@
 #include "view/component/SearchDatePopup.h"
 
+#include "view/base/PopUpManager.h"
+
 #include "view/component/DateComponent.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdownAlpha.h"
@@ -8,7 +10,6 @@
 #include <QPointer>
 
 namespace {
-QPointer<SearchDatePopup> g_chooser;
 
 const QUrl kEventIcon(QStringLiteral("qrc:/qt/qml/Wayfinch/images/event.svg"));
 const QUrl kPeriodIcon(QStringLiteral("qrc:/qt/qml/Wayfinch/images/date-range.svg"));
@@ -46,11 +47,10 @@ SearchDatePopup::SearchDatePopup()
     connect(m_cmbDateEnd, &InputFieldSearch::clicked, this, &SearchDatePopup::dateEndClick);
 }
 
-SearchDatePopup *SearchDatePopup::show(Callback callback, int presetPosition, const QDateTime &dateStart,
+SearchDatePopup *SearchDatePopup::show(PopUpManager *popUps, Callback callback, int presetPosition, const QDateTime &dateStart,
                                        const QDateTime &dateEnd)
 {
     auto *popUp = new SearchDatePopup;
-    g_chooser = popUp;
     popUp->initialize(presetPosition, dateStart, dateEnd);
     if (callback) {
         popUp->setClosedCallback([callback](const QVariant &result) {
@@ -60,13 +60,13 @@ SearchDatePopup *SearchDatePopup::show(Callback callback, int presetPosition, co
                 callback(std::nullopt);
         });
     }
-    popUp->open();
+    popUp->open(popUps);
     return popUp;
 }
 
-SearchDatePopup *SearchDatePopup::chooser()
+SearchDatePopup *SearchDatePopup::chooser(const PopUpManager *popUps)
 {
-    return g_chooser;
+    return popUps->latest<SearchDatePopup>();
 }
 
 int SearchDatePopup::presetDays(int id)
@@ -157,7 +157,7 @@ int SearchDatePopup::timeIndex() const
 void SearchDatePopup::timeClick()
 {
     QPointer<SearchDatePopup> self(this);
-    ListDropdownAlpha::show(m_dateTravelOptions, QString(), [self](const std::optional<PickerResult> &result) {
+    ListDropdownAlpha::show(manager(), m_dateTravelOptions, QString(), [self](const std::optional<PickerResult> &result) {
         if (!self || !result)
             return;
         self->m_cmbTime->setSelectedData(QVariant::fromValue(result->item));
@@ -168,7 +168,7 @@ void SearchDatePopup::timeClick()
 void SearchDatePopup::dateStartClick()
 {
     QPointer<SearchDatePopup> self(this);
-    DateComponent::show(m_dateStart, [self](const std::optional<QDateTime> &date) {
+    DateComponent::show(manager(), m_dateStart, [self](const std::optional<QDateTime> &date) {
         if (!self || !date)
             return;
         self->setStart(*date);
@@ -179,7 +179,7 @@ void SearchDatePopup::dateStartClick()
 void SearchDatePopup::dateEndClick()
 {
     QPointer<SearchDatePopup> self(this);
-    DateComponent::show(m_dateEnd, [self](const std::optional<QDateTime> &date) {
+    DateComponent::show(manager(), m_dateEnd, [self](const std::optional<QDateTime> &date) {
         if (self && date)
             self->setEnd(*date);
     });

@@ -43,10 +43,10 @@ public:
     // A new pop-up on every call. Without a start it opens on now and the
     // same time tomorrow, no preset shown; with dates it shows them and the
     // preset at presetPosition.
-    static SearchDatePopup *show(Callback callback = {}, int presetPosition = 0,
+    static SearchDatePopup *show(PopUpManager *popUps, Callback callback = {}, int presetPosition = 0,
                                  const QDateTime &dateStart = QDateTime(), const QDateTime &dateEnd = QDateTime());
     // The pop-up opened last.
-    static SearchDatePopup *chooser();
+    static SearchDatePopup *chooser(const PopUpManager *popUps);
 
     // How many days a preset adds to the start: id 0 one, 1 three, 2 seven.
     static int presetDays(int id);

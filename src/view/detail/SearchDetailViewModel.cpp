@@ -1,6 +1,6 @@
 #include "view/detail/SearchDetailViewModel.h"
 
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
@@ -15,10 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-SearchDetailViewModel::SearchDetailViewModel(Wayfinch *app, Navigator *navigator, const Record &cartItem,
+SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
                                              QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
     , m_getAvability(new ResourceLoader(this))
@@ -33,7 +34,7 @@ SearchDetailViewModel::SearchDetailViewModel(Wayfinch *app, Navigator *navigator
 SearchDetailViewModel::~SearchDetailViewModel()
 {
     if (m_booking)
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_popUps);
 }
 
 CartItem SearchDetailViewModel::cartItem() const
@@ -88,19 +89,19 @@ void SearchDetailViewModel::listImageChange(int index)
 {
     if (index < 0 || index >= m_imgGallery.size())
         return;
-    ImageGallery::show(m_imgGallery, QString(), {}, QStringLiteral("pic_view620"));
+    ImageGallery::show(m_popUps, m_imgGallery, QString(), {}, QStringLiteral("pic_view620"));
 }
 
 void SearchDetailViewModel::btnWishlistClick()
 {
-    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    DataPerson *person = m_model->dataPerson();
     if (!person)
         return;
     if (person->datawishlist().isNull())
         person->setDatawishlist(RecordList::create());
     const RecordList wishlist = person->datawishlist();
     if (wishlist.isEmpty()) {
-        Alert::show(ADDED, QStringLiteral("Information"), Alert::OK);
+        Alert::show(m_popUps, ADDED, QStringLiteral("Information"), Alert::OK);
         person->addToWishlist(m_cartItem.record());
         return;
     }
@@ -109,12 +110,12 @@ void SearchDetailViewModel::btnWishlistClick()
     for (int i = 0; i < wishlist.size(); ++i) {
         if (CartItem(wishlist.recordAt(i)).result().idxExcur() == tour) {
             matched = true;
-            Alert::show(ALREADY_ADDED, QStringLiteral("Information"), Alert::OK);
+            Alert::show(m_popUps, ALREADY_ADDED, QStringLiteral("Information"), Alert::OK);
         }
     }
     if (!matched) {
         person->addToWishlist(m_cartItem.record());
-        Alert::show(ADDED, QStringLiteral("Information"), Alert::OK);
+        Alert::show(m_popUps, ADDED, QStringLiteral("Information"), Alert::OK);
     }
 }
 
@@ -123,7 +124,7 @@ void SearchDetailViewModel::btnBookClick()
     // Availability changes by the hour: it is loaded again on every press,
     // also for a tour that carries an earlier answer.
     m_booking = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     m_getAvability->setUrl(m_cartItem.data().linkAvailability());
     m_getAvability->execute();
 }
@@ -145,12 +146,11 @@ void SearchDetailViewModel::avabilityAnswered()
     if (!m_booking)
         return;
     m_booking = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
     const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
     m_cartItem.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList());
     if (m_navigator)
-        m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()),
-                              new BookingStep2ViewModel(m_app, m_navigator, m_cartItem.record()));
+        m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()));
 }
 
 void SearchDetailViewModel::avabilityFailed()
@@ -158,5 +158,5 @@ void SearchDetailViewModel::avabilityFailed()
     if (!m_booking)
         return;
     m_booking = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }

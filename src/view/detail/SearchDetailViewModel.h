@@ -9,9 +9,10 @@
 #include <QStringList>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
 class Navigator;
 class ResourceLoader;
-class Wayfinch;
 
 // One tour: name, main picture, photo strip, description and pickup text.
 // From here the tour goes on the wishlist or into booking, which starts by
@@ -40,7 +41,7 @@ public:
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
-    SearchDetailViewModel(Wayfinch *app, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
+    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
     ~SearchDetailViewModel() override;
 
     CartItem cartItem() const;
@@ -67,7 +68,8 @@ private:
     void avabilityAnswered();
     void avabilityFailed();
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
     QPointer<Navigator> m_navigator;
     CartItem m_cartItem;
     RecordList m_imgGallery;

@@ -12,10 +12,9 @@ Screen {
     objectName: "NewsView"
     title: "KESTREL"
 
-    NewsViewModel {
-        id: news
-        app: view.app
-    }
+    readonly property NewsViewModel news: view.viewModel as NewsViewModel
+
+    Component.onCompleted: view.news.creationComplete()
 
     ColumnLayout {
         anchors.fill: parent
@@ -32,7 +31,7 @@ Screen {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             clip: true
-            model: news.dummyNews
+            model: view.news.dummyNews
 
             delegate: NewsRenderer {
                 width: ListView.view.width
@@ -42,7 +41,7 @@ Screen {
 
         EmptyState {
             objectName: "noNews"
-            visible: news.loaded && pagedList.count === 0
+            visible: view.news.loaded && pagedList.count === 0
             Layout.alignment: Qt.AlignHCenter
             Layout.fillHeight: true
             Layout.maximumWidth: Math.min(view.width - 4 * Theme.spacing, 420)
@@ -70,7 +69,7 @@ Screen {
             text: qsTr("Find a tour")
             icon.source: "qrc:/qt/qml/Wayfinch/images/tab-search.svg"
             icon.color: "white"
-            onClicked: news.btnGoSearchClick()
+            onClicked: view.news.btnGoSearchClick()
         }
     }
 }

@@ -1,18 +1,15 @@
 #include "view/news/NewsViewModel.h"
 
 #include "platform/Settings.h"
-#include "app/Wayfinch.h"
 #include "task/ResourceLoader.h"
+#include "view/base/Shell.h"
 #include "view/component/LoaderMessage.h"
 
-NewsViewModel::NewsViewModel(QObject *parent)
-    : NewsViewModel(nullptr, parent)
-{
-}
-
-NewsViewModel::NewsViewModel(Wayfinch *app, QObject *parent)
+NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_settings(settings)
+    , m_popUps(popUps)
+    , m_shell(shell)
     , m_getNews(new ResourceLoader(this))
 {
     connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
@@ -21,19 +18,6 @@ NewsViewModel::NewsViewModel(Wayfinch *app, QObject *parent)
 }
 
 NewsViewModel::~NewsViewModel() = default;
-
-Wayfinch *NewsViewModel::app() const
-{
-    return m_app;
-}
-
-void NewsViewModel::setApp(Wayfinch *app)
-{
-    if (m_app == app)
-        return;
-    m_app = app;
-    emit appChanged();
-}
 
 RecordList NewsViewModel::dummyNews() const
 {
@@ -64,32 +48,22 @@ ResourceLoader *NewsViewModel::getNews() const
 
 void NewsViewModel::creationComplete()
 {
-    if (m_created || !m_app)
+    if (m_created)
         return;
     m_created = true;
-    LoaderMessage::show();
-    m_getNews->setUrl(m_app->settings()->newsUrl());
+    LoaderMessage::show(m_popUps);
+    m_getNews->setUrl(m_settings->newsUrl());
     m_getNews->execute();
 }
 
 void NewsViewModel::btnGoSearchClick()
 {
-    if (m_app)
-        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
-}
-
-void NewsViewModel::classBegin()
-{
-}
-
-void NewsViewModel::componentComplete()
-{
-    creationComplete();
+    m_shell->setSelectedIndex(Shell::SEARCH_TAB);
 }
 
 void NewsViewModel::newsAnswered()
 {
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
     m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
     m_loaded = true;
     emit dummyNewsChanged();
@@ -97,7 +71,7 @@ void NewsViewModel::newsAnswered()
 
 void NewsViewModel::newsFailed()
 {
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
     m_loaded = true;
     emit dummyNewsChanged();
 }

@@ -3,35 +3,32 @@
 #include "vo/RecordList.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <qqmlintegration.h>
 
+class PopUpManager;
 class ResourceLoader;
-class Wayfinch;
+class Settings;
+class Shell;
 
 // The News screen, the one the application opens on: the items the server
 // publishes, loaded once when the screen is made. The screen is never
 // discarded, so coming back through a home button shows the same items and
 // asks the server nothing.
-class NewsViewModel : public QObject, public QQmlParserStatus
+class NewsViewModel : public QObject
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(Wayfinch *app READ app WRITE setApp NOTIFY appChanged)
+    QML_UNCREATABLE("Made with its screen")
     // The items shown, in the order of the answer, one record handle a tile.
     Q_PROPERTY(QVariantList dummyNews READ dummyNewsRows NOTIFY dummyNewsChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
 
 public:
-    explicit NewsViewModel(QObject *parent = nullptr);
-    explicit NewsViewModel(Wayfinch *app, QObject *parent = nullptr);
-    ~NewsViewModel() override;
+    static inline const QString SCREEN = QStringLiteral("NewsView");
 
-    Wayfinch *app() const;
-    void setApp(Wayfinch *app);
+    NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent = nullptr);
+    ~NewsViewModel() override;
 
     RecordList dummyNews() const;
     QVariantList dummyNewsRows() const;
@@ -40,23 +37,21 @@ public:
     ResourceLoader *getNews() const;
 
     // Shows the busy indicator and sends the news request; only the first
-    // call of a screen's life does anything.
+    // call of a screen's life does anything. The drawing calls it once made.
     Q_INVOKABLE void creationComplete();
     // The button under the tiles: the Search tab.
     Q_INVOKABLE void btnGoSearchClick();
 
-    void classBegin() override;
-    void componentComplete() override;
-
 signals:
-    void appChanged();
     void dummyNewsChanged();
 
 private:
     void newsAnswered();
     void newsFailed();
 
-    QPointer<Wayfinch> m_app;
+    const Settings *m_settings;
+    PopUpManager *m_popUps;
+    Shell *m_shell;
     ResourceLoader *m_getNews;
     RecordList m_dummyNews;
     bool m_created = false;

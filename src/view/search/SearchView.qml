@@ -14,10 +14,7 @@ ViewBase {
     objectName: "SearchView"
     title: "SEARCH"
 
-    SearchViewModel {
-        id: search
-        app: view.app
-    }
+    readonly property SearchViewModel search: view.viewModel as SearchViewModel
 
     Flickable {
         id: form
@@ -82,13 +79,13 @@ ViewBase {
                 objectName: "cmbWhere"
                 Layout.fillWidth: true
                 state: "blue"
-                control: search.cmbWhere
+                control: view.search.cmbWhere
             }
             InputFieldSearchView {
                 id: cmbWhat
                 objectName: "cmbWhat"
                 Layout.fillWidth: true
-                control: search.cmbWhat
+                control: view.search.cmbWhat
             }
 
             FieldCaption {
@@ -98,7 +95,7 @@ ViewBase {
                 id: cmbWhen
                 objectName: "cmbWhen"
                 Layout.fillWidth: true
-                control: search.cmbWhen
+                control: view.search.cmbWhen
             }
 
             FieldCaption {
@@ -108,19 +105,19 @@ ViewBase {
                 id: cmbType
                 objectName: "cmbType"
                 Layout.fillWidth: true
-                control: search.cmbType
+                control: view.search.cmbType
             }
             InputFieldSearchView {
                 id: cmbSearch
                 objectName: "cmbSearch"
                 Layout.fillWidth: true
-                control: search.cmbSearch
+                control: view.search.cmbSearch
             }
             InputFieldSearchView {
                 id: cmbPromo
                 objectName: "cmbPromo"
                 Layout.fillWidth: true
-                control: search.cmbPromo
+                control: view.search.cmbPromo
             }
 
             RowLayout {
@@ -136,7 +133,7 @@ ViewBase {
                     control: ButtonWithIcon {
                         text: qsTr("Reset")
                         iconSource: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
-                        onClicked: search.resetClick()
+                        onClicked: view.search.resetClick()
                     }
                 }
                 ButtonWithIconView {
@@ -148,7 +145,7 @@ ViewBase {
                     control: ButtonWithIcon {
                         text: qsTr("Search tours")
                         iconSource: "qrc:/qt/qml/Wayfinch/images/search.svg"
-                        onClicked: search.searchClick()
+                        onClicked: view.search.searchClick()
                     }
                 }
             }

@@ -1,10 +1,11 @@
 #include "view/search/SearchViewModel.h"
 
 #include "platform/Settings.h"
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/DateRangeChoice.h"
 #include "view/component/InputFieldSearch.h"
@@ -29,14 +30,14 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 }
 
-SearchViewModel::SearchViewModel(QObject *parent)
-    : SearchViewModel(nullptr, parent)
-{
-}
-
-SearchViewModel::SearchViewModel(Wayfinch *app, QObject *parent)
+SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
+                                 Navigator *navigator, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_settings(settings)
+    , m_shell(shell)
+    , m_navigator(navigator)
     , m_cmbType(makeField("cmbType", QStringLiteral("Type"), "category", false))
     , m_cmbWhere(makeField("cmbWhere", WHERE, "place", false))
     , m_cmbWhen(makeField("cmbWhen", WHEN, "date-range", false))
@@ -72,20 +73,7 @@ SearchViewModel::SearchViewModel(Wayfinch *app, QObject *parent)
 SearchViewModel::~SearchViewModel()
 {
     if (m_loading)
-        LoaderMessage::hide();
-}
-
-Wayfinch *SearchViewModel::app() const
-{
-    return m_app;
-}
-
-void SearchViewModel::setApp(Wayfinch *app)
-{
-    if (m_app == app)
-        return;
-    m_app = app;
-    emit appChanged();
+        LoaderMessage::hide(m_popUps);
 }
 
 InputFieldSearch *SearchViewModel::cmbType() const
@@ -200,10 +188,8 @@ void SearchViewModel::amendFirstPage(Record &page, const Record &country, const 
 
 void SearchViewModel::typeClick()
 {
-    if (!m_app)
-        return;
     QPointer<SearchViewModel> self(this);
-    ListDropdown::show(m_app->model()->dataMaster(), QStringLiteral("Select Type"),
+    ListDropdown::show(m_popUps, m_model->dataMaster(), QStringLiteral("Select Type"),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result)
                                self->m_cmbType->setSelectedData(QVariant::fromValue(result->item));
@@ -213,8 +199,6 @@ void SearchViewModel::typeClick()
 
 void SearchViewModel::whereClick()
 {
-    if (!m_app)
-        return;
     if (m_cmbWhere->hasSelection()) {
         openStatePicker();
         return;
@@ -223,7 +207,7 @@ void SearchViewModel::whereClick()
         openCountryPicker();
         return;
     }
-    startLoad(m_getCountriesService, m_app->settings()->countryListUrl());
+    startLoad(m_getCountriesService, m_settings->countryListUrl());
 }
 
 void SearchViewModel::whenClick()
@@ -237,16 +221,16 @@ void SearchViewModel::whenClick()
         self->m_cmbWhen->setSelectedData(QVariant::fromValue(period.record()));
     };
     if (!m_cmbWhen->hasSelection()) {
-        SearchDatePopup::show(chosen);
+        SearchDatePopup::show(m_popUps, chosen);
         return;
     }
     const DateRangeChoice period(chosenRecord(m_cmbWhen));
-    SearchDatePopup::show(chosen, period.timeIndex(), period.dateStart(), period.dateEnd());
+    SearchDatePopup::show(m_popUps, chosen, period.timeIndex(), period.dateStart(), period.dateEnd());
 }
 
 void SearchViewModel::whatClick()
 {
-    if (!m_app || !m_cmbWhere->hasSelection())
+    if (!m_cmbWhere->hasSelection())
         return;
     startLoad(m_getActivitiesInCityService, chosenRecord(m_cmbWhere).text(QStringLiteral("link")));
 }
@@ -260,10 +244,8 @@ void SearchViewModel::resetClick()
 
 void SearchViewModel::searchClick()
 {
-    if (!m_app)
-        return;
     if (!m_cmbWhere->hasSelection()) {
-        Alert::show(NO_DESTINATION);
+        Alert::show(m_popUps, NO_DESTINATION);
         return;
     }
     const QString address = searchAddress(chosenRecord(m_cmbWhere), chosenRecord(m_cmbWhat), storedCurrencyCode(),
@@ -298,7 +280,7 @@ ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
 void SearchViewModel::startLoad(ResourceLoader *loader, const QString &url)
 {
     m_loading = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     loader->setUrl(url);
     loader->execute();
 }
@@ -306,13 +288,13 @@ void SearchViewModel::startLoad(ResourceLoader *loader, const QString &url)
 void SearchViewModel::endLoad()
 {
     m_loading = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }
 
 void SearchViewModel::openCountryPicker()
 {
     QPointer<SearchViewModel> self(this);
-    ListDropdown::show(m_dataCountry, QString(),
+    ListDropdown::show(m_popUps, m_dataCountry, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result)
                                self->countryChosen(result->item);
@@ -322,7 +304,7 @@ void SearchViewModel::openCountryPicker()
 
 void SearchViewModel::countryChosen(const Record &country)
 {
-    ModelLocator *model = m_app->model();
+    ModelLocator *model = m_model;
     if (model->selectedCountry().isNull())
         model->setSelectedCountry(country);
     const bool otherCountry =
@@ -330,14 +312,14 @@ void SearchViewModel::countryChosen(const Record &country)
     DataPerson *person = model->dataPerson();
     if (otherCountry && person && !person->myCartData().isEmpty()) {
         QPointer<SearchViewModel> self(this);
-        Alert::show(CHANGE_COUNTRY_QUESTION, QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
+        Alert::show(m_popUps, CHANGE_COUNTRY_QUESTION, QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
                     [self, country](unsigned pressed) {
-                        if (!self || !self->m_app || pressed != Alert::YES)
+                        if (!self || pressed != Alert::YES)
                             return;
-                        ModelLocator *model = self->m_app->model();
+                        ModelLocator *model = self->m_model;
                         if (DataPerson *person = model->dataPerson())
                             person->clearCart();
-                        self->m_app->dispatchUpdateCart();
+                        self->m_shell->dispatchUpdateCart();
                         model->setSelectedCountry(country);
                         self->loadStates(country);
                     });
@@ -355,7 +337,7 @@ void SearchViewModel::loadStates(const Record &country)
 void SearchViewModel::openStatePicker()
 {
     QPointer<SearchViewModel> self(this);
-    ListDropdown::show(
+    ListDropdown::show(m_popUps, 
         m_dataStates, QString(),
         [self](const std::optional<PickerResult> &result) {
             if (!self || !result)
@@ -405,7 +387,7 @@ void SearchViewModel::activitiesAnswered()
     }
     emit dataActivitiesChanged();
     QPointer<SearchViewModel> self(this);
-    ListDropdown::show(m_dataActivities, QString(),
+    ListDropdown::show(m_popUps, m_dataActivities, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result)
                                self->m_cmbWhat->setSelectedData(QVariant::fromValue(result->item));
@@ -419,16 +401,16 @@ void SearchViewModel::searchAnswered()
     // A body that is not one JSON object is no page: the form stays as it was.
     const QJsonDocument document =
         QJsonDocument::fromJson(m_searchService->resultObject().toString().toUtf8());
-    if (!document.isObject() || !m_app)
+    if (!document.isObject())
         return;
     Record page = Record::fromJson(document.object());
-    amendFirstPage(page, m_app->model()->selectedCountry(),
+    amendFirstPage(page, m_model->selectedCountry(),
                    chosenRecord(m_cmbWhere).text(QStringLiteral("name_state")));
 
     Record data = Record::create();
     data.setValue(QStringLiteral("searchUri"), m_baseSearchUri);
     data.setValue(QStringLiteral("firstData"), page);
-    m_app->vn2()->pushView(SEARCH_RESULT, QVariant::fromValue(data), new SearchResultViewModel(m_app, data));
+    m_navigator->pushView(SearchResultViewModel::SCREEN, QVariant::fromValue(data));
 }
 
 void SearchViewModel::requestFailed()
@@ -440,7 +422,7 @@ void SearchViewModel::requestFailed()
 // settled the stored choices; the model's display choices stand in then.
 QString SearchViewModel::storedCurrencyCode() const
 {
-    const ModelLocator *model = m_app->model();
+    const ModelLocator *model = m_model;
     const DataPerson *person = model->dataPerson();
     const Record stored = person ? person->selectedCurrency() : Record();
     return (stored.isNull() ? model->selectedCurrency() : stored).text(QStringLiteral("code"));
@@ -448,7 +430,7 @@ QString SearchViewModel::storedCurrencyCode() const
 
 QString SearchViewModel::storedLanguageIdx() const
 {
-    const ModelLocator *model = m_app->model();
+    const ModelLocator *model = m_model;
     const DataPerson *person = model->dataPerson();
     const Record stored = person ? person->selectedLanguage() : Record();
     return (stored.isNull() ? model->selectedLanguage() : stored).text(QStringLiteral("idx"));

@@ -10,7 +10,11 @@
 
 class InputFieldSearch;
 class ResourceLoader;
-class Wayfinch;
+class ModelLocator;
+class Navigator;
+class PopUpManager;
+class Settings;
+class Shell;
 
 // The destination search form: type, destination (country, then state),
 // period, activity, text and promotion code. It loads the country, state and
@@ -22,7 +26,7 @@ class SearchViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Wayfinch *app READ app WRITE setApp NOTIFY appChanged)
+    QML_UNCREATABLE("Made with its screen")
     Q_PROPERTY(InputFieldSearch *cmbType READ cmbType CONSTANT)
     Q_PROPERTY(InputFieldSearch *cmbWhere READ cmbWhere CONSTANT)
     Q_PROPERTY(InputFieldSearch *cmbWhen READ cmbWhen CONSTANT)
@@ -35,7 +39,7 @@ class SearchViewModel : public QObject
     Q_PROPERTY(QString baseSearchUri READ baseSearchUri NOTIFY baseSearchUriChanged)
 
 public:
-    static inline const QString SEARCH_RESULT = QStringLiteral("SearchResult");
+    static inline const QString SCREEN = QStringLiteral("SearchView");
     static inline const QString CHANGE_COUNTRY_QUESTION =
         QStringLiteral("If you change the Country, your cart will be deleted, are you sure...?");
     static inline const QString NO_DESTINATION = QStringLiteral("Please select your destination");
@@ -43,12 +47,9 @@ public:
     static inline const QString WHEN = QStringLiteral("When");
     static inline const QString WHAT = QStringLiteral("What");
 
-    explicit SearchViewModel(QObject *parent = nullptr);
-    explicit SearchViewModel(Wayfinch *app, QObject *parent = nullptr);
+    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
+                    Navigator *navigator, QObject *parent = nullptr);
     ~SearchViewModel() override;
-
-    Wayfinch *app() const;
-    void setApp(Wayfinch *app);
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -87,7 +88,6 @@ public:
     Q_INVOKABLE void searchClick();
 
 signals:
-    void appChanged();
     void dataCountryChanged();
     void dataStatesChanged();
     void dataActivitiesChanged();
@@ -114,7 +114,11 @@ private:
     QString storedCurrencyCode() const;
     QString storedLanguageIdx() const;
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    const Settings *m_settings;
+    Shell *m_shell;
+    Navigator *m_navigator;
     InputFieldSearch *m_cmbType;
     InputFieldSearch *m_cmbWhere;
     InputFieldSearch *m_cmbWhen;

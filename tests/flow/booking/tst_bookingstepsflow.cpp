@@ -42,21 +42,8 @@ public:
     QList<QUrl> handoffs;
 };
 
-PopUp *top()
-{
-    return PopUpManager::instance()->topPopUp();
-}
 
-template<typename T>
-T *topAs()
-{
-    return qobject_cast<T *>(top());
-}
 
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
 
 QString targetOf(const QString &address)
 {
@@ -73,10 +60,10 @@ ComponentPax *row(BookingViewModel *step, const QString &aci)
     return nullptr;
 }
 
-bool chooseAge(RenderAgeDropDown *picker, const QString &age)
+bool chooseAge(const PopUpManager *popUps, RenderAgeDropDown *picker, const QString &age)
 {
     picker->btnAge()->tap();
-    ListDropdown *list = topAs<ListDropdown>();
+    auto *list = qobject_cast<ListDropdown *>(popUps->topPopUp());
     const int index = list ? int(list->rows().indexOf(age)) : -1;
     if (index < 0)
         return false;
@@ -91,6 +78,25 @@ bool chooseAge(RenderAgeDropDown *picker, const QString &age)
 class TestBookingStepsFlow : public QObject
 {
     Q_OBJECT
+
+    PopUpManager *popUps() const { return m_app->popUpManager(); }
+
+    PopUp *top()
+    {
+        return popUps()->topPopUp();
+    }
+
+    template<typename T>
+    T *topAs()
+    {
+        return qobject_cast<T *>(top());
+    }
+
+    bool waitUntilIdle()
+    {
+        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
+    }
+
 
 private:
     DemoServer m_server;
@@ -161,8 +167,8 @@ private:
         if (!item.isNearme())
             stack()->pushView(u"SearchResult"_s);
         stack()->pushView(u"SearchDetailView"_s);
-        auto *dates = new BookingStep2ViewModel(m_app.get(), stack(), item.record());
-        stack()->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(item.record()), dates);
+        auto *dates = qobject_cast<BookingStep2ViewModel *>(
+            stack()->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(item.record())));
         m_server.clearRequestLog();
         return dates;
     }
@@ -208,7 +214,7 @@ private:
         while (adults->sumPax() < 2)
             adults->plus();
         children->plus();
-        if (passengers->contBox().size() != 1 || !chooseAge(passengers->contBox().at(0), u"7"_s))
+        if (passengers->contBox().size() != 1 || !chooseAge(popUps(), passengers->contBox().at(0), u"7"_s))
             return nullptr;
         passengers->nextClick();
         if (!waitUntilIdle())
@@ -348,10 +354,9 @@ private slots:
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
+        // Pop-ups go with their application; each test makes its own.
         m_app.reset();
         m_server.resetOverrides();
-        QVERIFY(!LoaderMessage::current());
     }
 
     void dateToCart()
@@ -365,7 +370,7 @@ private slots:
         const AvailabilityDate chosen(dates->dateList().recordAt(index));
 
         dates->rowTapped(index);
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(waitUntilIdle());
         QCOMPARE(m_server.requestLog(), QStringList{targetOf(chosen.linkmaxpax())});
         QVERIFY(item.date().record().isSameAs(chosen.record()));
@@ -400,7 +405,7 @@ private slots:
         // The pickup: two letters ask nothing, the third asks for the three.
         m_server.clearRequestLog();
         form->txtEmail()->typed(u"ku"_s);
-        QVERIFY(!LoaderMessage::current());
+        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(m_server.requestLog().isEmpty());
         QVERIFY(!form->disabledButton());
         form->addToCartClick();
@@ -519,7 +524,7 @@ private slots:
         QVERIFY(choosePickup(form, u"kut"_s));
         QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
         form->bookNowClick();
-        const QList<PopUp *> popUps = PopUpManager::instance()->popUps();
+        const QList<PopUp *> popUps = m_app->popUpManager()->popUps();
         QCOMPARE(popUps.size(), 2);
         QCOMPARE(qobject_cast<Alert *>(popUps.at(0))->text(),
                  u"You have data in your cart. This item will be added in your cart"_s);
@@ -564,7 +569,7 @@ private slots:
         QSignalSpy stopped(passengers->getSurchage(), &Task::cancel);
         QVERIFY(!priceParty(passengers));
         QCOMPARE(stopped.size(), 1);
-        QVERIFY(!LoaderMessage::current());
+        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
         QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
         QVERIFY(!item.record().contains(u"price"_s));
     }
@@ -577,7 +582,7 @@ private slots:
         ComponentPax *children = row(passengers, u"C"_s);
         children->plus();
         QVERIFY(passengers->boxAgeChildVisible());
-        QVERIFY(chooseAge(passengers->contBox().at(0), u"7"_s));
+        QVERIFY(chooseAge(popUps(), passengers->contBox().at(0), u"7"_s));
         // A second child clears the first one's age.
         children->plus();
         QCOMPARE(passengers->contBox().size(), 2);
@@ -738,8 +743,8 @@ private slots:
         CartItem copy(CartEdit::begin(m_model->dataPerson(), 0));
         QCOMPARE(copy.index(), 0);
         QVERIFY(copy.editSearch());
-        auto *dates = new BookingStep2ViewModel(m_app.get(), cartTab, copy.record());
-        cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()), dates);
+        auto *dates = qobject_cast<BookingStep2ViewModel *>(
+            cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record())));
         QCOMPARE(dates->currentState(), u"updatedcart"_s);
         m_server.clearRequestLog();
         dates->continueClick();
@@ -754,7 +759,7 @@ private slots:
         row(passengers, u"C"_s)->plus();
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
         QVERIFY(!passengers->contBox().at(1)->hasAge());
-        QVERIFY(chooseAge(passengers->contBox().at(1), u"5"_s));
+        QVERIFY(chooseAge(popUps(), passengers->contBox().at(1), u"5"_s));
         passengers->nextClick();
         QVERIFY(waitUntilIdle());
         auto *editForm = qobject_cast<BookingStep3ViewModel *>(cartTab->viewModelAt(cartTab->depth() - 1));

@@ -59,7 +59,6 @@ public:
     // Called from cleanup().
     void stopApp()
     {
-        PopUpManager::instance()->closeAll();
         m_app.reset();
         m_model.reset();
         m_store.reset();
@@ -131,8 +130,8 @@ public:
     // The results screen pushed on the Search tab, as the search form does.
     SearchResultViewModel *pushResults(const Record &handOn)
     {
-        auto *results = new SearchResultViewModel(m_app.get(), handOn);
-        m_app->vn2()->pushView(SearchResultViewModel::SCREEN, QVariant::fromValue(handOn), results);
+        auto *results = qobject_cast<SearchResultViewModel *>(
+            m_app->vn2()->pushView(SearchResultViewModel::SCREEN, QVariant::fromValue(handOn)));
         m_server.clearRequestLog();
         return results;
     }
@@ -149,7 +148,7 @@ public:
         return QString::fromLatin1(QUrl(address).toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority));
     }
 
-    static bool busy() { return LoaderMessage::current() != nullptr; }
+    bool busy() const { return LoaderMessage::current(m_app->popUpManager()) != nullptr; }
 
     DemoServer m_server;
     Settings m_settings;

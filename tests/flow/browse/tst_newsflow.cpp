@@ -21,12 +21,12 @@ private slots:
         QVERIFY(published.size() > 1);
         m_fixture.m_server.clearRequestLog();
 
-        NewsViewModel news(m_fixture.m_app.get());
+        NewsViewModel news(&m_fixture.m_settings, m_fixture.m_app->popUpManager(), m_fixture.m_app.get());
         QVERIFY(news.dummyNews().isEmpty());
         news.creationComplete();
-        QVERIFY(BrowseFixture::busy());
+        QVERIFY(m_fixture.busy());
         QTRY_VERIFY(news.isLoaded());
-        QVERIFY(!BrowseFixture::busy());
+        QVERIFY(!m_fixture.busy());
 
         QCOMPARE(news.dummyNews().size(), published.size());
         QCOMPARE(news.dummyNewsRows().size(), published.size());
@@ -58,17 +58,17 @@ private slots:
         QFETCH(QByteArray, body);
         m_fixture.m_server.overrideEndpoint(QStringLiteral("master.ashx?act=news"), {status, body});
 
-        NewsViewModel news(m_fixture.m_app.get());
+        NewsViewModel news(&m_fixture.m_settings, m_fixture.m_app->popUpManager(), m_fixture.m_app.get());
         news.creationComplete();
         QTRY_VERIFY(news.isLoaded());
-        QVERIFY(!BrowseFixture::busy());
+        QVERIFY(!m_fixture.busy());
         QVERIFY(news.dummyNews().isEmpty());
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_fixture.m_app->popUpManager()->popUps().isEmpty());
     }
 
     void theButtonShowsTheSearchTabAndTheNewsStays()
     {
-        NewsViewModel news(m_fixture.m_app.get());
+        NewsViewModel news(&m_fixture.m_settings, m_fixture.m_app->popUpManager(), m_fixture.m_app.get());
         news.creationComplete();
         QTRY_VERIFY(news.isLoaded());
         const RecordList shown = news.dummyNews();

@@ -140,7 +140,7 @@ void TestSearchResultFlow::noRequestWhileAPageIsOutstanding()
     results->listScrolled(true);
     QCOMPARE(results->currentPage(), 2);
     // No busy indicator: the list stays usable.
-    QVERIFY(!BrowseFixture::busy());
+    QVERIFY(!m_fixture.busy());
 
     QTRY_VERIFY(!results->isFiring());
     const QStringList pages = m_fixture.requestsWith(QStringLiteral("act=search"));
@@ -187,7 +187,7 @@ void TestSearchResultFlow::theSectionLabelIsNotOpened()
     results->listChange(0);
     results->listChange(-1);
     results->listChange(results->listData().size());
-    QVERIFY(!BrowseFixture::busy());
+    QVERIFY(!m_fixture.busy());
     QTest::qWait(50);
     QVERIFY(m_fixture.m_server.requestLog().isEmpty());
     QCOMPARE(m_fixture.m_app->vn2()->depth(), 2);
@@ -201,8 +201,8 @@ void TestSearchResultFlow::aTourTappedAgainAfterAFailedLoadOpens()
     m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=detail"), {503, "{}"});
 
     results->listChange(3);
-    QVERIFY(BrowseFixture::busy());
-    QTRY_VERIFY(!BrowseFixture::busy());
+    QVERIFY(m_fixture.busy());
+    QTRY_VERIFY(!m_fixture.busy());
     QCOMPARE(m_fixture.m_app->vn2()->depth(), 2);
     QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=pic")).size(), 1);
     QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=detail")).size(), 1);
@@ -210,7 +210,7 @@ void TestSearchResultFlow::aTourTappedAgainAfterAFailedLoadOpens()
     m_fixture.m_server.resetOverrides();
     results->listChange(3);
     QTRY_COMPARE(m_fixture.m_app->vn2()->depth(), 3);
-    QVERIFY(!BrowseFixture::busy());
+    QVERIFY(!m_fixture.busy());
     QCOMPARE(m_fixture.m_app->vn2()->activeScreen(), SearchDetailViewModel::SCREEN);
 
     // The detail's record in its first form; its result is the very row shown.

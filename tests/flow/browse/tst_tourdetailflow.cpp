@@ -65,7 +65,7 @@ SearchDetailViewModel *TestTourDetailFlow::open(int row)
 QStringList TestTourDetailFlow::takeAlerts()
 {
     QStringList texts;
-    while (auto *alert = qobject_cast<Alert *>(PopUpManager::instance()->topPopUp())) {
+    while (auto *alert = qobject_cast<Alert *>(m_fixture.m_app->popUpManager()->topPopUp())) {
         texts.prepend(alert->title() + QStringLiteral(": ") + alert->text());
         alert->press(Alert::OK);
     }
@@ -144,8 +144,8 @@ void TestTourDetailFlow::theSameTourAgainIsNotAdded()
         Record result = again.result().record();
         result.setValue(QStringLiteral("idx_excur"), again.result().idxExcur().toLongLong());
     }
-    SearchDetailViewModel second(m_fixture.m_app.get(), fromNearMe ? m_fixture.m_app->vn1() : m_fixture.m_app->vn2(),
-                                 again.record());
+    SearchDetailViewModel second(m_fixture.m_app->model(), m_fixture.m_app->popUpManager(),
+                                 fromNearMe ? m_fixture.m_app->vn1() : m_fixture.m_app->vn2(), again.record());
     second.btnWishlistClick();
 
     QCOMPARE(takeAlerts(), QStringList{u"Information: You already added this Tours in your Wishlist"_qs});
@@ -181,9 +181,9 @@ void TestTourDetailFlow::bookLoadsTheAvailabilityOnEveryPress()
 
     for (int press = 1; press <= 2; ++press) {
         detail->btnBookClick();
-        QVERIFY(BrowseFixture::busy());
+        QVERIFY(m_fixture.busy());
         QTRY_COMPARE(stack->depth(), 4);
-        QVERIFY(!BrowseFixture::busy());
+        QVERIFY(!m_fixture.busy());
         QCOMPARE(stack->activeScreen(), SearchDetailViewModel::NEXT_SCREEN);
         // The same record goes on, now with its dates.
         const CartItem item(stack->dataAt(3).value<Record>());
@@ -206,7 +206,7 @@ void TestTourDetailFlow::anAvailabilityThatIsNoListStillOpensTheDates()
     m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {200, R"({"tgl":"x"})"});
     detail->btnBookClick();
     QTRY_COMPARE(m_fixture.m_app->vn2()->depth(), 4);
-    QVERIFY(!BrowseFixture::busy());
+    QVERIFY(!m_fixture.busy());
     QVERIFY(detail->cartItem().record().contains(QStringLiteral("avability")));
     QVERIFY(detail->cartItem().avability().isNull());
 }
@@ -217,10 +217,10 @@ void TestTourDetailFlow::aFailedAvailabilityStaysOnTheTour()
     QVERIFY(detail);
     m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {503, "{}"});
     detail->btnBookClick();
-    QVERIFY(BrowseFixture::busy());
-    QTRY_VERIFY(!BrowseFixture::busy());
+    QVERIFY(m_fixture.busy());
+    QTRY_VERIFY(!m_fixture.busy());
     QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
-    QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+    QVERIFY(m_fixture.m_app->popUpManager()->popUps().isEmpty());
     QVERIFY(!detail->cartItem().record().contains(QStringLiteral("avability")));
 }
 
@@ -256,8 +256,8 @@ void TestTourDetailFlow::theSearchButtonReturnsToWhereTheSearchBegan()
         } else {
             item.setEditSearch(true);
         }
-        detail = new SearchDetailViewModel(m_fixture.m_app.get(), stack, item.record());
-        stack->pushView(SearchDetailViewModel::SCREEN, QVariant::fromValue(item.record()), detail);
+        detail = qobject_cast<SearchDetailViewModel *>(
+            stack->pushView(SearchDetailViewModel::SCREEN, QVariant::fromValue(item.record())));
     }
     QVERIFY(detail);
     QCOMPARE(stack->depth(), depthLeft + (opened == u"results" ? 2 : 1));
@@ -273,9 +273,9 @@ void TestTourDetailFlow::aThumbnailOpensTheGalleryAtItsStart()
     QVERIFY(detail);
     detail->listImageChange(2);
 
-    auto *gallery = qobject_cast<ImageGallery *>(PopUpManager::instance()->topPopUp());
+    auto *gallery = qobject_cast<ImageGallery *>(m_fixture.m_app->popUpManager()->topPopUp());
     QVERIFY(gallery);
-    QCOMPARE(ImageGallery::chooser.data(), gallery);
+    QCOMPARE(ImageGallery::chooser(m_fixture.m_app->popUpManager()), gallery);
     QVERIFY(gallery->isModal());
     QCOMPARE(gallery->title(), QString());
     QCOMPARE(gallery->labelField(), QStringLiteral("pic_view620"));
@@ -289,7 +289,7 @@ void TestTourDetailFlow::aThumbnailOpensTheGalleryAtItsStart()
     QPointer<ImageGallery> open = gallery;
     m_fixture.m_app->keyPressed(Qt::Key_Back);
     m_fixture.m_app->keyReleased(Qt::Key_Back);
-    QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+    QVERIFY(m_fixture.m_app->popUpManager()->popUps().isEmpty());
     QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
     QTRY_VERIFY(!open);
 }

@@ -23,15 +23,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Alert *topAlert()
-{
-    return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());
-}
 
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
 
 const QString VISA = u"4111 1111 1111 1111"_s;
 }
@@ -43,6 +35,19 @@ const QString VISA = u"4111 1111 1111 1111"_s;
 class TestCheckoutFlow : public QObject
 {
     Q_OBJECT
+
+    PopUpManager *popUps() const { return m_app->popUpManager(); }
+
+    Alert *topAlert()
+    {
+        return qobject_cast<Alert *>(popUps()->topPopUp());
+    }
+
+    bool waitUntilIdle()
+    {
+        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
+    }
+
 
 private:
     QTemporaryDir m_folder;
@@ -164,8 +169,7 @@ private slots:
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_app->popUpManager());
         m_app.reset();
         m_model.reset();
         m_store.reset();
@@ -181,7 +185,7 @@ private slots:
         const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
 
         m_app->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_app.get());
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         QCOMPARE(cart.listData().size(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
@@ -200,7 +204,7 @@ private slots:
         QCOMPARE(person()->personInfo()->phone(), u"."_s);
         fillCard(payment);
         payment->expDateClick();
-        auto *expiry = qobject_cast<DateComponent *>(PopUpManager::instance()->topPopUp());
+        auto *expiry = qobject_cast<DateComponent *>(m_app->popUpManager()->topPopUp());
         QVERIFY(expiry);
         QCOMPARE(expiry->mode(), DateComponent::MONTH_YEAR);
         expiry->yearUp();
@@ -268,7 +272,7 @@ private slots:
         fillCart({false, true});
         m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
         m_model->setHistoryBooking(ModelLocator::FROM_SEARCH);
-        BookingFormViewModel *form = BookingFormViewModel::pushOnto(m_app.get(), m_app->vn2());
+        BookingFormViewModel *form = qobject_cast<BookingFormViewModel *>(m_app->vn2()->pushView(BookingFormViewModel::SCREEN));
         fillGuest(form);
         form->nextClick();
         auto *payment = top<PaymentViewModel>(m_app->vn2());
@@ -287,7 +291,7 @@ private slots:
     {
         fillCart({false, true, false});
         m_app->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_app.get());
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         QVERIFY(waitUntilIdle());
         PaymentViewModel *payment = checkoutFromCart(cart);
         QVERIFY(payment);
@@ -318,7 +322,7 @@ private slots:
         QFETCH(bool, told);
         fillCart({false, false});
         m_app->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_app.get());
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         QVERIFY(waitUntilIdle());
         PaymentViewModel *payment = checkoutFromCart(cart);
         QVERIFY(payment);
@@ -339,7 +343,7 @@ private slots:
             QCOMPARE(alert->text(), PaymentViewModel::NOT_CONFIRMED);
 
         // The traveller can try again once the server answers properly.
-        PopUpManager::instance()->closeAll();
+        popUps()->closeAll();
         m_server.resetOverrides();
         QVERIFY(submit(payment));
         QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
@@ -350,7 +354,7 @@ private slots:
     {
         fillCart({false, false});
         m_app->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_app.get());
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         QVERIFY(waitUntilIdle());
         const Record second = person()->myCartData().recordAt(1);
 
@@ -395,7 +399,7 @@ private slots:
     void cartIsListedAfreshEachTimeItIsShown()
     {
         m_app->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_app.get());
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         QVERIFY(cart.listData().isEmpty());
         cart.checkoutClick();
         QCOMPARE(topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);
@@ -420,7 +424,7 @@ private slots:
         QCOMPARE(cart.listData().size(), 1);
         QVERIFY(!cart.hiddenLocalCurr());
         QVERIFY(requestsWith(u"act=localcurr"_s).isEmpty());
-        QVERIFY(!LoaderMessage::current());
+        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
     }
 };
 

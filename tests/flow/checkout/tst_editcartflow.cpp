@@ -28,28 +28,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-template<typename T>
-T *topAs()
-{
-    return qobject_cast<T *>(PopUpManager::instance()->topPopUp());
-}
 
 // The alert among the open pop-ups: back on the cart, its conversion's busy
 // indicator opens over it.
-Alert *openAlert()
-{
-    const QList<PopUp *> open = PopUpManager::instance()->popUps();
-    for (auto it = open.crbegin(); it != open.crend(); ++it) {
-        if (auto *alert = qobject_cast<Alert *>(*it))
-            return alert;
-    }
-    return nullptr;
-}
 
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
 
 QByteArray jsonOf(const Record &record)
 {
@@ -66,10 +48,10 @@ ComponentPax *paxRow(BookingViewModel *step, const QString &aci)
 }
 
 // Opens the age picker and takes the first age that is not `other`; the age taken.
-QString chooseAgeOtherThan(RenderAgeDropDown *picker, const QString &other)
+QString chooseAgeOtherThan(const PopUpManager *popUps, RenderAgeDropDown *picker, const QString &other)
 {
     picker->btnAge()->tap();
-    auto *list = topAs<ListDropdown>();
+    auto *list = qobject_cast<ListDropdown *>(popUps->topPopUp());
     if (!list)
         return {};
     for (int i = 0; i < list->rows().size(); ++i) {
@@ -107,6 +89,30 @@ TravellerGroup groupOf(const CartItem &item, const QString &code)
 class TestEditCartFlow : public QObject
 {
     Q_OBJECT
+
+    PopUpManager *popUps() const { return m_app->popUpManager(); }
+
+    template<typename T>
+    T *topAs()
+    {
+        return qobject_cast<T *>(popUps()->topPopUp());
+    }
+
+    Alert *openAlert()
+    {
+        const QList<PopUp *> open = popUps()->popUps();
+        for (auto it = open.crbegin(); it != open.crend(); ++it) {
+            if (auto *alert = qobject_cast<Alert *>(*it))
+                return alert;
+        }
+        return nullptr;
+    }
+
+    bool waitUntilIdle()
+    {
+        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
+    }
+
 
 private:
     QTemporaryDir m_folder;
@@ -198,7 +204,7 @@ private:
             person()->addCartItem(item.record().deepCopy());
         m_app->dispatchUpdateCart();
         m_app->setSelectedIndex(3);
-        m_cart = std::make_unique<ShoppingCartViewModel>(m_app.get());
+        m_cart = std::make_unique<ShoppingCartViewModel>(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         QVERIFY(waitUntilIdle());
         m_server.clearRequestLog();
     }
@@ -236,8 +242,7 @@ private slots:
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_app->popUpManager());
         m_cart.reset();
         m_app.reset();
         m_model.reset();
@@ -275,8 +280,8 @@ private slots:
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), oldAge);
         children->plus();
         QCOMPARE(passengers->contBox().size(), 2);
-        const QString firstAge = chooseAgeOtherThan(passengers->contBox().at(0), oldAge);
-        const QString secondAge = chooseAgeOtherThan(passengers->contBox().at(1), QString());
+        const QString firstAge = chooseAgeOtherThan(popUps(), passengers->contBox().at(0), oldAge);
+        const QString secondAge = chooseAgeOtherThan(popUps(), passengers->contBox().at(1), QString());
         QVERIFY(!firstAge.isEmpty() && !secondAge.isEmpty());
         m_server.clearRequestLog();
         passengers->nextClick();
@@ -371,7 +376,7 @@ private slots:
             passengers = continueToPassengers(dates);
             QVERIFY(passengers);
             paxRow(passengers, u"C"_s)->plus();
-            QVERIFY(!chooseAgeOtherThan(passengers->contBox().at(1), QString()).isEmpty());
+            QVERIFY(!chooseAgeOtherThan(popUps(), passengers->contBox().at(1), QString()).isEmpty());
         }
         if (step >= 3) {
             passengers->nextClick();

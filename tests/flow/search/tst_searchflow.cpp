@@ -21,26 +21,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-PopUp *top()
-{
-    return PopUpManager::instance()->topPopUp();
-}
 
-ListDropdown *topPicker()
-{
-    return qobject_cast<ListDropdown *>(top());
-}
 
-Alert *topAlert()
-{
-    return qobject_cast<Alert *>(top());
-}
 
 // The busy indicator shows from a request to its answer or failure.
-bool waitUntilIdle()
-{
-    return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000);
-}
 
 bool chooseRow(ListDropdown *picker, const QString &label)
 {
@@ -58,6 +42,29 @@ bool chooseRow(ListDropdown *picker, const QString &label)
 class TestSearchFlow : public QObject
 {
     Q_OBJECT
+
+    PopUpManager *popUps() const { return m_app->popUpManager(); }
+
+    PopUp *top()
+    {
+        return popUps()->topPopUp();
+    }
+
+    ListDropdown *topPicker()
+    {
+        return qobject_cast<ListDropdown *>(top());
+    }
+
+    Alert *topAlert()
+    {
+        return qobject_cast<Alert *>(top());
+    }
+
+    bool waitUntilIdle()
+    {
+        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
+    }
+
 
 private:
     DemoServer m_server;
@@ -135,17 +142,17 @@ private slots:
             return !person->selectedCurrency().isNull() && !person->selectedLanguage().isNull()
                 && !m_model->dataMaster().isEmpty();
         }, 20000));
-        m_search = std::make_unique<SearchViewModel>(m_app.get());
+        m_search = std::make_unique<SearchViewModel>(m_app->model(), m_app->popUpManager(), &m_settings, m_app.get(),
+                                                     m_app->vn2());
         m_server.clearRequestLog();
     }
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
+        // Pop-ups go with their application; each test makes its own.
         m_search.reset();
         m_app.reset();
         m_server.resetOverrides();
-        QVERIFY(!LoaderMessage::current());
     }
 
     void theFormStartsWithItsPlaceholders()
@@ -162,7 +169,7 @@ private slots:
     void countryStateActivitySearchDeliversTheFirstPage()
     {
         m_search->cmbWhere()->tap();
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(waitUntilIdle());
         QCOMPARE(requestsWith(u"act=country"_s).size(), 1);
         ListDropdown *countries = topPicker();
@@ -175,7 +182,7 @@ private slots:
 
         QVERIFY(chooseRow(countries, u"Indonesia"_s));
         QVERIFY(m_model->selectedCountry().isSameAs(indonesia));
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(waitUntilIdle());
         QCOMPARE(requestsWith(u"act=state"_s), QStringList{targetOf(indonesia.text(u"link_state"_s))});
         ListDropdown *states = topPicker();
@@ -216,7 +223,7 @@ private slots:
 
         m_server.clearRequestLog();
         m_search->searchClick();
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(waitUntilIdle());
         const QString currency = m_model->dataPerson()->selectedCurrency().text(u"code"_s);
         const QString language = m_model->dataPerson()->selectedLanguage().text(u"idx"_s);
@@ -352,7 +359,7 @@ private slots:
             QVERIFY(m_model->selectedCountry().isSameAs(indonesia));
             QCOMPARE(m_app->vn3()->badgeText(), u"2"_s);
             QCOMPARE(cartUpdates, 0);
-            QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+            QVERIFY(m_app->popUpManager()->popUps().isEmpty());
             QVERIFY(m_server.requestLog().isEmpty());
             QCOMPARE(m_search->cmbWhere()->text(), u"Bali"_s);
             return;
@@ -431,10 +438,10 @@ private slots:
         } else {
             m_search->searchClick();
         }
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(waitUntilIdle());
         QCOMPARE(m_server.requestLog().size(), 1);
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
         QCOMPARE(m_app->vn2()->depth(), 1);
         QCOMPARE(m_search->cmbWhere()->text(), where);
         QCOMPARE(m_search->cmbWhat()->text(), u"What"_s);
@@ -482,14 +489,14 @@ private slots:
         QCOMPARE(notice->text(), u"Please select your destination"_s);
         QCOMPARE(notice->title(), u"Information"_s);
         QCOMPARE(notice->buttonFlags(), unsigned(Alert::OK));
-        QVERIFY(!LoaderMessage::current());
+        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
         QVERIFY(m_server.requestLog().isEmpty());
     }
 
     void whatWithoutADestinationDoesNothing()
     {
         m_search->cmbWhat()->tap();
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
         QVERIFY(m_server.requestLog().isEmpty());
     }
 

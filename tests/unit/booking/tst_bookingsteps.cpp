@@ -1,6 +1,7 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
+#include "model/ModelLocator.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingStep3ViewModel.h"
@@ -19,10 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Alert *topAlert()
-{
-    return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());
-}
 
 Record ageOption(const QString &age)
 {
@@ -108,11 +105,21 @@ class TestBookingSteps : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void cleanup()
+    // A model and a pop-up manager of each test's own; the steps reach nothing else here.
+    ModelLocator m_model;
+    std::unique_ptr<PopUpManager> m_popUps;
+
+    PopUpManager *popUps() const { return m_popUps.get(); }
+
+    Alert *topAlert()
     {
-        PopUpManager::instance()->closeAll();
+        return qobject_cast<Alert *>(popUps()->topPopUp());
     }
+
+
+private slots:
+    void init() { m_popUps = std::make_unique<PopUpManager>(); }
+    void cleanup() { m_popUps.reset(); }
 
     void monthNavigation_data()
     {
@@ -164,7 +171,7 @@ private slots:
         detail.setValue(u"link_availability"_s,
                         u"http://127.0.0.1:9/api/msexcursion.ashx?act=avail&idx_excur=1&idx_sub=&t_date=3/20/2027&curr=USD"_s);
         item.setData(TourDetail(detail));
-        BookingStep2ViewModel screen(nullptr, nullptr, item.record(), today);
+        BookingStep2ViewModel screen(&m_model, popUps(), nullptr, nullptr, item.record(), today);
         QCOMPARE(screen.currentDate(), today);
         QCOMPARE(screen.dateLabel(), u"March 2027"_s);
         QVERIFY(!screen.canGoBack());
@@ -178,7 +185,7 @@ private slots:
         QVERIFY(screen.canGoBack());
 
         detail.setValue(u"link_availability"_s, u"http://127.0.0.1:9/api/avail?t_date=3/20/2027"_s);
-        BookingStep2ViewModel broken(nullptr, nullptr, item.record(), today);
+        BookingStep2ViewModel broken(&m_model, popUps(), nullptr, nullptr, item.record(), today);
         QVERIFY(!broken.canChangeMonth());
         broken.nextMonthClick();
         QVERIFY(broken.getAvability()->url().isEmpty());
@@ -336,7 +343,7 @@ private slots:
         RecordList surcharges = listOf({surcharge(u"7"_s, 10, u"False"_s), surcharge(u"8"_s, 5, u"True"_s)});
         BookingViewModel::markSurcharges(surcharges, {});
         item.setSurchage(surcharges);
-        BookingStep3ViewModel form(nullptr, nullptr, item.record());
+        BookingStep3ViewModel form(&m_model, popUps(), nullptr, nullptr, nullptr, item.record());
         QCOMPARE(form.totalCount(), 155.0);
         QCOMPARE(item.totalCount(), 155.0);
         form.changeCheckbox(0, true);
@@ -349,12 +356,12 @@ private slots:
         QVERIFY(SurchargeOption(surcharges.recordAt(1)).selected());
         QCOMPARE(form.totalCount(), 155.0);
         QVERIFY(form.dataSurchage().at(1).toMap().value(u"selected"_s).toBool());
-        QCOMPARE(form.dataSurchage().at(0).toMap().value(u"text"_s).toString(), u"Extra 7(  10 )"_s);
+        QCOMPARE(form.dataSurchage().at(0).toMap().value(u"text"_s).toString(), u"Extra 7( IDR 10 )"_s);
     }
 
     void adultsCounter()
     {
-        ComponentPax adults(PassengerCategory(category(u"A"_s, 2)), false);
+        ComponentPax adults(popUps(), PassengerCategory(category(u"A"_s, 2)), false);
         QCOMPARE(adults.objectName(), u"pax_A"_s);
         QCOMPARE(adults.sumPax(), 2);
         adults.minus();
@@ -374,7 +381,7 @@ private slots:
 
     void childCounterSignalsEveryPress()
     {
-        ComponentPax children(PassengerCategory(category(u"C"_s, 0, 2, 11)), false);
+        ComponentPax children(popUps(), PassengerCategory(category(u"C"_s, 0, 2, 11)), false);
         QSignalSpy ages(&children, &ComponentPax::generateAge);
         QSignalSpy infantAges(&children, &ComponentPax::generateAgeInfant);
         QCOMPARE(children.sumPax(), 0);
@@ -408,7 +415,7 @@ private slots:
 
     void requestMailCounters()
     {
-        FormEmailContent *form = FormEmailContent::show({}, Record::create(), nullptr);
+        FormEmailContent *form = FormEmailContent::show(popUps(), {}, Record::create(), nullptr);
         QCOMPARE(form->adults(), 2);
         QCOMPARE(form->children(), 0);
         QCOMPARE(form->infants(), 0);

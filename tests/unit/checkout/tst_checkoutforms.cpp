@@ -24,20 +24,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-Alert *topAlert()
-{
-    return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());
-}
 
-QStringList openAlerts()
-{
-    QStringList texts;
-    for (PopUp *popUp : PopUpManager::instance()->popUps()) {
-        if (auto *alert = qobject_cast<Alert *>(popUp))
-            texts << alert->text();
-    }
-    return texts;
-}
 
 Record record(const QVariantMap &fields)
 {
@@ -51,6 +38,24 @@ Record record(const QVariantMap &fields)
 class TestCheckoutForms : public QObject
 {
     Q_OBJECT
+
+    PopUpManager *popUps() const { return m_app->popUpManager(); }
+
+    Alert *topAlert()
+    {
+        return qobject_cast<Alert *>(popUps()->topPopUp());
+    }
+
+    QStringList openAlerts()
+    {
+        QStringList texts;
+        for (PopUp *popUp : popUps()->popUps()) {
+            if (auto *alert = qobject_cast<Alert *>(popUp))
+                texts << alert->text();
+        }
+        return texts;
+    }
+
 
 private:
     Settings m_settings;
@@ -77,12 +82,12 @@ private:
     // A guest form over the cart, as the checkout pushes it.
     BookingFormViewModel *guestForm()
     {
-        return BookingFormViewModel::pushOnto(m_app.get(), m_app->vn3());
+        return qobject_cast<BookingFormViewModel *>(m_app->vn3()->pushView(BookingFormViewModel::SCREEN));
     }
 
     PaymentViewModel *paymentForm()
     {
-        return PaymentViewModel::pushOnto(m_app.get(), m_app->vn3());
+        return qobject_cast<PaymentViewModel *>(m_app->vn3()->pushView(PaymentViewModel::SCREEN));
     }
 
 private slots:
@@ -94,7 +99,6 @@ private slots:
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
         m_app.reset();
         m_model.reset();
         m_store.reset();
@@ -187,7 +191,7 @@ private slots:
         QCOMPARE(form->txtMobile()->text(), QString());
         // Coming back from the payment screen fills again from the stored guest.
         form->txtEmail()->typed(u"typed@example.com"_s);
-        PaymentViewModel::pushOnto(m_app.get(), m_app->vn3());
+        qobject_cast<PaymentViewModel *>(m_app->vn3()->pushView(PaymentViewModel::SCREEN));
         m_app->vn3()->popView();
         QCOMPARE(form->txtEmail()->text(), u"ann@example.com"_s);
     }
@@ -229,7 +233,7 @@ private slots:
         QFETCH(bool, valid);
         PaymentViewModel *payment = paymentForm();
         payment->cmbPayment()->tap();
-        auto *picker = qobject_cast<ListDropdown *>(PopUpManager::instance()->topPopUp());
+        auto *picker = qobject_cast<ListDropdown *>(m_app->popUpManager()->topPopUp());
         QVERIFY(picker);
         QCOMPARE(picker->rows(), (QStringList{u"VISA"_s, u"MASTERCARD"_s}));
         picker->choose(type == u"Visa" ? 0 : 1);
@@ -264,10 +268,10 @@ private slots:
     {
         PaymentViewModel *payment = paymentForm();
         payment->cmbPayment()->tap();
-        qobject_cast<ListDropdown *>(PopUpManager::instance()->topPopUp())->choose(1);
+        qobject_cast<ListDropdown *>(m_app->popUpManager()->topPopUp())->choose(1);
         payment->txtccnumber()->typed(u"5555555555554444"_s);
         payment->expDateClick();
-        auto *picker = qobject_cast<DateComponent *>(PopUpManager::instance()->topPopUp());
+        auto *picker = qobject_cast<DateComponent *>(m_app->popUpManager()->topPopUp());
         QCOMPARE(picker->mode(), DateComponent::MONTH_YEAR);
         picker->yearUp();
         picker->ok();
@@ -355,8 +359,8 @@ private slots:
         while (navigator->depth() < depthBefore - 1)
             navigator->pushView(u"Step"_s);
         m_model->setHistoryBooking(history);
-        auto *confirmation = ConfirmationViewModel::pushOnto(m_app.get(), navigator,
-                                                             record({{u"msg"_s, u"Booking ID123 confirmed"_s}}));
+        auto *confirmation = qobject_cast<ConfirmationViewModel *>(
+            navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(record({{u"msg"_s, u"Booking ID123 confirmed"_s}}))));
         QCOMPARE(confirmation->txtConfirmation(), u"Booking ID123 confirmed"_s);
         QCOMPARE(navigator->depth(), depthBefore);
         confirmation->doneClick();
@@ -409,7 +413,7 @@ private slots:
         person()->addCartItem(record({{u"totalCount"_s, u"250.5"_s}}));
         m_model->setSelectedCurrency(record({{u"code"_s, u"USD"_s}}));
         m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
-        ShoppingCartViewModel cart(m_app.get());
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
         m_app->setSelectedIndex(3);
         QCOMPARE(cart.count(), 400.5);
         QCOMPARE(cart.totalText(), u"USD 400.50"_s);
@@ -448,7 +452,7 @@ private slots:
         PaymentViewModel *payment = paymentForm();
         QVERIFY(payment->lblName().contains(u"href=\""_s + m_settings.termsUrl()));
         payment->termsClick(u"http://127.0.0.1:1/terms.html"_s);
-        auto *first = qobject_cast<TermConditionPopUp *>(PopUpManager::instance()->topPopUp());
+        auto *first = qobject_cast<TermConditionPopUp *>(m_app->popUpManager()->topPopUp());
         QVERIFY(first);
         QCOMPARE(first->uri(), u"http://127.0.0.1:1/terms.html"_s);
         QVERIFY(!first->isModal());
@@ -458,10 +462,10 @@ private slots:
         QVERIFY(first->isOpen());
         QPointer<TermConditionPopUp> closed(first);
         first->close();
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
         payment = paymentForm();
         payment->termsClick(QString());
-        auto *second = qobject_cast<TermConditionPopUp *>(PopUpManager::instance()->topPopUp());
+        auto *second = qobject_cast<TermConditionPopUp *>(m_app->popUpManager()->topPopUp());
         QVERIFY(second && second != closed.data());
         QCOMPARE(second->uri(), m_settings.termsUrl());
     }

@@ -8,8 +8,12 @@ class TestAlert : public QObject
 {
     Q_OBJECT
 
+    // Each test opens its pop-ups over a manager of its own, as each application has one.
+    std::unique_ptr<PopUpManager> m_popUps;
+
 private slots:
-    void cleanup() { PopUpManager::instance()->closeAll(); }
+    void init() { m_popUps = std::make_unique<PopUpManager>(); }
+    void cleanup() { m_popUps.reset(); }
 
     void buttonsFollowTheFixedOrder_data()
     {
@@ -34,7 +38,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, labels);
 
-        Alert *alert = Alert::show(QStringLiteral("Message"), QStringLiteral("Title"), flags);
+        Alert *alert = Alert::show(m_popUps.get(), QStringLiteral("Message"), QStringLiteral("Title"), flags);
         QStringList shownNames, shownLabels;
         for (const QVariant &button : alert->buttons()) {
             shownNames << button.toMap().value("name").toString();
@@ -62,17 +66,17 @@ private slots:
         QFETCH(unsigned, pressed);
 
         QList<unsigned> results;
-        Alert *alert = Alert::show(QStringLiteral("Sure?"), QStringLiteral("Confirmation"), flags,
+        Alert *alert = Alert::show(m_popUps.get(), QStringLiteral("Sure?"), QStringLiteral("Confirmation"), flags,
                                    [&results](unsigned flag) { results << flag; });
         alert->press(pressed);
         QCOMPARE(results, QList<unsigned>{pressed});
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_popUps.get()->popUps().isEmpty());
     }
 
     void aButtonThatIsNotShownDoesNothing()
     {
         QList<unsigned> results;
-        Alert *alert = Alert::show(QStringLiteral("Notice"), QStringLiteral("Information"), Alert::OK,
+        Alert *alert = Alert::show(m_popUps.get(), QStringLiteral("Notice"), QStringLiteral("Information"), Alert::OK,
                                    [&results](unsigned flag) { results << flag; });
         alert->press(Alert::YES);
         QVERIFY(results.isEmpty());
@@ -81,35 +85,35 @@ private slots:
 
     void defaultsAndStacking()
     {
-        Alert *first = Alert::show(QStringLiteral("First"));
-        Alert *second = Alert::show(QStringLiteral("Second"));
+        Alert *first = Alert::show(m_popUps.get(), QStringLiteral("First"));
+        Alert *second = Alert::show(m_popUps.get(), QStringLiteral("Second"));
         QCOMPARE(first->title(), QStringLiteral("Information"));
         QCOMPARE(first->buttonFlags(), unsigned(Alert::OK));
         QVERIFY(!first->isModal());
-        QCOMPARE(PopUpManager::instance()->popUps(), (QList<PopUp *>{first, second}));
-        QCOMPARE(PopUpManager::instance()->modalCount(), 0);
+        QCOMPARE(m_popUps.get()->popUps(), (QList<PopUp *>{first, second}));
+        QCOMPARE(m_popUps.get()->modalCount(), 0);
 
         second->press(Alert::OK);
-        QCOMPARE(PopUpManager::instance()->topPopUp(), first);
+        QCOMPARE(m_popUps.get()->topPopUp(), first);
     }
 
     void busyIndicatorIsOneUncountedInstance()
     {
-        LoaderMessage::hide();
-        QVERIFY(!LoaderMessage::current());
+        LoaderMessage::hide(m_popUps.get());
+        QVERIFY(!LoaderMessage::current(m_popUps.get()));
 
-        LoaderMessage *first = LoaderMessage::show();
-        LoaderMessage *second = LoaderMessage::show(QStringLiteral("Booking.."));
+        LoaderMessage *first = LoaderMessage::show(m_popUps.get());
+        LoaderMessage *second = LoaderMessage::show(m_popUps.get(), QStringLiteral("Booking.."));
         QCOMPARE(first, second);
         QCOMPARE(second->loadingText(), QStringLiteral("Booking.."));
         QVERIFY(second->isModal());
-        QCOMPARE(PopUpManager::instance()->popUps().size(), 1);
+        QCOMPARE(m_popUps.get()->popUps().size(), 1);
 
-        LoaderMessage::hide();
-        QVERIFY(!LoaderMessage::current());
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        LoaderMessage::hide(m_popUps.get());
+        QVERIFY(!LoaderMessage::current(m_popUps.get()));
+        QVERIFY(m_popUps.get()->popUps().isEmpty());
 
-        QCOMPARE(LoaderMessage::show()->loadingText(), QStringLiteral("Loading.."));
+        QCOMPARE(LoaderMessage::show(m_popUps.get())->loadingText(), QStringLiteral("Loading.."));
     }
 };
 

@@ -29,6 +29,8 @@ class TestDatePickers : public QObject
     Q_OBJECT
 
 private:
+    // Each test opens its pop-ups over a manager of its own, as each application has one.
+    std::unique_ptr<PopUpManager> m_popUps;
     Closes m_closes;
 
     DateComponent::Callback dateCallback()
@@ -39,16 +41,20 @@ private:
     {
         return [this](const std::optional<DateRangeChoice> &choice) { m_closes.ranges.append(choice); };
     }
-    static ListDropdownAlpha *topPresetList()
+    ListDropdownAlpha *topPresetList() const
     {
-        return qobject_cast<ListDropdownAlpha *>(PopUpManager::instance()->topPopUp());
+        return qobject_cast<ListDropdownAlpha *>(m_popUps.get()->topPopUp());
     }
-    static DateComponent *topStepper() { return qobject_cast<DateComponent *>(PopUpManager::instance()->topPopUp()); }
+    DateComponent *topStepper() const { return qobject_cast<DateComponent *>(m_popUps.get()->topPopUp()); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void init() { m_closes = {}; }
-    void cleanup() { PopUpManager::instance()->closeAll(); }
+    void init()
+    {
+        m_closes = {};
+        m_popUps = std::make_unique<PopUpManager>();
+    }
+    void cleanup() { m_popUps.reset(); }
 
     void stepping_data()
     {
@@ -81,7 +87,7 @@ private slots:
 
         QCOMPARE(DateComponent::stepDate(from, DateComponent::Part(part), change), to);
 
-        DateComponent *stepper = DateComponent::show(QDateTime(from, QTime(9, 45)), dateCallback());
+        DateComponent *stepper = DateComponent::show(m_popUps.get(), QDateTime(from, QTime(9, 45)), dateCallback());
         stepper->step(part, change);
         QCOMPARE(stepper->currentDate(), QDateTime(to, QTime(0, 0)));
         QCOMPARE(stepper->day(), to.day());
@@ -91,8 +97,8 @@ private slots:
 
     void partsAndTexts()
     {
-        DateComponent *stepper = DateComponent::show(at(2015, 1, 5, 14, 30));
-        QCOMPARE(DateComponent::dtComponent(), stepper);
+        DateComponent *stepper = DateComponent::show(m_popUps.get(), at(2015, 1, 5, 14, 30));
+        QCOMPARE(DateComponent::dtComponent(m_popUps.get()), stepper);
         QCOMPARE(stepper->mode(), DateComponent::DEFAULT);
         QCOMPARE(stepper->day(), 5);
         QCOMPARE(stepper->month(), 0);
@@ -104,7 +110,7 @@ private slots:
     void okWithoutAStepHandsBackTheDateAsItCame()
     {
         const QDateTime given = at(2015, 1, 5, 14, 30);
-        DateComponent *stepper = DateComponent::show(given, dateCallback());
+        DateComponent *stepper = DateComponent::show(m_popUps.get(), given, dateCallback());
         stepper->ok();
         QCOMPARE(m_closes.dates.size(), 1);
         QCOMPARE(*m_closes.dates.first(), given);
@@ -112,7 +118,7 @@ private slots:
 
     void okAfterStepsHandsBackMidnight()
     {
-        DateComponent *stepper = DateComponent::show(at(2015, 1, 5, 14, 30), dateCallback());
+        DateComponent *stepper = DateComponent::show(m_popUps.get(), at(2015, 1, 5, 14, 30), dateCallback());
         stepper->dayUp();
         stepper->dayDown();
         stepper->ok();
@@ -121,19 +127,19 @@ private slots:
 
     void cancelAndTheBackKeyHandBackNothing()
     {
-        DateComponent::show(at(2015, 1, 5), dateCallback())->cancel();
-        DateComponent::show(at(2015, 1, 5), dateCallback());
-        QVERIFY(PopUpManager::instance()->stageKeyUp(Qt::Key_Back));
+        DateComponent::show(m_popUps.get(), at(2015, 1, 5), dateCallback())->cancel();
+        DateComponent::show(m_popUps.get(), at(2015, 1, 5), dateCallback());
+        QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Back));
         QCOMPARE(m_closes.dates.size(), 2);
         QVERIFY(!m_closes.dates.at(0).has_value());
         QVERIFY(!m_closes.dates.at(1).has_value());
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_popUps.get()->popUps().isEmpty());
     }
 
     // The day is not shown but still carries: 31 January goes to March.
     void monthYearMode()
     {
-        DateComponent *stepper = DateComponent::show(at(2015, 1, 31), dateCallback(), DateComponent::MONTH_YEAR);
+        DateComponent *stepper = DateComponent::show(m_popUps.get(), at(2015, 1, 31), dateCallback(), DateComponent::MONTH_YEAR);
         QCOMPARE(stepper->mode(), u"monthyear"_s);
         QCOMPARE(stepper->dateString(), u"January 2015"_s);
         stepper->monthUp();
@@ -187,9 +193,9 @@ private slots:
     void openedWithoutDatesAndSelectedAtOnce()
     {
         const QDateTime before = QDateTime::currentDateTime();
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback());
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback());
         const QDateTime after = QDateTime::currentDateTime();
-        QCOMPARE(SearchDatePopup::chooser(), popUp);
+        QCOMPARE(SearchDatePopup::chooser(m_popUps.get()), popUp);
         QVERIFY(popUp->isParentPopUp());
         QCOMPARE(popUp->dateTravelOptions().size(), 3);
         QVERIFY(!popUp->cmbTime()->hasSelection());
@@ -207,7 +213,7 @@ private slots:
 
     void reopenedWithAPeriodShowsIt()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback(), 2, at(2015, 1, 5, 10, 0), at(2015, 1, 9));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 2, at(2015, 1, 5, 10, 0), at(2015, 1, 9));
         QCOMPARE(popUp->selectedIndex(), 2);
         QCOMPARE(popUp->cmbTime()->text(), u"Next 7 Days"_s);
         QCOMPARE(popUp->cmbDateStart()->text(), u"5 Jan 2015"_s);
@@ -220,7 +226,7 @@ private slots:
 
     void aPresetDerivesTheEndAndANewStartKeepsIt()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback(), 0, at(2015, 1, 30, 8, 0), at(2015, 1, 31));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 0, at(2015, 1, 30, 8, 0), at(2015, 1, 31));
         popUp->cmbTime()->tap();
         ListDropdownAlpha *presets = topPresetList();
         QVERIFY(presets);
@@ -248,7 +254,7 @@ private slots:
 
     void aNewStartWithoutAPresetTakesTheNextDay()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback());
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback());
         popUp->cmbDateStart()->tap();
         DateComponent *stepper = topStepper();
         stepper->yearUp();
@@ -259,7 +265,7 @@ private slots:
 
     void anEndBeforeTheStartIsKept()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback(), 0, at(2015, 3, 9), at(2015, 3, 10));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 0, at(2015, 3, 9), at(2015, 3, 10));
         popUp->cmbDateEnd()->tap();
         DateComponent *stepper = topStepper();
         QCOMPARE(stepper->currentDate(), at(2015, 3, 10));
@@ -274,7 +280,7 @@ private slots:
 
     void cancelledPickersChangeNothing()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback(), 1, at(2015, 1, 5), at(2015, 1, 8));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 1, at(2015, 1, 5), at(2015, 1, 8));
         popUp->cmbTime()->tap();
         topPresetList()->cancel();
         popUp->cmbDateStart()->tap();
@@ -298,20 +304,20 @@ private slots:
     void theBackKeyClosesOnlyTheTopMost()
     {
         QFETCH(bool, presets);
-        SearchDatePopup *popUp = SearchDatePopup::show(rangeCallback());
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback());
         if (presets)
             popUp->cmbTime()->tap();
         else
             popUp->cmbDateEnd()->tap();
-        QCOMPARE(PopUpManager::instance()->popUps().size(), 2);
+        QCOMPARE(m_popUps.get()->popUps().size(), 2);
 
-        QVERIFY(PopUpManager::instance()->stageKeyUp(Qt::Key_Back));
-        QCOMPARE(PopUpManager::instance()->popUps().size(), 1);
-        QCOMPARE(PopUpManager::instance()->topPopUp(), popUp);
+        QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Back));
+        QCOMPARE(m_popUps.get()->popUps().size(), 1);
+        QCOMPARE(m_popUps.get()->topPopUp(), popUp);
         QVERIFY(m_closes.ranges.isEmpty());
 
-        QVERIFY(PopUpManager::instance()->stageKeyUp(Qt::Key_Back));
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Back));
+        QVERIFY(m_popUps.get()->popUps().isEmpty());
         QCOMPARE(m_closes.ranges.size(), 1);
         QVERIFY(!m_closes.ranges.first().has_value());
     }

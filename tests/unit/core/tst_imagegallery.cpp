@@ -25,15 +25,19 @@ class TestImageGallery : public QObject
 {
     Q_OBJECT
 
+    // Each test opens its pop-ups over a manager of its own, as each application has one.
+    std::unique_ptr<PopUpManager> m_popUps;
+
 private slots:
-    void cleanup() { PopUpManager::instance()->closeAll(); }
+    void init() { m_popUps = std::make_unique<PopUpManager>(); }
+    void cleanup() { m_popUps.reset(); }
 
     void showTakesItsDefaults()
     {
         const RecordList list = photos(2);
-        ImageGallery *gallery = ImageGallery::show(list);
-        QCOMPARE(PopUpManager::instance()->topPopUp(), gallery);
-        QCOMPARE(ImageGallery::chooser.data(), gallery);
+        ImageGallery *gallery = ImageGallery::show(m_popUps.get(), list);
+        QCOMPARE(m_popUps.get()->topPopUp(), gallery);
+        QCOMPARE(ImageGallery::chooser(m_popUps.get()), gallery);
         QVERIFY(gallery->isModal());
         QCOMPARE(gallery->title(), QStringLiteral("Select..."));
         QCOMPARE(gallery->labelField(), QStringLiteral("label"));
@@ -45,11 +49,11 @@ private slots:
     void everyShowIsANewGalleryOfTheLabelFieldsPictures()
     {
         const RecordList list = photos(3);
-        ImageGallery *first = ImageGallery::show(list, QString(), {}, QStringLiteral("pic_view620"));
-        ImageGallery *second = ImageGallery::show(list, QStringLiteral("Photos"), {}, QStringLiteral("pic_tn"));
+        ImageGallery *first = ImageGallery::show(m_popUps.get(), list, QString(), {}, QStringLiteral("pic_view620"));
+        ImageGallery *second = ImageGallery::show(m_popUps.get(), list, QStringLiteral("Photos"), {}, QStringLiteral("pic_tn"));
         QVERIFY(first != second);
-        QCOMPARE(ImageGallery::chooser.data(), second);
-        QCOMPARE(PopUpManager::instance()->popUps().size(), 2);
+        QCOMPARE(ImageGallery::chooser(m_popUps.get()), second);
+        QCOMPARE(m_popUps.get()->popUps().size(), 2);
         QCOMPARE(first->pictures().size(), 3);
         QCOMPARE(first->pictures().at(2), ImageCache::sourceFor(list.recordAt(2).text(QStringLiteral("pic_view620"))));
         QCOMPARE(second->pictures().at(0), ImageCache::sourceFor(list.recordAt(0).text(QStringLiteral("pic_tn"))));
@@ -71,7 +75,7 @@ private slots:
         QFETCH(QList<QVariant>, selected);
 
         const RecordList list = photos(3);
-        ImageGallery::show(list, QString(), {}, QStringLiteral("pic_view620"), index);
+        ImageGallery::show(m_popUps.get(), list, QString(), {}, QStringLiteral("pic_view620"), index);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(list.recordAt(i).value(QStringLiteral("selected")), selected.at(i));
     }
@@ -87,14 +91,14 @@ private slots:
     {
         QFETCH(bool, backKey);
         QList<QVariant> results;
-        QPointer<ImageGallery> gallery = ImageGallery::show(
+        QPointer<ImageGallery> gallery = ImageGallery::show(m_popUps.get(), 
             photos(2), QString(), [&results](const QVariant &result) { results << result; },
             QStringLiteral("pic_view620"));
         if (backKey)
-            QVERIFY(PopUpManager::instance()->stageKeyUp(Qt::Key_Back));
+            QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Back));
         else
             gallery->cancel();
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_popUps.get()->popUps().isEmpty());
         QCOMPARE(results.size(), 1);
         QVERIFY(!results.first().isValid());
         QTRY_VERIFY(!gallery);

@@ -43,6 +43,8 @@ class TestPickers : public QObject
     Q_OBJECT
 
 private:
+    // Each test opens its pop-ups over a manager of its own, as each application has one.
+    std::unique_ptr<PopUpManager> m_popUps;
     DemoServer m_server;
     // A member: pickers still open at the end of a test close in cleanup().
     Outcomes m_outcomes;
@@ -58,30 +60,35 @@ private:
     ListDropdown *openSearchPicker(Outcomes &outcomes)
     {
         const QString prefix = ServerApi::pickupBaseUrl(m_server.baseUrl().toString(), u"1203"_s, QString());
-        return ListDropdown::show(entries({u"Meeting point"_s}, u"pickup"_s), u"Pickup"_s, outcomes.callback(),
+        return ListDropdown::show(m_popUps.get(), entries({u"Meeting point"_s}, u"pickup"_s), u"Pickup"_s, outcomes.callback(),
                                   u"pickup"_s, -1, ListDropdown::WITH_SEARCH, prefix);
     }
 
     // The busy indicator shows while a search is out and goes with its
     // answer or its failure.
-    static bool waitForIdle() { return QTest::qWaitFor([] { return !LoaderMessage::current(); }, 20000); }
+    bool waitForIdle() { return QTest::qWaitFor([this] { return !LoaderMessage::current(m_popUps.get()); }, 20000); }
 
 private slots:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorString())); }
 
-    void init() { m_outcomes.seen.clear(); }
+    void init()
+    {
+        m_outcomes.seen.clear();
+        m_popUps = std::make_unique<PopUpManager>();
+    }
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
+        // Pickers still open close here, before the outcomes they report to.
+        m_popUps.reset();
         m_server.resetOverrides();
         m_server.clearRequestLog();
     }
 
     void showTakesTheDefaults()
     {
-        ListDropdown *picker = ListDropdown::show();
-        QCOMPARE(ListDropdown::chooser(), picker);
+        ListDropdown *picker = ListDropdown::show(m_popUps.get());
+        QCOMPARE(ListDropdown::chooser(m_popUps.get()), picker);
         QCOMPARE(picker->title(), u"Select..."_s);
         QCOMPARE(picker->labelField(), u"label"_s);
         QCOMPARE(picker->selectedIndex(), -1);
@@ -90,13 +97,13 @@ private slots:
         QCOMPARE(picker->currentText(), QString());
         QCOMPARE(picker->dataList().size(), 0);
         QVERIFY(picker->isModal());
-        QCOMPARE(PopUpManager::instance()->topPopUp(), picker);
+        QCOMPARE(m_popUps.get()->topPopUp(), picker);
     }
 
     void showTakesItsArgumentsInOrder()
     {
         const RecordList states = entries({u"Bali"_s, u"Java"_s}, u"name_state"_s);
-        ListDropdown *picker = ListDropdown::show(states, u"States"_s, {}, u"name_state"_s, 1,
+        ListDropdown *picker = ListDropdown::show(m_popUps.get(), states, u"States"_s, {}, u"name_state"_s, 1,
                                                   ListDropdown::WITH_SEARCH, u"http://h/api/p?t_find="_s, u"Ku"_s);
         QCOMPARE(picker->title(), u"States"_s);
         QCOMPARE(picker->labelField(), u"name_state"_s);
@@ -156,15 +163,15 @@ private slots:
         QFETCH(QString, mode);
 
         Outcomes &outcomes = m_outcomes;
-        ListDropdown *picker = ListDropdown::show(entries({u"a"_s}), {}, outcomes.callback(), u"label"_s, -1, mode);
+        ListDropdown *picker = ListDropdown::show(m_popUps.get(), entries({u"a"_s}), {}, outcomes.callback(), u"label"_s, -1, mode);
         QPointer<ListDropdown> watched(picker);
         if (how == u"cancel")
             picker->cancel();
         else
-            QVERIFY(PopUpManager::instance()->stageKeyUp(Qt::Key_Back));
+            QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Back));
         QCOMPARE(outcomes.seen.size(), 1);
         QVERIFY(!outcomes.seen.first().has_value());
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_popUps.get()->popUps().isEmpty());
         // Closed once: nothing more reaches the callback.
         if (watched)
             watched->cancel();
@@ -175,7 +182,7 @@ private slots:
     {
         Outcomes &outcomes = m_outcomes;
         const RecordList list = entries({u"Australia"_s, u"Indonesia"_s}, u"country"_s);
-        ListDropdown *picker = ListDropdown::show(list, QString(), outcomes.callback(), u"country"_s);
+        ListDropdown *picker = ListDropdown::show(m_popUps.get(), list, QString(), outcomes.callback(), u"country"_s);
         picker->choose(7); // beside the rows: nothing
         QCOMPARE(outcomes.seen.size(), 0);
         picker->choose(1);
@@ -191,12 +198,12 @@ private slots:
     void backIsAnActionOfTheTwoButtonMode()
     {
         Outcomes &outcomes = m_outcomes;
-        ListDropdown *onebutton = ListDropdown::show(entries({}), {}, outcomes.callback());
+        ListDropdown *onebutton = ListDropdown::show(m_popUps.get(), entries({}), {}, outcomes.callback());
         onebutton->back();
         QCOMPARE(outcomes.seen.size(), 0);
         onebutton->cancel();
 
-        ListDropdown *twobutton = ListDropdown::show(RecordList(), {}, outcomes.callback(), u"label"_s, -1,
+        ListDropdown *twobutton = ListDropdown::show(m_popUps.get(), RecordList(), {}, outcomes.callback(), u"label"_s, -1,
                                                      ListDropdown::TWO_BUTTON);
         QCOMPARE(twobutton->rows(), QStringList());
         twobutton->back();
@@ -212,8 +219,8 @@ private slots:
     {
         Outcomes &outcomes = m_outcomes;
         const RecordList presets = entries({u"Tomorrow"_s, u"Next 3 Days"_s});
-        ListDropdownAlpha *picker = ListDropdownAlpha::show(presets, QString(), outcomes.callback());
-        QCOMPARE(ListDropdownAlpha::chooser(), picker);
+        ListDropdownAlpha *picker = ListDropdownAlpha::show(m_popUps.get(), presets, QString(), outcomes.callback());
+        QCOMPARE(ListDropdownAlpha::chooser(m_popUps.get()), picker);
         QCOMPARE(picker->title(), QString());
         picker->choose(1);
         const PickerResult result = *outcomes.seen.first();
@@ -221,8 +228,8 @@ private slots:
         QVERIFY(result.item.isSameAs(presets.recordAt(1)));
         QCOMPARE(result.selectedIndex, std::optional<int>(1));
 
-        ListDropdownAlpha::show(presets, QString(), outcomes.callback());
-        QVERIFY(PopUpManager::instance()->stageKeyUp(Qt::Key_Escape));
+        ListDropdownAlpha::show(m_popUps.get(), presets, QString(), outcomes.callback());
+        QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Escape));
         QVERIFY(!outcomes.seen.last().has_value());
     }
 
@@ -264,11 +271,11 @@ private slots:
         field->typed(u"k"_s);
         field->typed(u"ku"_s);
         QCOMPARE(pickupRequests(), 0);
-        QVERIFY(!LoaderMessage::current());
+        QVERIFY(!LoaderMessage::current(m_popUps.get()));
         QCOMPARE(picker->rows(), QStringList{u"Meeting point"_s});
 
         field->typed(u"kut"_s);
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_popUps.get()));
         QVERIFY(waitForIdle());
         QCOMPARE(pickupRequests(), 1);
         QVERIFY(m_server.requestLog().last().endsWith(u"&t_find=kut"_s));
@@ -345,9 +352,9 @@ private slots:
         Outcomes &outcomes = m_outcomes;
         ListDropdown *picker = openSearchPicker(outcomes);
         picker->txtEmail()->typed(u"kut"_s);
-        QVERIFY(LoaderMessage::current());
+        QVERIFY(LoaderMessage::current(m_popUps.get()));
         picker->cancel();
-        QVERIFY(!LoaderMessage::current());
+        QVERIFY(!LoaderMessage::current(m_popUps.get()));
         QVERIFY(!outcomes.seen.first().has_value());
     }
 };

@@ -69,7 +69,7 @@ private slots:
             page.setValue(QStringLiteral("record"), record);
         if (item.isValid())
             page.setValue(QStringLiteral("item"), item);
-        SearchResultViewModel results(m_app.get(), handOn(page));
+        SearchResultViewModel results(m_app->model(), m_app->popUpManager(), m_app->vn2(), handOn(page));
         QCOMPARE(results.totalPage(), totalPage);
         QCOMPARE(results.currentPage(), 1);
         QVERIFY(!results.isFiring());
@@ -103,7 +103,7 @@ private slots:
         QFETCH(int, rows);
 
         const Record data = handOn(parsed(page.constData()));
-        SearchResultViewModel results(m_app.get(), data);
+        SearchResultViewModel results(m_app->model(), m_app->popUpManager(), m_app->vn2(), data);
         QCOMPARE(results.currentState(), state);
         QCOMPARE(results.listModel()->count(), rows);
         QCOMPARE(results.baseUriSearch(), data.text(QStringLiteral("searchUri")));

@@ -22,32 +22,37 @@ namespace {
 class Picker : public BaseSkinnablePopUpContainer
 {
 public:
-    static Picker *show(QList<QVariant> *results)
+    static Picker *show(PopUpManager *popUps, QList<QVariant> *results)
     {
         auto *picker = new Picker;
         picker->setClosedCallback([results](const QVariant &result) { results->append(result); });
-        picker->open();
+        picker->open(popUps);
         return picker;
     }
 };
 
-QStringList popUpKinds()
-{
-    QStringList kinds;
-    for (PopUp *popUp : PopUpManager::instance()->popUps())
-        kinds << popUp->kind();
-    return kinds;
-}
 
-Alert *topAlert()
-{
-    return qobject_cast<Alert *>(PopUpManager::instance()->topPopUp());
-}
 }
 
 class TestWayfinch : public QObject
 {
     Q_OBJECT
+
+    PopUpManager *popUps() const { return m_app->popUpManager(); }
+
+    QStringList popUpKinds()
+    {
+        QStringList kinds;
+        for (PopUp *popUp : popUps()->popUps())
+            kinds << popUp->kind();
+        return kinds;
+    }
+
+    Alert *topAlert()
+    {
+        return qobject_cast<Alert *>(popUps()->topPopUp());
+    }
+
 
 private slots:
     void initTestCase()
@@ -68,7 +73,6 @@ private slots:
 
     void cleanup()
     {
-        PopUpManager::instance()->closeAll();
         m_app.reset();
     }
 
@@ -161,7 +165,7 @@ private slots:
     void otherKeysAreIgnored()
     {
         m_app->keyPressed(Qt::Key_A);
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
     }
 
     void backKeyOnAPushedScreenPops()
@@ -172,7 +176,7 @@ private slots:
         QVERIFY(!m_app->isFirstView());
 
         m_app->keyPressed(Qt::Key_Back);
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
         QCOMPARE(m_app->vn2()->activeScreen(), QStringLiteral("SearchResult"));
     }
 
@@ -190,7 +194,7 @@ private slots:
     {
         m_app->setSelectedIndex(2);
         m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        LoaderMessage::show();
+        LoaderMessage::show(m_app->popUpManager());
 
         m_app->keyPressed(Qt::Key_Back);
         m_app->keyReleased(Qt::Key_Back);
@@ -203,23 +207,23 @@ private slots:
         m_app->setSelectedIndex(2);
         m_app->vn2()->pushView(QStringLiteral("SearchResult"));
         QList<QVariant> results;
-        Picker::show(&results);
+        Picker::show(popUps(), &results);
 
         m_app->keyPressed(Qt::Key_Back);
         QCOMPARE(results.size(), 0);
         m_app->keyReleased(Qt::Key_Back);
         QCOMPARE(results.size(), 1);
         QVERIFY(!results.constFirst().isValid());
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
         QCOMPARE(m_app->vn2()->depth(), 2);
     }
 
     void parentPopUpLeavesTheKeyToItsChild()
     {
         QList<QVariant> parentResults, childResults;
-        Picker *parent = Picker::show(&parentResults);
+        Picker *parent = Picker::show(popUps(), &parentResults);
         parent->setIsParentPopUp(true);
-        Picker::show(&childResults);
+        Picker::show(popUps(), &childResults);
 
         m_app->keyPressed(Qt::Key_Back);
         m_app->keyReleased(Qt::Key_Back);
@@ -229,22 +233,22 @@ private slots:
         m_app->keyPressed(Qt::Key_Back);
         m_app->keyReleased(Qt::Key_Back);
         QCOMPARE(parentResults.size(), 1);
-        QVERIFY(PopUpManager::instance()->popUps().isEmpty());
+        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
     }
 
     void alertsDoNotCountAsOpenPopUps()
     {
         // Over a first screen: the exit question opens over the alert.
-        Alert::show(QStringLiteral("Notice"));
+        Alert::show(m_app->popUpManager(), QStringLiteral("Notice"));
         m_app->keyPressed(Qt::Key_Back);
         QCOMPARE(popUpKinds(), (QStringList{"Alert", "Alert"}));
         QCOMPARE(topAlert()->text(), QStringLiteral("Exit application?"));
-        PopUpManager::instance()->closeAll();
+        popUps()->closeAll();
 
         // Over a pushed screen: the screen pops and the alert stays.
         m_app->setSelectedIndex(1);
         m_app->vn1()->pushView(QStringLiteral("SearchDetailView"));
-        Alert::show(QStringLiteral("Notice"));
+        Alert::show(m_app->popUpManager(), QStringLiteral("Notice"));
         m_app->keyPressed(Qt::Key_Back);
         QCOMPARE(m_app->vn1()->depth(), 1);
         QCOMPARE(popUpKinds(), QStringList{"Alert"});

@@ -13,17 +13,14 @@ ViewBase {
     objectName: "ShoppingCartView"
     title: "SHOPPING CART"
 
-    ShoppingCartViewModel {
-        id: cart
-        app: view.app
-    }
+    readonly property ShoppingCartViewModel cart: view.viewModel as ShoppingCartViewModel
 
     actionItems: [
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
             icon.color: "white"
-            onClicked: cart.checkoutClick()
+            onClicked: view.cart.checkoutClick()
         }
     ]
 
@@ -44,12 +41,12 @@ ViewBase {
         clip: true
         visible: count > 0
         reuseItems: true
-        model: cart.listData
-        currentIndex: cart.selectedIndex
+        model: view.cart.listData
+        currentIndex: view.cart.selectedIndex
         ScrollIndicator.vertical: ScrollIndicator {}
 
         delegate: ShoppingCartRenderer {
-            cart: cart
+            cart: view.cart
         }
     }
 
@@ -92,7 +89,7 @@ ViewBase {
                     id: lblTotal
                     objectName: "lblTotal"
                     Layout.fillWidth: true
-                    text: cart.totalText
+                    text: view.cart.totalText
                     font.pixelSize: 20
                     font.weight: Font.Bold
                     color: Theme.textPrimary
@@ -102,8 +99,8 @@ ViewBase {
                     id: txtLocalCurrr
                     objectName: "txtLocalCurrr"
                     Layout.fillWidth: true
-                    visible: cart.hiddenLocalCurr && text !== ""
-                    text: cart.localCurrText === "" ? "" : qsTr("≈ %1 (local)").arg(cart.localCurrText)
+                    visible: view.cart.hiddenLocalCurr && text !== ""
+                    text: view.cart.localCurrText === "" ? "" : qsTr("≈ %1 (local)").arg(view.cart.localCurrText)
                     font.pixelSize: 13
                     color: Theme.primaryDark
                     elide: Text.ElideRight
@@ -115,7 +112,7 @@ ViewBase {
                 control: ButtonWithIcon {
                     text: qsTr("Checkout")
                     iconSource: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
-                    onClicked: cart.checkoutClick()
+                    onClicked: view.cart.checkoutClick()
                 }
             }
         }

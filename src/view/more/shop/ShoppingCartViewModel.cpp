@@ -1,6 +1,6 @@
 #include "view/more/shop/ShoppingCartViewModel.h"
 
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
 #include "model/ImageCache.h"
@@ -24,13 +24,14 @@
 
 using namespace Qt::StringLiterals;
 
-ShoppingCartViewModel::ShoppingCartViewModel(QObject *parent)
-    : ShoppingCartViewModel(nullptr, parent)
-{
-}
-
-ShoppingCartViewModel::ShoppingCartViewModel(Wayfinch *app, QObject *parent)
+ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell,
+                                             Navigator *navigator, QObject *parent)
     : QObject(parent)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_shell(shell)
+    , m_navigator(navigator)
+    , m_watch(new ActiveScreenWatch(navigator, 0, this))
     , m_changeCurr(new ResourceLoader(this))
     , m_getAvability(new ResourceLoader(this))
 {
@@ -39,35 +40,15 @@ ShoppingCartViewModel::ShoppingCartViewModel(Wayfinch *app, QObject *parent)
     connect(m_getAvability, &Task::complete, this, &ShoppingCartViewModel::avabilityAnswered);
     connect(m_getAvability, &Task::fault, this, &ShoppingCartViewModel::avabilityFailed);
     connect(m_getAvability, &Task::cancel, this, &ShoppingCartViewModel::avabilityFailed);
-    setApp(app);
+    connect(m_watch, &ActiveScreenWatch::activated, this, &ShoppingCartViewModel::activate);
+    m_watch->start();
 }
 
 // A request still out when the screen goes must not leave the busy indicator up.
 ShoppingCartViewModel::~ShoppingCartViewModel()
 {
     if (m_loading || m_editing)
-        LoaderMessage::hide();
-}
-
-Wayfinch *ShoppingCartViewModel::app() const
-{
-    return m_app;
-}
-
-void ShoppingCartViewModel::setApp(Wayfinch *app)
-{
-    if (m_app == app)
-        return;
-    m_app = app;
-    delete m_watch;
-    m_watch = nullptr;
-    if (m_app) {
-        // The cart is the first screen of its tab.
-        m_watch = new ActiveScreenWatch(m_app, m_app->vn3(), 0, this);
-        connect(m_watch, &ActiveScreenWatch::activated, this, &ShoppingCartViewModel::activate);
-        m_watch->start();
-    }
-    emit appChanged();
+        LoaderMessage::hide(m_popUps);
 }
 
 QVariantList ShoppingCartViewModel::listData() const
@@ -214,7 +195,7 @@ void ShoppingCartViewModel::deleteCart(int row)
     // answer removes the item that was asked about, wherever it is then.
     const Record asked = cart().recordAt(row);
     QPointer<ShoppingCartViewModel> self(this);
-    Alert::show(REMOVE_QUESTION, u"Confirmation"_s, Alert::OK | Alert::CANCEL, [self, asked](unsigned pressed) {
+    Alert::show(m_popUps, REMOVE_QUESTION, u"Confirmation"_s, Alert::OK | Alert::CANCEL, [self, asked](unsigned pressed) {
         if (!self || pressed != Alert::OK)
             return;
         const int at = self->cart().indexOf(asked);
@@ -226,14 +207,14 @@ void ShoppingCartViewModel::deleteCart(int row)
 void ShoppingCartViewModel::editedCart(int row)
 {
     // A second tap while the availability is out would push the steps twice.
-    if (!m_app || m_editing || row < 0 || row >= cart().size())
+    if (m_editing || row < 0 || row >= cart().size())
         return;
     setSelectedIndex(row);
-    m_selectedBook = CartEdit::begin(m_app->model()->dataPerson(), row);
+    m_selectedBook = CartEdit::begin(m_model->dataPerson(), row);
     if (m_selectedBook.isNull())
         return;
     m_editing = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     // Dates fill and empty by the hour: the copy is offered what is bookable now.
     m_getAvability->setUrl(CartItem(m_selectedBook).data().linkAvailability());
     m_getAvability->execute();
@@ -241,25 +222,23 @@ void ShoppingCartViewModel::editedCart(int row)
 
 void ShoppingCartViewModel::checkoutClick()
 {
-    if (!m_app)
-        return;
     if (cart().isEmpty()) {
-        Alert::show(EMPTY_CART);
+        Alert::show(m_popUps, EMPTY_CART);
         return;
     }
-    m_app->model()->setHistoryBooking(ModelLocator::FROM_CART);
-    BookingFormViewModel::pushOnto(m_app, m_app->vn3());
+    m_model->setHistoryBooking(ModelLocator::FROM_CART);
+    m_navigator->pushView(BookingFormViewModel::SCREEN);
 }
 
 RecordList ShoppingCartViewModel::cart() const
 {
-    const DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    const DataPerson *person = m_model->dataPerson();
     return person ? person->myCartData() : RecordList::create();
 }
 
 QString ShoppingCartViewModel::currencyCode() const
 {
-    return m_app ? m_app->model()->selectedCurrency().text(u"code"_s) : QString();
+    return m_model->selectedCurrency().text(u"code"_s);
 }
 
 void ShoppingCartViewModel::recount()
@@ -282,7 +261,7 @@ void ShoppingCartViewModel::convertTotal()
     emit localCurrChanged();
     if (!m_loading) {
         m_loading = true;
-        LoaderMessage::show();
+        LoaderMessage::show(m_popUps);
     }
     m_changeCurr->setUrl(link);
     m_changeCurr->execute();
@@ -290,11 +269,11 @@ void ShoppingCartViewModel::convertTotal()
 
 void ShoppingCartViewModel::removeRow(int row)
 {
-    DataPerson *person = m_app ? m_app->model()->dataPerson() : nullptr;
+    DataPerson *person = m_model->dataPerson();
     if (!person || !person->removeCartItemAt(row))
         return;
     activate();
-    m_app->dispatchUpdateCart();
+    m_shell->dispatchUpdateCart();
 }
 
 void ShoppingCartViewModel::currencyAnswered()
@@ -319,16 +298,12 @@ void ShoppingCartViewModel::avabilityAnswered()
     if (!m_editing)
         return;
     m_editing = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
     CartItem copy(m_selectedBook);
     m_selectedBook = Record();
     const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
     copy.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList::create());
-    if (!m_app)
-        return;
-    Navigator *cartTab = m_app->vn3();
-    cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()),
-                      new BookingStep2ViewModel(m_app, cartTab, copy.record()));
+    m_navigator->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()));
 }
 
 void ShoppingCartViewModel::avabilityFailed()
@@ -337,7 +312,7 @@ void ShoppingCartViewModel::avabilityFailed()
         return;
     m_editing = false;
     m_selectedBook = Record();
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }
 
 void ShoppingCartViewModel::endLoad()
@@ -345,5 +320,5 @@ void ShoppingCartViewModel::endLoad()
     if (!m_loading)
         return;
     m_loading = false;
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }

@@ -11,8 +11,11 @@
 
 class ActiveScreenWatch;
 class CartItem;
+class ModelLocator;
+class Navigator;
+class PopUpManager;
 class ResourceLoader;
-#include "app/Wayfinch.h"
+class Shell;
 
 // The Cart tab's first screen: the stored cart's rows, their total and that
 // total in the agency's local currency, removal of an item, and the start of
@@ -22,7 +25,7 @@ class ShoppingCartViewModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Wayfinch *app READ app WRITE setApp NOTIFY appChanged)
+    QML_UNCREATABLE("Made with its screen")
     // One map per cart item, as ShoppingCartRendererComponent draws it.
     Q_PROPERTY(QVariantList listData READ listData NOTIFY listDataChanged)
     Q_PROPERTY(double count READ count NOTIFY listDataChanged)
@@ -38,12 +41,12 @@ public:
         QStringLiteral("Are you sure you want to remove item from cart?");
     static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
 
-    explicit ShoppingCartViewModel(QObject *parent = nullptr);
-    explicit ShoppingCartViewModel(Wayfinch *app, QObject *parent = nullptr);
-    ~ShoppingCartViewModel() override;
+    static inline const QString SCREEN = QStringLiteral("ShoppingCartView");
 
-    Wayfinch *app() const;
-    void setApp(Wayfinch *app);
+    // navigator: the Cart tab's, on which this is the first screen.
+    ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
+                          QObject *parent = nullptr);
+    ~ShoppingCartViewModel() override;
 
     QVariantList listData() const;
     double count() const;
@@ -77,7 +80,6 @@ public:
     Q_INVOKABLE void checkoutClick();
 
 signals:
-    void appChanged();
     void listDataChanged();
     void localCurrChanged();
     void selectedIndexChanged();
@@ -94,8 +96,11 @@ private:
     void avabilityFailed();
     void endLoad();
 
-    QPointer<Wayfinch> m_app;
-    ActiveScreenWatch *m_watch = nullptr;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    Shell *m_shell;
+    Navigator *m_navigator;
+    ActiveScreenWatch *m_watch;
     QVariantList m_listData;
     double m_count = 0;
     Record m_localCurr;

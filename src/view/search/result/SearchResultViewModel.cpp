@@ -1,6 +1,6 @@
 #include "view/search/result/SearchResultViewModel.h"
 
-#include "app/Wayfinch.h"
+#include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
@@ -11,10 +11,11 @@
 #include "view/search/result/RecordListModel.h"
 #include "vo/CartItem.h"
 
-SearchResultViewModel::SearchResultViewModel(Wayfinch *app, const Record &data, QObject *parent)
+SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent)
     : QObject(parent)
-    , m_app(app)
-    , m_navigator(app->vn2())
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_navigator(navigator)
     , m_listData(new RecordListModel(this))
     , m_searchService(new ResourceLoader(this))
     , m_imgDetail(new ResourceLoader(this))
@@ -27,7 +28,7 @@ SearchResultViewModel::SearchResultViewModel(Wayfinch *app, const Record &data, 
     connect(m_parTask, &Task::complete, this, &SearchResultViewModel::tourAnswered);
     connect(m_parTask, &Task::fault, this, &SearchResultViewModel::tourFailed);
     connect(m_parTask, &Task::cancel, this, &SearchResultViewModel::tourFailed);
-    connect(app->model(), &ModelLocator::selectedCurrencyChanged, this, &SearchResultViewModel::currencyCodeChanged);
+    connect(m_model, &ModelLocator::selectedCurrencyChanged, this, &SearchResultViewModel::currencyCodeChanged);
 
     const Record firstData = data.record(QStringLiteral("firstData"));
     m_currentPage = 1;
@@ -42,7 +43,7 @@ SearchResultViewModel::SearchResultViewModel(Wayfinch *app, const Record &data, 
 SearchResultViewModel::~SearchResultViewModel()
 {
     if (m_openingTour)
-        LoaderMessage::hide();
+        LoaderMessage::hide(m_popUps);
 }
 
 int SearchResultViewModel::currentPage() const
@@ -82,7 +83,7 @@ QString SearchResultViewModel::currentState() const
 
 QString SearchResultViewModel::currencyCode() const
 {
-    return m_app ? m_app->model()->selectedCurrency().text(QStringLiteral("code")) : QString();
+    return m_model->selectedCurrency().text(QStringLiteral("code"));
 }
 
 ResourceLoader *SearchResultViewModel::searchService() const
@@ -124,7 +125,7 @@ void SearchResultViewModel::listChange(int index)
     const TourSummary tour(row);
     m_tappedRow = row;
     m_openingTour = true;
-    LoaderMessage::show();
+    LoaderMessage::show(m_popUps);
     m_imgDetail->setUrl(tour.linkpic());
     m_searchDetail->setUrl(tour.linkdetail());
     m_parTask->execute();
@@ -173,7 +174,7 @@ void SearchResultViewModel::pageAnswered()
 {
     setIsFiring(false);
     const RecordList entries = Record::fromJsonText(m_searchService->resultObject().toString()).list(QStringLiteral("data"));
-    const Record country = m_app ? m_app->model()->selectedCountry() : Record();
+    const Record country = m_model->selectedCountry();
     for (int i = 0; i < entries.size(); ++i) {
         Record entry = entries.recordAt(i);
         if (!entry.isNull())
@@ -203,9 +204,8 @@ void SearchResultViewModel::tourAnswered()
     item.setIsNearme(false);
     item.setResult(TourSummary(m_tappedRow));
     m_tappedRow = Record();
-    m_navigator->pushView(SearchDetailViewModel::SCREEN, QVariant::fromValue(item.record()),
-                          new SearchDetailViewModel(m_app, m_navigator, item.record()));
-    LoaderMessage::hide();
+    m_navigator->pushView(SearchDetailViewModel::SCREEN, QVariant::fromValue(item.record()));
+    LoaderMessage::hide(m_popUps);
 }
 
 void SearchResultViewModel::tourFailed()
@@ -214,5 +214,5 @@ void SearchResultViewModel::tourFailed()
         return;
     m_openingTour = false;
     m_tappedRow = Record();
-    LoaderMessage::hide();
+    LoaderMessage::hide(m_popUps);
 }

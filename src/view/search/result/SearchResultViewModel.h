@@ -8,11 +8,12 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class ModelLocator;
+class PopUpManager;
 class Navigator;
 class ParalelTask;
 class RecordListModel;
 class ResourceLoader;
-class Wayfinch;
 
 // The tours a search found, under the section label the search put at their
 // head. It starts with the first page the search form loaded and asks for the
@@ -43,7 +44,7 @@ public:
     // data: {searchUri: the search's address up to and including "&page=",
     // firstData: its first page, {record, item, data}}. The screen lives on
     // the Search tab's stack.
-    SearchResultViewModel(Wayfinch *app, const Record &data, QObject *parent = nullptr);
+    SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent = nullptr);
     ~SearchResultViewModel() override;
 
     int currentPage() const;
@@ -86,7 +87,8 @@ private:
     void tourAnswered();
     void tourFailed();
 
-    QPointer<Wayfinch> m_app;
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
     Navigator *m_navigator;
     int m_currentPage = 1;
     int m_totalPage = 1;

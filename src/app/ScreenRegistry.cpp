@@ -1,0 +1,122 @@
+#include "app/ScreenRegistry.h"
+
+#include "view/base/Navigator.h"
+#include "view/booking/BookingStep2ViewModel.h"
+#include "view/booking/BookingStep3ViewModel.h"
+#include "view/booking/BookingViewModel.h"
+#include "view/checkout/BookingFormViewModel.h"
+#include "view/checkout/ConfirmationViewModel.h"
+#include "view/checkout/PaymentViewModel.h"
+#include "view/detail/SearchDetailViewModel.h"
+#include "view/more/shop/ShoppingCartViewModel.h"
+#include "view/news/NewsViewModel.h"
+#include "view/search/SearchViewModel.h"
+#include "view/search/result/SearchResultViewModel.h"
+#include "vo/Record.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString NEAR_ME_VIEW = u"NearMeView"_s;
+const QString MORE_VIEW = u"MoreView"_s;
+
+Record recordOf(const QVariant &data)
+{
+    return data.value<Record>();
+}
+
+// A screen's place on its stack: it is already on top when its view-model is made.
+int positionOnTop(const Navigator *navigator)
+{
+    return navigator->depth() - 1;
+}
+}
+
+ScreenRegistry::ScreenRegistry(const ScreenServices &s)
+{
+    add(NewsViewModel::SCREEN, u"view/news/NewsView.qml"_s,
+        [s](Navigator *, const QVariant &) { return new NewsViewModel(s.settings, s.popUps, s.shell); });
+    add(NEAR_ME_VIEW, u"view/nearme/NearMeView.qml"_s);
+    add(SearchViewModel::SCREEN, u"view/search/SearchView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new SearchViewModel(s.model, s.popUps, s.settings, s.shell, navigator);
+    });
+    add(ShoppingCartViewModel::SCREEN, u"view/more/shop/ShoppingCartView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new ShoppingCartViewModel(s.model, s.popUps, s.shell, navigator);
+        });
+    add(MORE_VIEW, u"view/more/MoreView.qml"_s);
+    add(SearchResultViewModel::SCREEN, u"view/search/result/SearchResult.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new SearchResultViewModel(s.model, s.popUps, navigator, recordOf(data));
+        });
+    add(SearchDetailViewModel::SCREEN, u"view/detail/SearchDetailView.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new SearchDetailViewModel(s.model, s.popUps, navigator, recordOf(data));
+        });
+    add(BookingStep2ViewModel::SCREEN, u"view/booking/BookingStep2View.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new BookingStep2ViewModel(s.model, s.popUps, s.platform, navigator, recordOf(data));
+        });
+    add(BookingViewModel::SCREEN, u"view/booking/BookingView.qml"_s, [s](Navigator *navigator, const QVariant &data) {
+        return new BookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data));
+    });
+    add(BookingStep3ViewModel::SCREEN, u"view/booking/BookingStep3View.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new BookingStep3ViewModel(s.model, s.popUps, s.settings, s.shell, navigator, recordOf(data));
+        });
+    add(BookingFormViewModel::SCREEN, u"view/checkout/BookingFormView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new BookingFormViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+        });
+    add(PaymentViewModel::SCREEN, u"view/checkout/PaymentView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new PaymentViewModel(s.model, s.popUps, s.settings, s.shell, navigator, positionOnTop(navigator));
+    });
+    add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
+        });
+}
+
+QString ScreenRegistry::firstViewOf(int tab)
+{
+    switch (tab) {
+    case 0:
+        return NewsViewModel::SCREEN;
+    case 1:
+        return NEAR_ME_VIEW;
+    case 2:
+        return SearchViewModel::SCREEN;
+    case 3:
+        return ShoppingCartViewModel::SCREEN;
+    case 4:
+        return MORE_VIEW;
+    }
+    return {};
+}
+
+void ScreenRegistry::add(const QString &name, const QString &drawing, MakeViewModel make)
+{
+    m_screens.insert(name, Screen{drawing, std::move(make)});
+}
+
+QStringList ScreenRegistry::screens() const
+{
+    return m_screens.keys();
+}
+
+bool ScreenRegistry::contains(const QString &screen) const
+{
+    return m_screens.contains(screen);
+}
+
+QUrl ScreenRegistry::drawing(const QString &screen) const
+{
+    const auto found = m_screens.constFind(screen);
+    return found == m_screens.cend() ? QUrl() : QUrl(u"qrc:/qt/qml/Wayfinch/"_s + found->drawing);
+}
+
+QObject *ScreenRegistry::createViewModel(const QString &screen, Navigator *navigator, const QVariant &data) const
+{
+    const auto found = m_screens.constFind(screen);
+    return found == m_screens.cend() || !found->make ? nullptr : found->make(navigator, data);
+}
