@@ -1,4 +1,5 @@
 #include "E2eSession.h"
+#include "E2ePaths.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -106,7 +107,7 @@ bool E2eSession::start(const Options &options)
 
     // The tabs are built while the splash shows; the app is ready for taps once
     // they stand and the splash has faded from over them, as a traveller sees it.
-    if (!waitForVisible(QStringLiteral("//tabBar"), START_TIMEOUT_MS))
+    if (!waitForVisible(Paths::tabBar, START_TIMEOUT_MS))
         return fail(QStringLiteral("the tab bar did not appear"));
     if (!waitForGone(QStringLiteral("//splash"), START_TIMEOUT_MS))
         return fail(QStringLiteral("the splash did not give way"));
@@ -333,7 +334,7 @@ bool E2eSession::waitForScreen(int tab, const QString &screen, int timeoutMs)
                 return false;
             // A screen rests at the left edge: until then its push or pop slide is still moving it, and a
             // tap would miss its target.
-            const QJsonObject drawn = query(QStringLiteral("//") + screen);
+            const QJsonObject drawn = query(Paths::screen(screen));
             return drawn.value(QStringLiteral("found")).toBool() && drawn.value(QStringLiteral("x")).toDouble() == 0;
         },
         timeoutMs);

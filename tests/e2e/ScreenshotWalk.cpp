@@ -2,7 +2,7 @@
 // people to look at (docs/screenshots). Run by tools/screenshots under an X
 // server, which draws Material's raised surfaces that offscreen leaves blank.
 #include "CheckoutSeed.h"
-#include "E2eSession.h"
+#include "E2ePaths.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -34,25 +34,9 @@ bool photograph(E2eSession &app, const QString &file)
     return true;
 }
 
-// Taps the row of the top-most picker that reads text.
-bool pickRow(E2eSession &app, const char *picker, const QString &text)
+bool photographAs(E2eSession &app, const QString &folder, const char *name)
 {
-    int index = -1;
-    app.waitFor([&] {
-        const QJsonArray open = app.state().value(QStringLiteral("popups")).toArray();
-        const QJsonArray rows = open.isEmpty() ? QJsonArray() : open.last()[QStringLiteral("rows")].toArray();
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows.at(i).toString() == text)
-                index = i;
-        }
-        return index >= 0;
-    });
-    return index >= 0 && app.click(QStringLiteral("//%1//row[%2]").arg(QLatin1String(picker)).arg(index));
-}
-
-bool idle(E2eSession &app)
-{
-    return app.waitFor([&app] { return app.state().value(QStringLiteral("busy")).isNull(); });
+    return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
 }
 
 // From the dates: a bookable date, the party (as the step starts it) and
@@ -60,137 +44,72 @@ bool idle(E2eSession &app)
 // shows nothing more.
 bool walkBooking(E2eSession &app, const QString &folder)
 {
-    const auto shot = [&](const char *name) {
-        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
-    };
-    int row = -1;
-    for (int i = 0; i < 8 && row < 0; ++i) {
-        const QJsonObject button = app.query(QStringLiteral("//dateList//row[%1]//btnAction").arg(i));
-        if (!button.value(QStringLiteral("found")).toBool())
-            break;
-        if (button.value(QStringLiteral("text")).toString() == QStringLiteral("Book"))
-            row = i;
-    }
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    const int row = Read::dateRowReading(app, QStringLiteral("Book"));
     if (row < 0)
         return true;
-    return app.click(QStringLiteral("//dateList//row[%1]").arg(row)) && idle(app)
-        && app.waitForScreen(2, QStringLiteral("BookingView")) && app.waitForGone(QStringLiteral("//BookingStep2View"))
-        && shot("booking-passengers") && app.click(QStringLiteral("//btnNext")) && idle(app)
-        && app.waitForScreen(2, QStringLiteral("BookingStep3View")) && app.waitForGone(QStringLiteral("//BookingView"))
-        && shot("booking-form") && app.click(QStringLiteral("//BookingStep3View//btnNavBack"))
-        && app.waitForScreen(2, QStringLiteral("BookingView")) && app.waitForGone(QStringLiteral("//BookingStep3View"))
-        && app.click(QStringLiteral("//BookingView//btnNavBack"))
-        && app.waitForScreen(2, QStringLiteral("BookingStep2View")) && app.waitForGone(QStringLiteral("//BookingView"));
+    return Steps::chooseDate(app, row) && shot("booking-passengers")
+        && Steps::continueToBookingForm(app, Tabs::search) && app.waitForGone(Paths::screen(Screens::party))
+        && shot("booking-form") && Steps::goBack(app, Tabs::search, Screens::bookingForm, Screens::party)
+        && Steps::goBack(app, Tabs::search, Screens::party, Screens::dates);
 }
 
 // A tour of the results: its detail, its photo gallery, its dates and the
 // booking steps, then back to the results.
 bool walkTour(E2eSession &app, const QString &folder)
 {
-    const auto shot = [&](const char *name) {
-        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
-    };
-    return app.click(QStringLiteral("//SearchResult//row[1]"))
-        && app.waitForScreen(2, QStringLiteral("SearchDetailView")) && app.waitForGone(QStringLiteral("//SearchResult"))
-        && idle(app) && app.waitForVisible(QStringLiteral("//listImage//row")) && shot("tour-detail")
-        && app.click(QStringLiteral("//listImage//row"))
-        && app.waitForVisible(QStringLiteral("//imageGallery//pagedList//row")) && shot("gallery")
-        && app.key(QStringLiteral("back")) && app.waitForGone(QStringLiteral("//imageGallery"))
-        && app.click(QStringLiteral("//btnBook")) && app.waitForScreen(2, QStringLiteral("BookingStep2View"))
-        && app.waitForGone(QStringLiteral("//SearchDetailView")) && idle(app) && shot("availability")
-        && walkBooking(app, folder)
-        && app.click(QStringLiteral("//BookingStep2View//btnNavBack"))
-        && app.waitForGone(QStringLiteral("//BookingStep2View"))
-        && app.click(QStringLiteral("//SearchDetailView//btnNavBack"))
-        && app.waitForGone(QStringLiteral("//SearchDetailView"));
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openResult(app, 1) && app.waitForVisible(Paths::tourPhotos) && shot("tour-detail")
+        && Steps::openGallery(app) && shot("gallery") && Steps::closeGalleryWithBack(app) && Steps::openDates(app)
+        && shot("availability") && walkBooking(app, folder) && Steps::backToResultsFromDates(app);
 }
 
 // The search form with each of its pickers, filled in, and its results.
 bool walkSearch(E2eSession &app, const QString &folder)
 {
-    const auto shot = [&](const char *name) {
-        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
-    };
-    return app.click(QStringLiteral("//tab2")) && app.waitForScreen(2, QStringLiteral("SearchView"))
-        && app.click(QStringLiteral("//cmbWhere")) && app.waitForVisible(QStringLiteral("//listDropdown//row"))
-        && idle(app) && shot("picker-country") && pickRow(app, "listDropdown", QStringLiteral("Indonesia"))
-        && idle(app) && app.waitForVisible(QStringLiteral("//listDropdown//btnBack")) && shot("picker-state")
-        && pickRow(app, "listDropdown", QStringLiteral("Bali")) && app.waitForGone(QStringLiteral("//listDropdown"))
-        && app.click(QStringLiteral("//cmbWhat")) && idle(app)
-        && app.waitForVisible(QStringLiteral("//listDropdown//row")) && shot("picker-activity")
-        && pickRow(app, "listDropdown", QStringLiteral("ALL")) && app.waitForGone(QStringLiteral("//listDropdown"))
-        && app.click(QStringLiteral("//cmbWhen")) && app.waitForVisible(QStringLiteral("//searchDatePopup"))
-        && shot("date-range") && app.click(QStringLiteral("//cmbTime"))
-        && app.waitForVisible(QStringLiteral("//listDropdownAlpha")) && shot("picker-presets")
-        && pickRow(app, "listDropdownAlpha", QStringLiteral("Next 3 Days"))
-        && app.waitForGone(QStringLiteral("//listDropdownAlpha")) && app.click(QStringLiteral("//cmbDateStart"))
-        && app.waitForVisible(QStringLiteral("//dateComponent")) && shot("date-stepper")
-        && app.click(QStringLiteral("//dateComponent//btnOk")) && app.waitForGone(QStringLiteral("//dateComponent"))
-        && app.click(QStringLiteral("//searchDatePopup//btnSelect"))
-        && app.waitForGone(QStringLiteral("//searchDatePopup")) && app.click(QStringLiteral("//cmbType"))
-        && app.waitForVisible(QStringLiteral("//listDropdown//row")) && shot("picker-type")
-        && pickRow(app, "listDropdown", QStringLiteral("Day Tours")) && app.waitForGone(QStringLiteral("//listDropdown"))
-        && app.type(QStringLiteral("//cmbSearch"), QStringLiteral("temple")) && shot("search-form")
-        && app.click(QStringLiteral("//btnSearch")) && app.waitForScreen(2, QStringLiteral("SearchResult"))
-        && app.waitForGone(QStringLiteral("//SearchView")) && idle(app) && shot("search-results")
-        && walkTour(app, folder)
-        && app.click(QStringLiteral("//SearchResult//btnNavBack")) && app.waitForGone(QStringLiteral("//SearchResult"));
-}
-
-// A screen pushed onto a tab is on top and has finished sliding in.
-bool shown(E2eSession &app, int tab, const QString &screen)
-{
-    return app.waitForScreen(tab, screen) && app.waitFor([&] {
-        const QJsonObject drawn = app.query(QStringLiteral("//") + screen);
-        return drawn.value(QStringLiteral("found")).toBool() && drawn.value(QStringLiteral("x")).toDouble() == 0;
-    });
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openSearchTab(app) && Steps::openDestinationPicker(app) && app.waitForVisible(Paths::pickerRows)
+        && Steps::waitUntilIdle(app) && shot("picker-country") && Steps::chooseCountry(app, QStringLiteral("Indonesia"))
+        && app.waitForVisible(Paths::picker + QStringLiteral("//btnBack")) && shot("picker-state")
+        && Steps::chooseRegion(app, QStringLiteral("Bali")) && app.click(Paths::activityBox)
+        && Steps::waitUntilIdle(app) && app.waitForVisible(Paths::pickerRows) && shot("picker-activity")
+        && Steps::pickAndWaitUntilClosed(app, QStringLiteral("ALL")) && Steps::openPeriodPopUp(app)
+        && shot("date-range") && Steps::openPeriodPresets(app) && shot("picker-presets")
+        && Steps::pickAndWaitUntilClosed(app, QStringLiteral("Next 3 Days"), Paths::presetPicker)
+        && Steps::openStartDateStepper(app) && shot("date-stepper") && app.click(Paths::dateStepperOk)
+        && app.waitForGone(Paths::dateStepper) && Steps::selectPeriod(app) && app.click(Paths::tourTypeBox)
+        && app.waitForVisible(Paths::pickerRows) && shot("picker-type")
+        && Steps::pickAndWaitUntilClosed(app, QStringLiteral("Day Tours"))
+        && app.type(Paths::searchTextBox, QStringLiteral("temple")) && shot("search-form") && Steps::runSearch(app)
+        && shot("search-results") && walkTour(app, folder)
+        && Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
 }
 
 // The seeded cart's checkout: both forms filled in, the terms page, the
 // confirmation.
 bool walkCheckout(E2eSession &app, const QString &folder)
 {
-    const auto shot = [&](const char *name) {
-        return photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(name)));
-    };
-    const auto type = [&](const char *field, const QString &text) {
-        return app.type(QStringLiteral("//%1").arg(QLatin1String(field)), text);
-    };
-    return app.click(QStringLiteral("//tab3")) && shown(app, 3, QStringLiteral("ShoppingCartView")) && idle(app)
-        && app.click(QStringLiteral("//ShoppingCartView//btnNavAction"))
-        && shown(app, 3, QStringLiteral("BookingFormView")) && type("txtfirstname", QStringLiteral("Ann"))
-        && type("txtlastname", QStringLiteral("Lee")) && type("txtMobile", QStringLiteral("+62 812 555 0101"))
-        && type("txtEmail", QStringLiteral("ann.lee@example.com")) && shot("guest-form")
-        && app.click(QStringLiteral("//BookingFormView//btnNavAction")) && shown(app, 3, QStringLiteral("PaymentView"))
-        && type("txtccnumber", QStringLiteral("4111 1111 1111 1111")) && app.click(QStringLiteral("//txtExpDate"))
-        && app.waitForVisible(QStringLiteral("//dateComponent")) && app.click(QStringLiteral("//btnYearUp"))
-        && app.click(QStringLiteral("//btnOk")) && app.waitForGone(QStringLiteral("//dateComponent"))
-        && type("txtvcc", QStringLiteral("737")) && type("txtName", QStringLiteral("Ann Lee"))
-        && type("txtAddress", QStringLiteral("Jl. Pantai Kuta 1")) && type("txtCity", QStringLiteral("Kuta"))
-        && type("txtState", QStringLiteral("Bali")) && type("txtZipCode", QStringLiteral("80361"))
-        && type("txtCountry", QStringLiteral("Indonesia")) && app.click(QStringLiteral("//checkCOnfirm"))
-        && app.send({{QStringLiteral("cmd"), QStringLiteral("scroll")}, {QStringLiteral("path"), QStringLiteral("//PaymentView//form")},
-                     {QStringLiteral("to"), QStringLiteral("start")}}).value(QStringLiteral("ok")).toBool()
-        && shot("payment") && app.click(QStringLiteral("//btnTerms"))
-        && app.waitForVisible(QStringLiteral("//TermConditionPopUp")) && (QTest::qWait(2500), shot("terms"))
-        && app.click(QStringLiteral("//btnClose")) && app.waitForGone(QStringLiteral("//TermConditionPopUp"))
-        && app.click(QStringLiteral("//btnSubmit")) && app.waitForVisible(QStringLiteral("//alert//YES"))
-        && shot("payment-question") && app.click(QStringLiteral("//alert//YES"))
-        && shown(app, 3, QStringLiteral("ConfirmationView")) && idle(app) && shot("confirmation")
-        && app.click(QStringLiteral("//btnDone")) && shown(app, 2, QStringLiteral("SearchView"));
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    const Card &card = Travellers::annsCard;
+    return Steps::startCheckout(app) && Steps::fillInGuest(app, Travellers::ann) && shot("guest-form")
+        && Steps::continueToPayment(app) && app.type(Paths::cardNumberField, card.number)
+        && Steps::chooseExpiryAYearAhead(app) && Steps::fillInCardHolder(app, card) && app.click(Paths::agreeBox)
+        && Steps::scroll(app, QStringLiteral("//PaymentView//form"), QStringLiteral("start"))
+               .value(QStringLiteral("ok"))
+               .toBool()
+        && shot("payment") && app.click(Paths::termsButton) && app.waitForVisible(Paths::termsPopUp)
+        && (QTest::qWait(2500), shot("terms")) && Steps::closeTerms(app) && Steps::submitPayment(app)
+        && shot("payment-question") && Steps::confirmPayment(app) && shot("confirmation")
+        && Steps::finishCheckout(app);
 }
 
 // The first cart item's change button: its dates in edit mode, with the
 // continue button under the list; closed again without a change.
 bool walkEdit(E2eSession &app, const QString &folder)
 {
-    return app.click(QStringLiteral("//tab3")) && shown(app, 3, QStringLiteral("ShoppingCartView")) && idle(app)
-        && app.waitForVisible(QStringLiteral("//ShoppingCartView//row"))
-        && app.click(QStringLiteral("//ShoppingCartView//row[0]//btnWishlist")) && idle(app)
-        && shown(app, 3, QStringLiteral("BookingStep2View")) && app.waitForVisible(QStringLiteral("//btnContinue"))
-        && photograph(app, folder + QStringLiteral("/booking-dates-edit.png"))
-        && app.click(QStringLiteral("//BookingStep2View//btnNavAction"))
-        && shown(app, 3, QStringLiteral("ShoppingCartView"));
+    return Steps::openCart(app) && Steps::changeCartItem(app, 0) && app.waitForVisible(Paths::continueButton)
+        && photographAs(app, folder, "booking-dates-edit")
+        && app.click(Paths::actionButtonOf(Screens::dates)) && app.waitForScreen(Tabs::cart, Screens::cart);
 }
 
 bool fail(E2eSession &app, const char *what)
@@ -215,21 +134,19 @@ bool walk(E2eSession &app, const QString &folder)
                                                        {QStringLiteral("lon"), 115.2625},
                                                        {QStringLiteral("accuracy"), 30}}}});
 
-    if (!app.waitForScreen(0, QStringLiteral("NewsView")) || !photograph(app, folder + QStringLiteral("/news.png")))
+    if (!app.waitForScreen(Tabs::news, Screens::news) || !photographAs(app, folder, "news"))
         return fail(app, "the News screen");
 
     const struct
     {
         int tab;
-        const char *screen;
         const char *file;
-    } tabs[] = {{1, "NearMeView", "nearme"}, {2, "SearchView", "search"}, {3, "ShoppingCartView", "cart"},
-                {4, "MoreView", "more"}};
+    } tabs[] = {{Tabs::nearMe, "nearme"}, {Tabs::search, "search"}, {Tabs::cart, "cart"}, {Tabs::more, "more"}};
     for (const auto &tab : tabs) {
-        if (!app.click(QStringLiteral("//tab%1").arg(tab.tab))
-            || !app.waitForScreen(tab.tab, QString::fromLatin1(tab.screen))
-            || !photograph(app, folder + QStringLiteral("/%1.png").arg(QLatin1String(tab.file))))
-            return fail(app, tab.screen);
+        const QString &screen = Screens::firstOfEachTab.at(tab.tab);
+        if (!app.click(Paths::tabButton(tab.tab)) || !app.waitForScreen(tab.tab, screen)
+            || !photographAs(app, folder, tab.file))
+            return fail(app, qPrintable(screen));
     }
 
     if (!walkSearch(app, folder))
@@ -241,10 +158,9 @@ bool walk(E2eSession &app, const QString &folder)
     if (!walkCheckout(app, folder))
         return fail(app, "the checkout");
 
-    if (!app.click(QStringLiteral("//btnHome")) || !app.waitForScreen(0, QStringLiteral("NewsView"))
-        || !app.key(QStringLiteral("back")) || !app.waitForVisible(QStringLiteral("//alert//CANCEL"))
-        || !photograph(app, folder + QStringLiteral("/exit-confirmation.png"))
-        || !app.click(QStringLiteral("//alert//CANCEL")))
+    if (!app.click(Paths::homeButton) || !app.waitForScreen(Tabs::news, Screens::news) || !Steps::pressBack(app)
+        || !app.waitForVisible(Paths::alertCancel) || !photographAs(app, folder, "exit-confirmation")
+        || !app.click(Paths::alertCancel))
         return fail(app, "the exit confirmation");
 
     return app.quit() || fail(app, "the orderly end");

@@ -1,4 +1,4 @@
-#include "E2eSession.h"
+#include "E2ePaths.h"
 
 #include <QUrl>
 #include <QtTest>
@@ -6,25 +6,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QJsonObject topPopUp(E2eSession &app)
-{
-    const QJsonArray open = app.state().value(u"popups"_s).toArray();
-    return open.isEmpty() ? QJsonObject() : open.last().toObject();
-}
-
-int rowOf(E2eSession &app, const QString &text)
-{
-    const QJsonArray rows = topPopUp(app).value(u"rows"_s).toArray();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).toString() == text)
-            return i;
-    }
-    return -1;
-}
-
 QString activeScreen(E2eSession &app, int tab)
 {
-    const QJsonArray screens = app.state().value(u"stacks"_s).toArray().at(tab).toArray();
+    const QJsonArray screens = Read::stackOf(app, tab);
     return screens.isEmpty() ? QString() : screens.last().toString();
 }
 }
@@ -39,57 +23,12 @@ class TestE2eBooking : public QObject
 private:
     E2eSession m_app;
 
-    bool idle()
-    {
-        return m_app.waitFor([this] { return m_app.state().value(u"busy"_s).isNull(); });
-    }
-
-    bool pick(const QString &text)
-    {
-        if (!m_app.waitFor([&] { return rowOf(m_app, text) >= 0; }))
-            return false;
-        return m_app.click(u"//listDropdown//row[%1]"_s.arg(rowOf(m_app, text)));
-    }
-
-    QString text(const QString &path) { return m_app.query(path).value(u"text"_s).toString(); }
-
-    // The first date row (0-based, among those drawn) whose button reads caption.
-    int dateRow(const QString &caption, int from = 0)
-    {
-        for (int i = from; i < 8; ++i) {
-            const QJsonObject button = m_app.query(u"//dateList//row[%1]//btnAction"_s.arg(i));
-            if (!button.value(u"found"_s).toBool())
-                return -1;
-            if (button.value(u"text"_s).toString() == caption)
-                return i;
-        }
-        return -1;
-    }
-
-    bool toResults()
-    {
-        return m_app.click(u"//tab2"_s) && m_app.waitForScreen(2, u"SearchView"_s) && m_app.click(u"//cmbWhere"_s)
-            && m_app.waitForVisible(u"//listDropdown"_s) && pick(u"Indonesia"_s) && idle()
-            && m_app.waitFor([this] { return topPopUp(m_app).value(u"mode"_s).toString() == u"twobutton"_s; })
-            && pick(u"Bali"_s) && m_app.waitForGone(u"//listDropdown"_s) && m_app.click(u"//btnSearch"_s)
-            && m_app.waitForScreen(2, u"SearchResult"_s) && m_app.waitForGone(u"//SearchView"_s) && idle();
-    }
+    QString text(const QString &path) { return Read::text(m_app, path); }
 
     // Opens result row and its dates.
     bool toDates(int row)
     {
-        return m_app.waitForVisible(u"//SearchResult//row[%1]"_s.arg(row))
-            && m_app.click(u"//SearchResult//row[%1]"_s.arg(row)) && m_app.waitForScreen(2, u"SearchDetailView"_s)
-            && m_app.waitForGone(u"//SearchResult"_s) && idle() && m_app.click(u"//btnBook"_s)
-            && m_app.waitForScreen(2, u"BookingStep2View"_s) && m_app.waitForGone(u"//SearchDetailView"_s) && idle()
-            && m_app.waitForVisible(u"//dateList//row"_s);
-    }
-
-    bool backToResults()
-    {
-        return m_app.click(u"//BookingStep2View//btnNavBack"_s) && m_app.waitForScreen(2, u"SearchDetailView"_s)
-            && m_app.waitForGone(u"//BookingStep2View"_s) && m_app.click(u"//SearchDetailView//btnNavBack"_s)
-            && m_app.waitForScreen(2, u"SearchResult"_s) && m_app.waitForGone(u"//SearchDetailView"_s);
+        return Steps::openResult(m_app, row) && Steps::openDates(m_app) && m_app.waitForVisible(Paths::dateRows);
     }
 
 private slots:
@@ -98,73 +37,63 @@ private slots:
 
     void twoAdultsAndAChildOfSevenGoIntoTheCart()
     {
-        QVERIFY(m_app.waitForScreen(0, u"NewsView"_s));
-        QVERIFY(toResults());
+        QVERIFY(m_app.waitForScreen(Tabs::news, Screens::news));
+        QVERIFY(Steps::searchFor(m_app, u"Indonesia"_s, u"Bali"_s));
         // The first tour that takes a child of 7 on its first bookable date.
         bool passengers = false;
         for (int row = 1; row <= 6 && !passengers; ++row) {
             QVERIFY(toDates(row));
-            const int date = dateRow(u"Book"_s);
+            const int date = Read::dateRowReading(m_app, u"Book"_s);
             if (date >= 0) {
-                QVERIFY(m_app.click(u"//dateList//row[%1]"_s.arg(date)));
-                QVERIFY(idle());
-                QVERIFY(m_app.waitForScreen(2, u"BookingView"_s));
-                QVERIFY(m_app.waitForGone(u"//BookingStep2View"_s));
+                QVERIFY(Steps::chooseDate(m_app, date));
                 if (m_app.query(u"//BookingView//pax_C"_s).value(u"found"_s).toBool()) {
-                    QVERIFY(m_app.click(u"//pax_C//btnPlus"_s));
-                    QVERIFY(m_app.waitForVisible(u"//contBox//age1//btnAge"_s));
-                    QVERIFY(m_app.click(u"//contBox//age1//btnAge"_s));
-                    QVERIFY(m_app.waitForVisible(u"//listDropdown//row"_s));
-                    if (rowOf(m_app, u"7"_s) >= 0) {
-                        QVERIFY(pick(u"7"_s));
+                    QVERIFY(Steps::addChild(m_app, 1));
+                    QVERIFY(Steps::openAgePicker(m_app, 1));
+                    if (Read::pickerRowOf(m_app, u"7"_s) >= 0) {
+                        QVERIFY(Steps::pick(m_app, u"7"_s));
                         passengers = true;
                         break;
                     }
-                    QVERIFY(m_app.key(u"back"_s));
-                    QVERIFY(m_app.waitForGone(u"//listDropdown"_s));
+                    QVERIFY(Steps::pressBack(m_app));
+                    QVERIFY(m_app.waitForGone(Paths::picker));
                 }
-                QVERIFY(m_app.click(u"//BookingView//btnNavBack"_s));
-                QVERIFY(m_app.waitForScreen(2, u"BookingStep2View"_s));
-                QVERIFY(m_app.waitForGone(u"//BookingView"_s));
+                QVERIFY(Steps::goBack(m_app, Tabs::search, Screens::party, Screens::dates));
             }
-            QVERIFY(backToResults());
+            QVERIFY(Steps::backToResultsFromDates(m_app));
         }
         QVERIFY2(passengers, "no tour of the first page takes a child of 7");
-        QVERIFY(m_app.waitForGone(u"//listDropdown"_s));
-        QCOMPARE(text(u"//contBox//age1//btnAge//txt"_s), u"7"_s);
+        QVERIFY(m_app.waitForGone(Paths::picker));
+        QCOMPARE(text(Paths::textIn(Paths::childAgeButton(1))), u"7"_s);
         while (text(u"//pax_A//lblCount"_s).toInt() < 2)
             QVERIFY(m_app.click(u"//pax_A//btnPlus"_s));
         QCOMPARE(text(u"//pax_A//lblCount"_s), u"2"_s);
 
         m_app.server().clearRequestLog();
-        QVERIFY(m_app.click(u"//btnNext"_s));
-        QVERIFY(idle());
-        QVERIFY(m_app.waitForScreen(2, u"BookingStep3View"_s));
+        QVERIFY(Steps::continueToBookingForm(m_app, Tabs::search));
         QCOMPARE(m_app.server().requestLog().filter(u"act=price"_s).size(), 1);
         QCOMPARE(m_app.server().requestLog().filter(u"act=surcharge"_s).size(), 1);
         QVERIFY(m_app.server().requestLog().filter(u"act=surcharge"_s).first().contains(u"&pax_a=2&pax_c=1"_s));
-        QVERIFY(!m_app.query(u"//btnAddToCart"_s).value(u"enabled"_s).toBool());
+        QVERIFY(!m_app.query(Paths::addToCartButton).value(u"enabled"_s).toBool());
 
         // The pickup: three letters ask the server and open the picker.
-        QVERIFY(m_app.type(u"//BookingStep3View//txtEmail"_s, u"kut"_s));
-        QVERIFY(idle());
-        QVERIFY(m_app.waitForVisible(u"//listDropdown//row"_s));
-        QCOMPARE(topPopUp(m_app).value(u"mode"_s).toString(), u"withsearch"_s);
+        QVERIFY(m_app.type(Paths::pickupField, u"kut"_s));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(m_app.waitForVisible(Paths::pickerRows));
+        QCOMPARE(Read::topPopUp(m_app).value(u"mode"_s).toString(), u"withsearch"_s);
         QCOMPARE(m_app.server().requestLog().filter(u"act=pickup"_s).size(), 1);
-        const QString place = topPopUp(m_app).value(u"rows"_s).toArray().at(0).toString();
-        QVERIFY(m_app.click(u"//listDropdown//row[0]"_s));
-        QVERIFY(m_app.waitForGone(u"//listDropdown"_s));
-        QCOMPARE(text(u"//BookingStep3View//txtEmail//txt"_s), place);
-        QVERIFY(m_app.type(u"//txtComment"_s, u"Window seat"_s));
-        QVERIFY(m_app.query(u"//btnAddToCart"_s).value(u"enabled"_s).toBool());
+        const QString place = Read::topPopUp(m_app).value(u"rows"_s).toArray().at(0).toString();
+        QVERIFY(m_app.click(Paths::rowOf(Paths::picker, 0)));
+        QVERIFY(m_app.waitForGone(Paths::picker));
+        QCOMPARE(text(Paths::textIn(Paths::pickupField)), place);
+        QVERIFY(m_app.type(Paths::noteField, u"Window seat"_s));
+        QVERIFY(m_app.query(Paths::addToCartButton).value(u"enabled"_s).toBool());
 
-        QVERIFY(m_app.click(u"//btnAddToCart"_s));
-        QVERIFY(m_app.waitForVisible(u"//alert"_s));
-        QCOMPARE(text(u"//alertText"_s), u"Item added to cart successfullly"_s);
+        QVERIFY(m_app.click(Paths::addToCartButton));
+        QVERIFY(m_app.waitForVisible(Paths::alert));
+        QCOMPARE(text(Paths::alertText), u"Item added to cart successfullly"_s);
         QCOMPARE(m_app.state().value(u"badge"_s).toString(), u"1"_s);
-        QVERIFY(m_app.click(u"//alert//OK"_s));
-        QVERIFY(m_app.waitForGone(u"//alert"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchResult"_s));
+        QVERIFY(Steps::acknowledgeAlert(m_app));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::results));
 
         const QJsonArray cart = m_app.model().value(u"cart"_s).toArray();
         QCOMPARE(cart.size(), 1);
@@ -180,20 +109,19 @@ private slots:
 
     void aDateOnRequestIsAskedForByMail()
     {
-        QVERIFY(m_app.waitForScreen(2, u"SearchResult"_s));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::results));
         bool asked = false;
         for (int row = 1; row <= 6 && !asked; ++row) {
             QVERIFY(toDates(row));
             // "Req" also marks dates confirmed later; only status 0 opens the callout.
-            for (int date = dateRow(u"Req"_s); date >= 0 && !asked; date = dateRow(u"Req"_s, date + 1)) {
-                const QString day = text(u"//dateList//row[%1]//lblDate"_s.arg(date));
-                QVERIFY(m_app.click(u"//dateList//row[%1]//btnAction"_s.arg(date)));
-                QVERIFY(idle());
-                if (topPopUp(m_app).value(u"type"_s).toString() != u"ActCallout"_s) {
-                    QVERIFY(m_app.waitForScreen(2, u"BookingView"_s));
-                    QVERIFY(m_app.click(u"//BookingView//btnNavBack"_s));
-                    QVERIFY(m_app.waitForScreen(2, u"BookingStep2View"_s));
-                    QVERIFY(m_app.waitForGone(u"//BookingView"_s));
+            for (int date = Read::dateRowReading(m_app, u"Req"_s); date >= 0 && !asked;
+                 date = Read::dateRowReading(m_app, u"Req"_s, date + 1)) {
+                const QString day = text(Paths::date(date) + u"//lblDate"_s);
+                QVERIFY(m_app.click(Paths::dateButton(date)));
+                QVERIFY(Steps::waitUntilIdle(m_app));
+                if (Read::topPopUp(m_app).value(u"type"_s).toString() != u"ActCallout"_s) {
+                    QVERIFY(m_app.waitForScreen(Tabs::search, Screens::party));
+                    QVERIFY(Steps::goBack(m_app, Tabs::search, Screens::party, Screens::dates));
                     continue;
                 }
                 const QString tour = text(u"//BookingStep2View//lblName"_s);
@@ -215,12 +143,12 @@ private slots:
                 QVERIFY(m_app.query(u"//formEmailContent"_s).value(u"found"_s).toBool());
                 QVERIFY(m_app.click(u"//formEmailContent//btnCancel"_s));
                 QVERIFY(m_app.waitForGone(u"//formEmailContent"_s));
-                QVERIFY(m_app.key(u"back"_s));
+                QVERIFY(Steps::pressBack(m_app));
                 QVERIFY(m_app.waitForGone(u"//actCallout"_s));
-                QCOMPARE(activeScreen(m_app, 2), u"BookingStep2View"_s);
+                QCOMPARE(activeScreen(m_app, Tabs::search), Screens::dates);
                 asked = true;
             }
-            QVERIFY(backToResults());
+            QVERIFY(Steps::backToResultsFromDates(m_app));
         }
         QVERIFY2(asked, "no tour of the first page has a date on request");
     }

@@ -1,30 +1,13 @@
-#include "E2eSession.h"
+#include "E2ePaths.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QJsonArray popUps(E2eSession &app)
-{
-    return app.state().value(u"popups"_s).toArray();
-}
-
-QJsonObject topPopUp(E2eSession &app)
-{
-    const QJsonArray open = popUps(app);
-    return open.isEmpty() ? QJsonObject() : open.last().toObject();
-}
-
-int rowOf(E2eSession &app, const QString &text)
-{
-    const QJsonArray rows = topPopUp(app).value(u"rows"_s).toArray();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).toString() == text)
-            return i;
-    }
-    return -1;
-}
+// Parts that only these roads tap or read.
+const QString kFirstNewsText = u"//NewsView//row//txtText"_s;
+const QString kGoSearchButton = u"//btnGoSearch"_s;
 
 QStringList requestsWith(E2eSession &app, const QString &fragment)
 {
@@ -41,22 +24,9 @@ class TestE2eBrowse : public QObject
 private:
     E2eSession m_app;
 
-    bool idle()
-    {
-        return m_app.waitFor([this] { return m_app.state().value(u"busy"_s).isNull(); });
-    }
+    QString text(const QString &path) { return Read::text(m_app, path); }
 
-    bool pick(const QString &text)
-    {
-        if (!m_app.waitFor([&] { return rowOf(m_app, text) >= 0; }))
-            return false;
-        return m_app.click(u"//listDropdown//row[%1]"_s.arg(rowOf(m_app, text)));
-    }
-
-    QJsonObject scrollToEnd()
-    {
-        return m_app.send({{u"cmd"_s, u"scroll"_s}, {u"path"_s, u"//SearchResult//list"_s}, {u"to"_s, u"end"_s}});
-    }
+    QJsonObject scrollToEnd() { return Steps::scroll(m_app, u"//SearchResult//list"_s, u"end"_s); }
 
 private slots:
     void initTestCase() { QVERIFY2(m_app.start(), qPrintable(m_app.error())); }
@@ -64,39 +34,29 @@ private slots:
 
     void opensOnTheNewsAndComesBackToItUnchanged()
     {
-        QVERIFY(m_app.waitForScreen(0, u"NewsView"_s));
+        QVERIFY(m_app.waitForScreen(Tabs::news, Screens::news));
         QVERIFY(m_app.waitForVisible(u"//NewsView//pagedList//row"_s));
-        QVERIFY(idle());
-        const QString firstText = m_app.query(u"//NewsView//row//txtText"_s).value(u"text"_s).toString();
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        const QString firstText = text(kFirstNewsText);
         QVERIFY(!firstText.isEmpty());
         QCOMPARE(requestsWith(m_app, u"act=news"_s).size(), 1);
 
-        QVERIFY(m_app.click(u"//btnGoSearch"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchView"_s));
-        QVERIFY(m_app.click(u"//SearchView//btnHome"_s));
-        QVERIFY(m_app.waitForScreen(0, u"NewsView"_s));
-        QCOMPARE(m_app.query(u"//NewsView//row//txtText"_s).value(u"text"_s).toString(), firstText);
+        QVERIFY(m_app.click(kGoSearchButton));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::searchForm));
+        QVERIFY(m_app.click(Paths::homeButtonOf(Screens::searchForm)));
+        QVERIFY(m_app.waitForScreen(Tabs::news, Screens::news));
+        QCOMPARE(text(kFirstNewsText), firstText);
         QCOMPARE(requestsWith(m_app, u"act=news"_s).size(), 1);
     }
 
     void searchPageOnOpenATourAndKeepIt()
     {
-        QVERIFY(m_app.click(u"//btnGoSearch"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchView"_s));
-        QVERIFY(m_app.click(u"//cmbWhere"_s));
-        QVERIFY(m_app.waitForVisible(u"//listDropdown"_s));
-        QVERIFY(pick(u"Indonesia"_s));
-        QVERIFY(idle());
-        QVERIFY(m_app.waitFor([this] { return topPopUp(m_app).value(u"mode"_s).toString() == u"twobutton"_s; }));
-        QVERIFY(pick(u"Bali"_s));
-        QVERIFY(m_app.waitForGone(u"//listDropdown"_s));
+        QVERIFY(m_app.click(kGoSearchButton));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::searchForm));
+        QVERIFY(Steps::chooseDestination(m_app, u"Indonesia"_s, u"Bali"_s));
 
-        QVERIFY(m_app.click(u"//btnSearch"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchResult"_s));
-        QVERIFY(m_app.waitForGone(u"//SearchView"_s));
-        QVERIFY(idle());
-        QCOMPARE(m_app.query(u"//SearchResult//lblSection"_s).value(u"text"_s).toString(),
-                 u"Search Result from Bali"_s);
+        QVERIFY(Steps::runSearch(m_app));
+        QCOMPARE(text(u"//SearchResult//lblSection"_s), u"Search Result from Bali"_s);
 
         // Page 2 comes when the list is scrolled to its end, and only once.
         // (A far offset is clamped to the very end, the room under the last
@@ -115,36 +75,29 @@ private slots:
         QCOMPARE(requestsWith(m_app, u"act=search"_s).size(), 1);
 
         // A tour from the second page.
-        QVERIFY(m_app.waitForVisible(u"//SearchResult//row[5]"_s));
-        const QString name = m_app.query(u"//SearchResult//row[5]//lblName"_s).value(u"text"_s).toString();
-        QVERIFY(m_app.click(u"//SearchResult//row[5]"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchDetailView"_s));
-        QVERIFY(m_app.waitForGone(u"//SearchResult"_s));
-        QVERIFY(idle());
-        QCOMPARE(m_app.query(u"//SearchDetailView//lblName"_s).value(u"text"_s).toString(), name);
+        QVERIFY(m_app.waitForVisible(Paths::result(5)));
+        const QString name = text(Paths::result(5) + u"//lblName"_s);
+        QVERIFY(Steps::openResult(m_app, 5));
+        QCOMPARE(text(u"//SearchDetailView//lblName"_s), name);
 
         // The gallery over everything; the back key closes it and leaves the tour.
-        QVERIFY(m_app.waitForVisible(u"//listImage//row"_s));
-        QVERIFY(m_app.click(u"//listImage//row"_s));
-        QVERIFY(m_app.waitForVisible(u"//imageGallery//pagedList//row"_s));
-        QCOMPARE(topPopUp(m_app).value(u"type"_s).toString(), u"ImageGallery"_s);
-        QVERIFY(m_app.key(u"back"_s));
-        QVERIFY(m_app.waitForGone(u"//imageGallery"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchDetailView"_s));
+        QVERIFY(Steps::openGallery(m_app));
+        QCOMPARE(Read::topPopUp(m_app).value(u"type"_s).toString(), u"ImageGallery"_s);
+        QVERIFY(Steps::closeGalleryWithBack(m_app));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::tour));
 
         // On the wishlist, and stored.
         QVERIFY(m_app.click(u"//btnWishlist"_s));
-        QVERIFY(m_app.waitForVisible(u"//alert"_s));
-        QCOMPARE(m_app.query(u"//alertText"_s).value(u"text"_s).toString(), u"This data will be added in Wishlist"_s);
-        QVERIFY(m_app.click(u"//alert//OK"_s));
-        QVERIFY(m_app.waitForGone(u"//alert"_s));
+        QVERIFY(m_app.waitForVisible(Paths::alert));
+        QCOMPARE(text(Paths::alertText), u"This data will be added in Wishlist"_s);
+        QVERIFY(Steps::acknowledgeAlert(m_app));
         QCOMPARE(m_app.model().value(u"wishlist"_s).toArray().size(), 1);
 
         // Back to the list as it was left: both pages, no new request.
         m_app.server().clearRequestLog();
-        QVERIFY(m_app.click(u"//SearchDetailView//btnNavBack"_s));
-        QVERIFY(m_app.waitForScreen(2, u"SearchResult"_s));
-        QCOMPARE(m_app.query(u"//SearchResult//row[5]//lblName"_s).value(u"text"_s).toString(), name);
+        QVERIFY(m_app.click(Paths::backButtonOf(Screens::tour)));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::results));
+        QCOMPARE(text(Paths::result(5) + u"//lblName"_s), name);
         QVERIFY(m_app.server().requestLog().filter(u"act=search"_s).isEmpty());
 
         QVERIFY(m_app.quit());

@@ -1,5 +1,5 @@
 #include "CheckoutSeed.h"
-#include "E2eSession.h"
+#include "E2ePaths.h"
 
 #include <QFile>
 #include <QtTest>
@@ -7,17 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QJsonObject topPopUp(E2eSession &app)
-{
-    const QJsonArray open = app.state().value(u"popups"_s).toArray();
-    return open.isEmpty() ? QJsonObject() : open.last().toObject();
-}
-
-QString textOf(E2eSession &app, const QString &path)
-{
-    return app.query(path).value(u"text"_s).toString();
-}
-
 QJsonObject childrenOf(const QJsonObject &item)
 {
     const QJsonArray travellers = item.value(u"travellers"_s).toArray();
@@ -40,50 +29,23 @@ class TestE2eEditCart : public QObject
 private:
     E2eSession m_app;
 
-    bool idle()
-    {
-        return m_app.waitFor([this] { return m_app.state().value(u"busy"_s).isNull(); });
-    }
-
-    // The screen is on top and its push has finished sliding in.
-    bool shown(int tab, const QString &screen)
-    {
-        return m_app.waitForScreen(tab, screen) && m_app.waitFor([&] {
-            const QJsonObject drawn = m_app.query(u"//"_s + screen);
-            return drawn.value(u"found"_s).toBool() && drawn.value(u"x"_s).toDouble() == 0;
-        });
-    }
+    QString text(const QString &path) { return Read::text(m_app, path); }
 
     // Taps the first row of the open picker whose text is not `other`; the text tapped.
     QString pickOtherThan(const QString &other)
     {
-        if (!m_app.waitForVisible(u"//listDropdown//row"_s))
+        if (!m_app.waitForVisible(Paths::pickerRows))
             return {};
-        const QJsonArray rows = topPopUp(m_app).value(u"rows"_s).toArray();
+        const QJsonArray rows = Read::topPopUp(m_app).value(u"rows"_s).toArray();
         for (int i = 0; i < rows.size(); ++i) {
             if (rows.at(i).toString() != other) {
                 const QString text = rows.at(i).toString();
-                if (!m_app.click(u"//listDropdown//row[%1]"_s.arg(i)) || !m_app.waitForGone(u"//listDropdown"_s))
+                if (!m_app.click(Paths::rowOf(Paths::picker, i)) || !m_app.waitForGone(Paths::picker))
                     return {};
                 return text;
             }
         }
         return {};
-    }
-
-    bool pick(const QString &text)
-    {
-        int index = -1;
-        m_app.waitFor([&] {
-            const QJsonArray rows = topPopUp(m_app).value(u"rows"_s).toArray();
-            for (int i = 0; i < rows.size() && index < 0; ++i) {
-                if (rows.at(i).toString() == text)
-                    index = i;
-            }
-            return index >= 0;
-        });
-        return index >= 0 && m_app.click(u"//listDropdown//row[%1]"_s.arg(index))
-            && m_app.waitForGone(u"//listDropdown"_s);
     }
 
 private slots:
@@ -121,53 +83,44 @@ private slots:
         }
         QVERIFY(place.size() >= 3);
 
-        QVERIFY(m_app.click(u"//tab3"_s));
-        QVERIFY(shown(3, u"ShoppingCartView"_s));
-        QVERIFY(m_app.waitForVisible(u"//ShoppingCartView//row"_s));
-        QVERIFY(idle());
+        QVERIFY(Steps::openCart(m_app));
         m_app.server().clearRequestLog();
-        QVERIFY(m_app.click(u"//ShoppingCartView//row[0]//btnWishlist"_s));
-        QVERIFY(idle());
-        QVERIFY(shown(3, u"BookingStep2View"_s));
+        QVERIFY(Steps::changeCartItem(m_app, 0));
         QCOMPARE(m_app.server().requestLog().filter(u"act=avail"_s).size(), 1);
-        QVERIFY(m_app.waitForVisible(u"//btnContinue"_s));
+        QVERIFY(m_app.waitForVisible(Paths::continueButton));
 
-        QVERIFY(m_app.click(u"//btnContinue"_s));
-        QVERIFY(shown(3, u"BookingView"_s));
-        QCOMPARE(textOf(m_app, u"//pax_C//lblCount"_s), u"1"_s);
-        QCOMPARE(textOf(m_app, u"//contBox//age1//btnAge//txt"_s), oldAge);
-        QVERIFY(m_app.click(u"//pax_C//btnPlus"_s));
-        QVERIFY(m_app.waitForVisible(u"//contBox//age2//btnAge"_s));
-        QCOMPARE(textOf(m_app, u"//contBox//age1//btnAge//txt"_s), oldAge);
-        QVERIFY(m_app.click(u"//contBox//age1//btnAge"_s));
+        QVERIFY(m_app.click(Paths::continueButton));
+        QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::party));
+        QCOMPARE(text(u"//pax_C//lblCount"_s), u"1"_s);
+        QCOMPARE(text(Paths::textIn(Paths::childAgeButton(1))), oldAge);
+        QVERIFY(Steps::addChild(m_app, 2));
+        QCOMPARE(text(Paths::textIn(Paths::childAgeButton(1))), oldAge);
+        QVERIFY(m_app.click(Paths::childAgeButton(1)));
         const QString firstAge = pickOtherThan(oldAge);
         QVERIFY(!firstAge.isEmpty());
-        QVERIFY(m_app.click(u"//contBox//age2//btnAge"_s));
+        QVERIFY(m_app.click(Paths::childAgeButton(2)));
         const QString secondAge = pickOtherThan(QString());
         QVERIFY(!secondAge.isEmpty());
 
-        QVERIFY(m_app.click(u"//btnNext"_s));
-        QVERIFY(idle());
-        QVERIFY(shown(3, u"BookingStep3View"_s));
+        QVERIFY(Steps::continueToBookingForm(m_app, Tabs::cart));
         QVERIFY(m_app.waitForVisible(u"//btnUpdate"_s));
-        QVERIFY(!m_app.query(u"//btnAddToCart"_s).value(u"visible"_s).toBool());
-        QCOMPARE(textOf(m_app, u"//BookingStep3View//txtEmail//txt"_s), seeded.at(0).selectedPickup().pickup());
-        QCOMPARE(textOf(m_app, u"//txtComment//txtAreaMessage"_s), seeded.at(0).note());
-        QVERIFY(m_app.clear(u"//BookingStep3View//txtEmail"_s));
-        QVERIFY(m_app.type(u"//BookingStep3View//txtEmail"_s, place.left(5)));
-        QVERIFY(idle());
-        QVERIFY(pick(place));
+        QVERIFY(!m_app.query(Paths::addToCartButton).value(u"visible"_s).toBool());
+        QCOMPARE(text(Paths::textIn(Paths::pickupField)), seeded.at(0).selectedPickup().pickup());
+        QCOMPARE(text(Paths::noteField + u"//txtAreaMessage"_s), seeded.at(0).note());
+        QVERIFY(m_app.clear(Paths::pickupField));
+        QVERIFY(m_app.type(Paths::pickupField, place.left(5)));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(Steps::pickAndWaitUntilClosed(m_app, place));
         QVERIFY(m_app.waitForVisible(u"//BookingStep3View//txtPickup"_s));
         QVERIFY(m_app.type(u"//BookingStep3View//txtPickup"_s, u"Blue door"_s));
 
         QVERIFY(m_app.click(u"//btnUpdate"_s));
-        QVERIFY(m_app.waitForVisible(u"//alert//OK"_s));
-        QCOMPARE(textOf(m_app, u"//alertText"_s), u"Your item has been updated"_s);
-        QVERIFY(idle());
-        QVERIFY(m_app.click(u"//alert//OK"_s));
-        QVERIFY(m_app.waitForGone(u"//alert"_s));
-        QVERIFY(shown(3, u"ShoppingCartView"_s));
-        QCOMPARE(m_app.state().value(u"stacks"_s).toArray().at(3).toArray(), QJsonArray{u"ShoppingCartView"_s});
+        QVERIFY(m_app.waitForVisible(Paths::alertOk));
+        QCOMPARE(text(Paths::alertText), u"Your item has been updated"_s);
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(Steps::acknowledgeAlert(m_app));
+        QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::cart));
+        QCOMPARE(Read::stackOf(m_app, Tabs::cart), QJsonArray{Screens::cart});
 
         // The cart shows the change where the item stood; the other item is as it was.
         const QJsonArray after = m_app.model().value(u"cart"_s).toArray();
@@ -177,10 +130,10 @@ private slots:
         QCOMPARE(childrenOf(after.at(0).toObject()).value(u"ages"_s).toArray(), (QJsonArray{firstAge, secondAge}));
         QCOMPARE(after.at(1).toObject(), before.at(1).toObject());
         QVERIFY(m_app.waitFor([&] {
-            return textOf(m_app, u"//ShoppingCartView//row[0]//lblPickup"_s)
+            return text(u"//ShoppingCartView//row[0]//lblPickup"_s)
                 == u"Pickup info : "_s + place + u" on Blue door"_s;
         }));
-        QVERIFY(textOf(m_app, u"//ShoppingCartView//row[0]//lblPersons"_s).contains(u"2C, "_s));
+        QVERIFY(text(u"//ShoppingCartView//row[0]//lblPersons"_s).contains(u"2C, "_s));
         QCOMPARE(m_app.state().value(u"badge"_s).toString(), u"2"_s);
 
         // Nothing went wrong in the drawing on the way.

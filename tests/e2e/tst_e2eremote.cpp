@@ -1,4 +1,4 @@
-#include "E2eSession.h"
+#include "E2ePaths.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "vo/DataPerson.h"
@@ -14,6 +14,21 @@ namespace {
 QString errorOf(const QJsonObject &reply)
 {
     return reply.value(QStringLiteral("error")).toString();
+}
+
+void addInspectorColumns()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("inEnvironment");
+}
+
+// The inspector's address by option or, inEnvironment, by WAYFINCH_INSPECTOR.
+E2eSession::Options inspectorAt(const QString &value, bool inEnvironment)
+{
+    E2eSession::Options options;
+    options.inspector = value;
+    options.inspectorInEnvironment = inEnvironment;
+    return options;
 }
 
 Record cartItem(const QString &id, const QString &name, const QString &date, double total, bool direct)
@@ -93,8 +108,7 @@ private slots:
 
     void refusesEveryAddressButLoopback_data()
     {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("inEnvironment");
+        addInspectorColumns();
 
         QTest::newRow("all IPv4 interfaces") << "0.0.0.0:0" << false;
         QTest::newRow("all IPv6 interfaces") << "[::]:0" << false;
@@ -109,10 +123,7 @@ private slots:
         QFETCH(bool, inEnvironment);
 
         E2eSession session;
-        E2eSession::Options options;
-        options.inspector = value;
-        options.inspectorInEnvironment = inEnvironment;
-        QVERIFY(!session.start(options));
+        QVERIFY(!session.start(inspectorAt(value, inEnvironment)));
         QVERIFY(session.waitForExit());
         QCOMPARE(session.exitCode(), 1);
         QVERIFY2(!session.standardOutput().contains(QStringLiteral("inspector:")), qPrintable(session.standardOutput()));
@@ -123,8 +134,7 @@ private slots:
 
     void listensOnLoopback_data()
     {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("inEnvironment");
+        addInspectorColumns();
 
         QTest::newRow("IPv4 loopback") << "127.0.0.1:0" << false;
         QTest::newRow("localhost") << "localhost:0" << false;
@@ -137,10 +147,7 @@ private slots:
         QFETCH(bool, inEnvironment);
 
         E2eSession session;
-        E2eSession::Options options;
-        options.inspector = value;
-        options.inspectorInEnvironment = inEnvironment;
-        QVERIFY2(session.start(options), qPrintable(session.error()));
+        QVERIFY2(session.start(inspectorAt(value, inEnvironment)), qPrintable(session.error()));
         QVERIFY(session.quit());
     }
 
@@ -183,12 +190,12 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("tab button through the bar's unnamed parts") << "//tabBar/tab1" << 1 << "Near me";
-        QTest::newRow("the labels of the four tab buttons") << "//tabBar//label" << 4 << "Near me";
+        QTest::newRow("the labels of the four tab buttons") << Paths::tabLabels << 4 << "Near me";
         QTest::newRow("the fourth of them") << "//tabBar//label[3]" << 1 << "More";
         QTest::newRow("labels are no direct children of the bar") << "//tabBar/label" << 0 << "";
-        QTest::newRow("the hidden News tab button") << "//tab0" << 0 << "";
+        QTest::newRow("the hidden News tab button") << Paths::tabButton(Tabs::news) << 0 << "";
         QTest::newRow("a screen's title") << "//NewsView//lblTitle" << 1 << "KESTREL";
-        QTest::newRow("screens of hidden tabs") << "//SearchView" << 0 << "";
+        QTest::newRow("screens of hidden tabs") << Paths::screen(Screens::searchForm) << 0 << "";
     }
 
     void pathsOnTheRealScreens()
@@ -207,8 +214,8 @@ private slots:
 
     void queryGivesSceneGeometry()
     {
-        const QJsonObject bar = m_app.query(QStringLiteral("//tabBar"));
-        const QJsonObject search = m_app.query(QStringLiteral("//tab2"));
+        const QJsonObject bar = m_app.query(Paths::tabBar);
+        const QJsonObject search = m_app.query(Paths::tabButton(Tabs::search));
         QVERIFY(search.value(QStringLiteral("visible")).toBool());
         QVERIFY(search.value(QStringLiteral("enabled")).toBool());
         const double barY = bar.value(QStringLiteral("y")).toDouble();
@@ -267,9 +274,9 @@ private slots:
 
         // The restored cart shows on the Cart tab's badge.
         QCOMPARE(session.state().value(QStringLiteral("badge")).toString(), QStringLiteral("2"));
-        QVERIFY(session.waitForVisible(QStringLiteral("//tab3//badgeText")));
-        QCOMPARE(session.query(QStringLiteral("//tab3//badgeText")).value(QStringLiteral("text")).toString(),
-                 QStringLiteral("2"));
+        const QString badge = Paths::tabButton(Tabs::cart) + QStringLiteral("//badgeText");
+        QVERIFY(session.waitForVisible(badge));
+        QCOMPARE(session.query(badge).value(QStringLiteral("text")).toString(), QStringLiteral("2"));
         QVERIFY(session.quit());
     }
 

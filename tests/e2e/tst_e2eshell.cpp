@@ -1,4 +1,4 @@
-#include "E2eSession.h"
+#include "E2ePaths.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -13,9 +13,15 @@ QStringList texts(const QJsonValue &array)
     return list;
 }
 
-QJsonArray popUps(E2eSession &session)
+// One row a tab from `first` on, with the screen that tab opens on.
+void addTabRows(int first)
 {
-    return session.state().value(QStringLiteral("popups")).toArray();
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("screen");
+
+    static const char *const names[Tabs::count] = {"news", "near me", "search", "cart", "more"};
+    for (int tab = first; tab < Tabs::count; ++tab)
+        QTest::newRow(names[tab]) << tab << Screens::firstOfEachTab.at(tab);
 }
 
 // The record file the app wrote, or an empty object when there is none.
@@ -41,10 +47,10 @@ private slots:
     void init()
     {
         QVERIFY(m_app.isRunning());
-        if (m_app.state().value(QStringLiteral("tab")).toInt() != 0)
-            QVERIFY(m_app.click(QStringLiteral("//btnHome")));
-        QVERIFY(m_app.waitForScreen(0, QStringLiteral("NewsView")));
-        QVERIFY(popUps(m_app).isEmpty());
+        if (m_app.state().value(QStringLiteral("tab")).toInt() != Tabs::news)
+            QVERIFY(m_app.click(Paths::homeButton));
+        QVERIFY(m_app.waitForScreen(Tabs::news, Screens::news));
+        QVERIFY(Read::popUps(m_app).isEmpty());
     }
 
     void cleanup() { m_app.keepEvidenceOfFailure(); }
@@ -52,84 +58,62 @@ private slots:
     void opensOnTheNewsScreen()
     {
         const QJsonObject state = m_app.state();
-        QCOMPARE(state.value(QStringLiteral("tab")).toInt(-1), 0);
+        QCOMPARE(state.value(QStringLiteral("tab")).toInt(-1), Tabs::news);
         const QJsonArray stacks = state.value(QStringLiteral("stacks")).toArray();
-        QCOMPARE(stacks.size(), 5);
-        const QStringList firstScreens{QStringLiteral("NewsView"), QStringLiteral("NearMeView"),
-                                       QStringLiteral("SearchView"), QStringLiteral("ShoppingCartView"),
-                                       QStringLiteral("MoreView")};
-        for (int tab = 0; tab < 5; ++tab)
-            QCOMPARE(texts(stacks.at(tab)), QStringList{firstScreens.at(tab)});
+        QCOMPARE(stacks.size(), Tabs::count);
+        for (int tab = 0; tab < Tabs::count; ++tab)
+            QCOMPARE(texts(stacks.at(tab)), QStringList{Screens::firstOfEachTab.at(tab)});
         QVERIFY(state.value(QStringLiteral("busy")).isNull());
         QVERIFY(state.value(QStringLiteral("badge")).isNull());
 
         // The News tab has no button of its own; the other four have.
-        QVERIFY(!m_app.query(QStringLiteral("//tab0")).value(QStringLiteral("found")).toBool());
-        QCOMPARE(m_app.query(QStringLiteral("//tabBar//label")).value(QStringLiteral("count")).toInt(), 4);
-        QVERIFY(m_app.waitForVisible(QStringLiteral("//NewsView")));
+        QVERIFY(!m_app.query(Paths::tabButton(Tabs::news)).value(QStringLiteral("found")).toBool());
+        QCOMPARE(m_app.query(Paths::tabLabels).value(QStringLiteral("count")).toInt(), 4);
+        QVERIFY(m_app.waitForVisible(Paths::screen(Screens::news)));
     }
 
-    void tabButtonsAndHomeButtons_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("screen");
-
-        QTest::newRow("near me") << 1 << "NearMeView";
-        QTest::newRow("search") << 2 << "SearchView";
-        QTest::newRow("cart") << 3 << "ShoppingCartView";
-        QTest::newRow("more") << 4 << "MoreView";
-    }
+    void tabButtonsAndHomeButtons_data() { addTabRows(Tabs::nearMe); }
 
     void tabButtonsAndHomeButtons()
     {
         QFETCH(int, tab);
         QFETCH(QString, screen);
 
-        QVERIFY(m_app.click(QStringLiteral("//tab%1").arg(tab)));
+        QVERIFY(m_app.click(Paths::tabButton(tab)));
         QVERIFY2(m_app.waitForScreen(tab, screen), qPrintable(screen));
-        QCOMPARE(m_app.property(QStringLiteral("//tabBar"), QStringLiteral("currentIndex")).toInt(-1), tab);
-        QVERIFY(!m_app.query(QStringLiteral("//NewsView")).value(QStringLiteral("found")).toBool());
+        QCOMPARE(m_app.property(Paths::tabBar, QStringLiteral("currentIndex")).toInt(-1), tab);
+        QVERIFY(!m_app.query(Paths::screen(Screens::news)).value(QStringLiteral("found")).toBool());
 
-        QVERIFY(m_app.click(QStringLiteral("//%1//btnHome").arg(screen)));
-        QVERIFY(m_app.waitForScreen(0, QStringLiteral("NewsView")));
+        QVERIFY(m_app.click(Paths::homeButtonOf(screen)));
+        QVERIFY(m_app.waitForScreen(Tabs::news, Screens::news));
         // The tab that was left keeps its stack.
         QCOMPARE(texts(m_app.state().value(QStringLiteral("stacks")).toArray().at(tab)), QStringList{screen});
     }
 
-    void backKeyOnAFirstScreenAsksToExitAndCancelKeepsTheApp_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("screen");
-
-        QTest::newRow("news") << 0 << "NewsView";
-        QTest::newRow("near me") << 1 << "NearMeView";
-        QTest::newRow("search") << 2 << "SearchView";
-        QTest::newRow("cart") << 3 << "ShoppingCartView";
-        QTest::newRow("more") << 4 << "MoreView";
-    }
+    void backKeyOnAFirstScreenAsksToExitAndCancelKeepsTheApp_data() { addTabRows(Tabs::news); }
 
     void backKeyOnAFirstScreenAsksToExitAndCancelKeepsTheApp()
     {
         QFETCH(int, tab);
         QFETCH(QString, screen);
 
-        if (tab != 0)
-            QVERIFY(m_app.click(QStringLiteral("//tab%1").arg(tab)));
+        if (tab != Tabs::news)
+            QVERIFY(m_app.click(Paths::tabButton(tab)));
         QVERIFY(m_app.waitForScreen(tab, screen));
         const QJsonObject before = m_app.state();
 
-        QVERIFY(m_app.key(QStringLiteral("back")));
-        const QJsonArray open = popUps(m_app);
+        QVERIFY(Steps::pressBack(m_app));
+        const QJsonArray open = Read::popUps(m_app);
         QCOMPARE(open.size(), 1);
         const QJsonObject alert = open.at(0).toObject();
         QCOMPARE(alert.value(QStringLiteral("type")).toString(), QStringLiteral("Alert"));
         QCOMPARE(alert.value(QStringLiteral("title")).toString(), QStringLiteral("Confirmation"));
         QCOMPARE(alert.value(QStringLiteral("text")).toString(), QStringLiteral("Exit application?"));
         QCOMPARE(texts(alert.value(QStringLiteral("buttons"))), (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
-        QVERIFY(m_app.waitForVisible(QStringLiteral("//alert//CANCEL")));
+        QVERIFY(m_app.waitForVisible(Paths::alertCancel));
 
-        QVERIFY(m_app.click(QStringLiteral("//alert//CANCEL")));
-        QVERIFY(m_app.waitForGone(QStringLiteral("//alert")));
+        QVERIFY(m_app.click(Paths::alertCancel));
+        QVERIFY(m_app.waitForGone(Paths::alert));
         QCOMPARE(m_app.state(), before);
         QVERIFY(m_app.isRunning());
     }
@@ -138,13 +122,13 @@ private slots:
     // is not modal, so the first screen still answers the key.
     void backKeyTwiceStacksTwoQuestions()
     {
-        QVERIFY(m_app.key(QStringLiteral("back")));
-        QVERIFY(m_app.key(QStringLiteral("back")));
-        QCOMPARE(popUps(m_app).size(), 2);
+        QVERIFY(Steps::pressBack(m_app));
+        QVERIFY(Steps::pressBack(m_app));
+        QCOMPARE(Read::popUps(m_app).size(), 2);
         QVERIFY(m_app.click(QStringLiteral("//CANCEL[1]")));
-        QVERIFY(m_app.waitFor([this] { return popUps(m_app).size() == 1; }));
+        QVERIFY(m_app.waitFor([this] { return Read::popUps(m_app).size() == 1; }));
         QVERIFY(m_app.click(QStringLiteral("//CANCEL")));
-        QVERIFY(m_app.waitFor([this] { return popUps(m_app).isEmpty(); }));
+        QVERIFY(m_app.waitFor([this] { return Read::popUps(m_app).isEmpty(); }));
         QVERIFY(m_app.isRunning());
     }
 
@@ -159,9 +143,9 @@ private slots:
         QVERIFY(QFile::exists(m_app.storeFile()));
         QVERIFY(QFile::remove(m_app.storeFile()));
 
-        QVERIFY(m_app.key(QStringLiteral("back")));
-        QVERIFY(m_app.waitForVisible(QStringLiteral("//alert//OK")));
-        QVERIFY(m_app.click(QStringLiteral("//alert//OK")));
+        QVERIFY(Steps::pressBack(m_app));
+        QVERIFY(m_app.waitForVisible(Paths::alertOk));
+        QVERIFY(m_app.click(Paths::alertOk));
         QVERIFY(m_app.waitForExit());
         QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_app.exitCode(), 0);

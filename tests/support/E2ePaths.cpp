@@ -1,0 +1,330 @@
+#include "E2ePaths.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Paths {
+QString screen(const QString &name)
+{
+    return u"//"_s + name;
+}
+
+QString textIn(const QString &path)
+{
+    return path + u"//txt"_s;
+}
+
+QString tabButton(int tab)
+{
+    return u"//tab%1"_s.arg(tab);
+}
+
+QString homeButtonOf(const QString &screen)
+{
+    return Paths::screen(screen) + u"//btnHome"_s;
+}
+
+QString backButtonOf(const QString &screen)
+{
+    return Paths::screen(screen) + u"//btnNavBack"_s;
+}
+
+QString actionButtonOf(const QString &screen)
+{
+    return Paths::screen(screen) + u"//btnNavAction"_s;
+}
+
+QString rowOf(const QString &picker, int row)
+{
+    return picker + u"//row[%1]"_s.arg(row);
+}
+
+QString result(int row)
+{
+    return u"//SearchResult//row[%1]"_s.arg(row);
+}
+
+QString date(int row)
+{
+    return u"//dateList//row[%1]"_s.arg(row);
+}
+
+QString dateButton(int row)
+{
+    return date(row) + u"//btnAction"_s;
+}
+
+QString childAgeButton(int child)
+{
+    return u"//contBox//age%1//btnAge"_s.arg(child);
+}
+
+QString cartItemChangeButton(int row)
+{
+    // The change button carries the name the wishlist's button has.
+    return u"//ShoppingCartView//row[%1]//btnWishlist"_s.arg(row);
+}
+} // namespace Paths
+
+namespace Read {
+QJsonArray popUps(E2eSession &app)
+{
+    return app.state().value(u"popups"_s).toArray();
+}
+
+QJsonObject topPopUp(E2eSession &app)
+{
+    const QJsonArray open = popUps(app);
+    return open.isEmpty() ? QJsonObject() : open.last().toObject();
+}
+
+int pickerRowOf(E2eSession &app, const QString &text)
+{
+    const QJsonArray rows = topPopUp(app).value(u"rows"_s).toArray();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).toString() == text)
+            return i;
+    }
+    return -1;
+}
+
+QString text(E2eSession &app, const QString &path)
+{
+    return app.query(path).value(u"text"_s).toString();
+}
+
+QJsonArray stackOf(E2eSession &app, int tab)
+{
+    return app.state().value(u"stacks"_s).toArray().at(tab).toArray();
+}
+
+int dateRowReading(E2eSession &app, const QString &caption, int from)
+{
+    for (int i = from; i < 8; ++i) {
+        const QJsonObject button = app.query(Paths::dateButton(i));
+        if (!button.value(u"found"_s).toBool())
+            return -1;
+        if (button.value(u"text"_s).toString() == caption)
+            return i;
+    }
+    return -1;
+}
+} // namespace Read
+
+namespace Steps {
+bool waitUntilIdle(E2eSession &app)
+{
+    return app.waitFor([&app] { return app.state().value(u"busy"_s).isNull(); });
+}
+
+bool pressBack(E2eSession &app)
+{
+    return app.key(u"back"_s);
+}
+
+bool pick(E2eSession &app, const QString &text, const QString &picker)
+{
+    int row = -1;
+    app.waitFor([&] {
+        row = Read::pickerRowOf(app, text);
+        return row >= 0;
+    });
+    return row >= 0 && app.click(Paths::rowOf(picker, row));
+}
+
+bool pickAndWaitUntilClosed(E2eSession &app, const QString &text, const QString &picker)
+{
+    return pick(app, text, picker) && app.waitForGone(picker);
+}
+
+QJsonObject scroll(E2eSession &app, const QString &path, const QJsonValue &to)
+{
+    return app.send({{u"cmd"_s, u"scroll"_s}, {u"path"_s, path}, {u"to"_s, to}});
+}
+
+bool acknowledgeAlert(E2eSession &app)
+{
+    return app.click(Paths::alertOk) && app.waitForGone(Paths::alert);
+}
+
+bool goBack(E2eSession &app, int tab, const QString &from, const QString &to)
+{
+    return app.click(Paths::backButtonOf(from)) && app.waitForScreen(tab, to)
+        && app.waitForGone(Paths::screen(from));
+}
+
+bool openSearchTab(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::search)) && app.waitForScreen(Tabs::search, Screens::searchForm);
+}
+
+bool openDestinationPicker(E2eSession &app)
+{
+    return app.click(Paths::destinationBox) && app.waitForVisible(Paths::picker);
+}
+
+bool chooseCountry(E2eSession &app, const QString &country)
+{
+    // The picker turns to the country's regions once their answer is in: it
+    // gains its back and select buttons.
+    return pick(app, country) && waitUntilIdle(app) && app.waitFor([&app] {
+               return Read::topPopUp(app).value(u"mode"_s).toString() == u"twobutton"_s;
+           });
+}
+
+bool chooseRegion(E2eSession &app, const QString &region)
+{
+    return pickAndWaitUntilClosed(app, region);
+}
+
+bool chooseDestination(E2eSession &app, const QString &country, const QString &region)
+{
+    return openDestinationPicker(app) && chooseCountry(app, country) && chooseRegion(app, region);
+}
+
+bool openPeriodPopUp(E2eSession &app)
+{
+    return app.click(Paths::periodBox) && app.waitForVisible(Paths::periodPopUp);
+}
+
+bool openPeriodPresets(E2eSession &app)
+{
+    return app.click(Paths::presetBox) && app.waitForVisible(Paths::presetPicker);
+}
+
+bool openStartDateStepper(E2eSession &app)
+{
+    return app.click(Paths::startDateBox) && app.waitForVisible(Paths::dateStepper);
+}
+
+bool selectPeriod(E2eSession &app)
+{
+    return app.click(Paths::periodSelectButton) && app.waitForGone(Paths::periodPopUp);
+}
+
+bool runSearch(E2eSession &app)
+{
+    // The push has ended once the form beneath is covered.
+    return app.click(Paths::searchButton) && app.waitForScreen(Tabs::search, Screens::results)
+        && app.waitForGone(Paths::screen(Screens::searchForm)) && waitUntilIdle(app);
+}
+
+bool searchFor(E2eSession &app, const QString &country, const QString &region)
+{
+    return openSearchTab(app) && chooseDestination(app, country, region) && runSearch(app);
+}
+
+bool openResult(E2eSession &app, int row)
+{
+    return app.waitForVisible(Paths::result(row)) && app.click(Paths::result(row))
+        && app.waitForScreen(Tabs::search, Screens::tour) && app.waitForGone(Paths::screen(Screens::results))
+        && waitUntilIdle(app);
+}
+
+bool openGallery(E2eSession &app)
+{
+    return app.waitForVisible(Paths::tourPhotos) && app.click(Paths::tourPhotos)
+        && app.waitForVisible(Paths::galleryPhotos);
+}
+
+bool closeGalleryWithBack(E2eSession &app)
+{
+    return pressBack(app) && app.waitForGone(Paths::gallery);
+}
+
+bool openDates(E2eSession &app)
+{
+    return app.click(Paths::bookButton) && app.waitForScreen(Tabs::search, Screens::dates)
+        && app.waitForGone(Paths::screen(Screens::tour)) && waitUntilIdle(app);
+}
+
+bool backToResultsFromDates(E2eSession &app)
+{
+    return goBack(app, Tabs::search, Screens::dates, Screens::tour)
+        && goBack(app, Tabs::search, Screens::tour, Screens::results);
+}
+
+bool chooseDate(E2eSession &app, int row)
+{
+    return app.click(Paths::date(row)) && waitUntilIdle(app) && app.waitForScreen(Tabs::search, Screens::party)
+        && app.waitForGone(Paths::screen(Screens::dates));
+}
+
+bool addChild(E2eSession &app, int child)
+{
+    return app.click(Paths::addChildButton) && app.waitForVisible(Paths::childAgeButton(child));
+}
+
+bool openAgePicker(E2eSession &app, int child)
+{
+    return app.click(Paths::childAgeButton(child)) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool continueToBookingForm(E2eSession &app, int tab)
+{
+    return app.click(Paths::nextButton) && waitUntilIdle(app) && app.waitForScreen(tab, Screens::bookingForm);
+}
+
+bool openCart(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::cart)) && app.waitForScreen(Tabs::cart, Screens::cart)
+        && app.waitForVisible(Paths::cartRows) && waitUntilIdle(app);
+}
+
+bool changeCartItem(E2eSession &app, int row)
+{
+    return app.click(Paths::cartItemChangeButton(row)) && waitUntilIdle(app)
+        && app.waitForScreen(Tabs::cart, Screens::dates);
+}
+
+bool startCheckout(E2eSession &app)
+{
+    return openCart(app) && app.click(Paths::actionButtonOf(Screens::cart))
+        && app.waitForScreen(Tabs::cart, Screens::guestForm);
+}
+
+bool fillInGuest(E2eSession &app, const Guest &guest)
+{
+    return app.type(Paths::firstNameField, guest.firstName) && app.type(Paths::lastNameField, guest.lastName)
+        && app.type(Paths::mobileField, guest.mobile) && app.type(Paths::emailField, guest.email);
+}
+
+bool continueToPayment(E2eSession &app)
+{
+    return app.click(Paths::actionButtonOf(Screens::guestForm)) && app.waitForScreen(Tabs::cart, Screens::payment);
+}
+
+bool chooseExpiryAYearAhead(E2eSession &app)
+{
+    return app.click(Paths::expiryField) && app.waitForVisible(Paths::dateStepper)
+        && app.click(Paths::dateStepperYearUp) && app.click(Paths::dateStepperOk)
+        && app.waitForGone(Paths::dateStepper);
+}
+
+bool fillInCardHolder(E2eSession &app, const Card &card)
+{
+    return app.type(Paths::securityCodeField, card.securityCode) && app.type(Paths::cardHolderField, card.holder)
+        && app.type(Paths::addressField, card.address) && app.type(Paths::cityField, card.city)
+        && app.type(Paths::stateField, card.state) && app.type(Paths::zipCodeField, card.zipCode)
+        && app.type(Paths::countryField, card.country);
+}
+
+bool closeTerms(E2eSession &app)
+{
+    return app.click(Paths::termsCloseButton) && app.waitForGone(Paths::termsPopUp);
+}
+
+bool submitPayment(E2eSession &app)
+{
+    return app.click(Paths::submitButton) && app.waitForVisible(Paths::alertYes);
+}
+
+bool confirmPayment(E2eSession &app)
+{
+    return app.click(Paths::alertYes) && app.waitForScreen(Tabs::cart, Screens::confirmation) && waitUntilIdle(app);
+}
+
+bool finishCheckout(E2eSession &app)
+{
+    return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);
+}
+} // namespace Steps

@@ -1,0 +1,244 @@
+#pragma once
+
+// The end-to-end roads in a traveller's words, as page objects are for a
+// browser driver: where a control is (Paths), what a screen is called
+// (Screens, Tabs) and whole steps (Steps). A test then reads as what the
+// traveller does, and a control renamed in the QML changes here only.
+//
+// A step answers whether it got through; tests wrap it in QVERIFY. A step
+// only taps and waits: what a test asserts stays in the test.
+
+#include "E2eSession.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace Tabs {
+inline constexpr int news = 0;
+inline constexpr int nearMe = 1;
+inline constexpr int search = 2;
+inline constexpr int cart = 3;
+inline constexpr int more = 4;
+inline constexpr int count = 5;
+} // namespace Tabs
+
+// The class names of the screens, which their roots carry as object names.
+namespace Screens {
+inline const QString news = QStringLiteral("NewsView");
+inline const QString nearMe = QStringLiteral("NearMeView");
+inline const QString searchForm = QStringLiteral("SearchView");
+inline const QString cart = QStringLiteral("ShoppingCartView");
+inline const QString more = QStringLiteral("MoreView");
+inline const QString results = QStringLiteral("SearchResult");
+inline const QString tour = QStringLiteral("SearchDetailView");
+inline const QString dates = QStringLiteral("BookingStep2View");
+inline const QString party = QStringLiteral("BookingView");
+inline const QString bookingForm = QStringLiteral("BookingStep3View");
+inline const QString guestForm = QStringLiteral("BookingFormView");
+inline const QString payment = QStringLiteral("PaymentView");
+inline const QString confirmation = QStringLiteral("ConfirmationView");
+
+// What each tab shows first, by its index.
+inline const QStringList firstOfEachTab{news, nearMe, searchForm, cart, more};
+} // namespace Screens
+
+namespace Paths {
+// The paths with a part that varies. Rows count from 0, as the inspector's
+// [n] does; children from 1, as the party names their age buttons.
+QString screen(const QString &name); // a screen's root
+QString textIn(const QString &path); // the text a field or a box shows
+QString tabButton(int tab);
+QString homeButtonOf(const QString &screen);
+QString backButtonOf(const QString &screen);
+QString actionButtonOf(const QString &screen);
+QString rowOf(const QString &picker, int row);
+QString result(int row);
+QString date(int row);
+QString dateButton(int row);
+QString childAgeButton(int child);
+QString cartItemChangeButton(int row);
+
+// The shell.
+inline const QString tabBar = QStringLiteral("//tabBar");
+inline const QString tabLabels = QStringLiteral("//tabBar//label");
+inline const QString homeButton = QStringLiteral("//btnHome");
+
+// The alert and its buttons.
+inline const QString alert = QStringLiteral("//alert");
+inline const QString alertTitle = QStringLiteral("//alertTitle");
+inline const QString alertText = QStringLiteral("//alertText");
+inline const QString alertOk = QStringLiteral("//alert//OK");
+inline const QString alertYes = QStringLiteral("//alert//YES");
+inline const QString alertCancel = QStringLiteral("//alert//CANCEL");
+
+// The pickers: the plain one, and the darker one of the period presets.
+inline const QString picker = QStringLiteral("//listDropdown");
+inline const QString presetPicker = QStringLiteral("//listDropdownAlpha");
+inline const QString pickerRows = QStringLiteral("//listDropdown//row");
+inline const QString dateStepper = QStringLiteral("//dateComponent");
+inline const QString dateStepperYearUp = QStringLiteral("//dateComponent//btnYearUp");
+inline const QString dateStepperOk = QStringLiteral("//dateComponent//btnOk");
+
+// The search form and its period pop-up.
+inline const QString destinationBox = QStringLiteral("//cmbWhere");
+inline const QString activityBox = QStringLiteral("//cmbWhat");
+inline const QString periodBox = QStringLiteral("//cmbWhen");
+inline const QString tourTypeBox = QStringLiteral("//cmbType");
+inline const QString searchTextBox = QStringLiteral("//cmbSearch");
+inline const QString searchButton = QStringLiteral("//btnSearch");
+inline const QString periodPopUp = QStringLiteral("//searchDatePopup");
+inline const QString presetBox = QStringLiteral("//cmbTime");
+inline const QString startDateBox = QStringLiteral("//cmbDateStart");
+inline const QString periodSelectButton = QStringLiteral("//searchDatePopup//btnSelect");
+
+// The results and a tour.
+inline const QString tourPhotos = QStringLiteral("//listImage//row");
+inline const QString gallery = QStringLiteral("//imageGallery");
+inline const QString galleryPhotos = QStringLiteral("//imageGallery//pagedList//row");
+inline const QString bookButton = QStringLiteral("//btnBook");
+
+// The dates, the party and the booking form.
+inline const QString dateRows = QStringLiteral("//dateList//row");
+inline const QString addChildButton = QStringLiteral("//pax_C//btnPlus");
+inline const QString nextButton = QStringLiteral("//btnNext");
+inline const QString pickupField = QStringLiteral("//BookingStep3View//txtEmail");
+inline const QString noteField = QStringLiteral("//txtComment");
+inline const QString addToCartButton = QStringLiteral("//btnAddToCart");
+
+// The cart and the change of one of its items.
+inline const QString cartRows = QStringLiteral("//ShoppingCartView//row");
+inline const QString continueButton = QStringLiteral("//btnContinue");
+
+// The guest form, the payment form with its terms, and the confirmation.
+inline const QString firstNameField = QStringLiteral("//txtfirstname");
+inline const QString lastNameField = QStringLiteral("//txtlastname");
+inline const QString mobileField = QStringLiteral("//txtMobile");
+inline const QString emailField = QStringLiteral("//txtEmail");
+inline const QString cardNumberField = QStringLiteral("//txtccnumber");
+inline const QString expiryField = QStringLiteral("//txtExpDate");
+inline const QString securityCodeField = QStringLiteral("//txtvcc");
+inline const QString cardHolderField = QStringLiteral("//txtName");
+inline const QString addressField = QStringLiteral("//txtAddress");
+inline const QString cityField = QStringLiteral("//txtCity");
+inline const QString stateField = QStringLiteral("//txtState");
+inline const QString zipCodeField = QStringLiteral("//txtZipCode");
+inline const QString countryField = QStringLiteral("//txtCountry");
+inline const QString agreeBox = QStringLiteral("//checkCOnfirm");
+inline const QString submitButton = QStringLiteral("//btnSubmit");
+inline const QString termsButton = QStringLiteral("//btnTerms");
+inline const QString termsPopUp = QStringLiteral("//TermConditionPopUp");
+inline const QString termsCloseButton = QStringLiteral("//btnClose");
+inline const QString doneButton = QStringLiteral("//btnDone");
+} // namespace Paths
+
+// The guest and the card the checkout roads fill in.
+struct Guest
+{
+    QString firstName;
+    QString lastName;
+    QString mobile;
+    QString email;
+};
+
+struct Card
+{
+    QString number;
+    QString securityCode;
+    QString holder;
+    QString address;
+    QString city;
+    QString state;
+    QString zipCode;
+    QString country;
+};
+
+namespace Travellers {
+inline const Guest ann{QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("+62 812 555 0101"),
+                       QStringLiteral("ann.lee@example.com")};
+inline const Card annsCard{QStringLiteral("4111 1111 1111 1111"), QStringLiteral("737"), QStringLiteral("Ann Lee"),
+                           QStringLiteral("Jl. Pantai Kuta 1"), QStringLiteral("Kuta"), QStringLiteral("Bali"),
+                           QStringLiteral("80361"), QStringLiteral("Indonesia")};
+} // namespace Travellers
+
+// What the screens and the core show, read through the inspector.
+namespace Read {
+QJsonArray popUps(E2eSession &app);
+// The top-most pop-up, empty when none is open.
+QJsonObject topPopUp(E2eSession &app);
+// Position of a row's text in the top-most picker, -1 when it has none.
+int pickerRowOf(E2eSession &app, const QString &text);
+QString text(E2eSession &app, const QString &path);
+// A tab's screens, bottom first.
+QJsonArray stackOf(E2eSession &app, int tab);
+// The first date row (0-based, among those drawn) from `from` on whose button reads caption; -1 when none.
+int dateRowReading(E2eSession &app, const QString &caption, int from = 0);
+} // namespace Read
+
+namespace Steps {
+// The busy indicator is down.
+bool waitUntilIdle(E2eSession &app);
+bool pressBack(E2eSession &app);
+// Taps the row of the open picker that reads text, once it has that row.
+bool pick(E2eSession &app, const QString &text, const QString &picker = Paths::picker);
+// The same for a row that ends the picking, until the picker has gone.
+bool pickAndWaitUntilClosed(E2eSession &app, const QString &text, const QString &picker = Paths::picker);
+// The inspector's scroll of a list or flickable to "start", "end" or an offset; its reply.
+QJsonObject scroll(E2eSession &app, const QString &path, const QJsonValue &to);
+bool acknowledgeAlert(E2eSession &app);
+// The navigation bar's back button of `from`, on tab, until `to` rests there and `from` is gone.
+bool goBack(E2eSession &app, int tab, const QString &from, const QString &to);
+
+bool openSearchTab(E2eSession &app);
+bool openDestinationPicker(E2eSession &app);
+// A country of the open destination picker; it then offers its regions.
+bool chooseCountry(E2eSession &app, const QString &country);
+bool chooseRegion(E2eSession &app, const QString &region);
+bool chooseDestination(E2eSession &app, const QString &country, const QString &region);
+bool openPeriodPopUp(E2eSession &app);
+// The period pop-up's preset picker, over that pop-up.
+bool openPeriodPresets(E2eSession &app);
+bool openStartDateStepper(E2eSession &app);
+// The period pop-up's select button, until the pop-up has gone.
+bool selectPeriod(E2eSession &app);
+// From the filled-in form to its results, loaded and at rest.
+bool runSearch(E2eSession &app);
+bool searchFor(E2eSession &app, const QString &country, const QString &region);
+
+// A tour of the results (0-based row), loaded.
+bool openResult(E2eSession &app, int row);
+bool openGallery(E2eSession &app);
+bool closeGalleryWithBack(E2eSession &app);
+// From a tour to its dates, loaded.
+bool openDates(E2eSession &app);
+// From a tour's dates back through the tour to the results.
+bool backToResultsFromDates(E2eSession &app);
+// A date row to its party.
+bool chooseDate(E2eSession &app, int row);
+// One more child; `child` is the one it adds, counted from 1.
+bool addChild(E2eSession &app, int child);
+bool openAgePicker(E2eSession &app, int child);
+// From the party to the booking form, on the tab the booking runs in.
+bool continueToBookingForm(E2eSession &app, int tab);
+
+// The Cart tab with its items drawn and loaded.
+bool openCart(E2eSession &app);
+// A cart item's change button to its dates in edit mode.
+bool changeCartItem(E2eSession &app, int row);
+// From the cart to the guest form.
+bool startCheckout(E2eSession &app);
+bool fillInGuest(E2eSession &app, const Guest &guest);
+bool continueToPayment(E2eSession &app);
+// The expiry stepper one year on from the month it opens on.
+bool chooseExpiryAYearAhead(E2eSession &app);
+// The card's security code and its holder's name and address.
+bool fillInCardHolder(E2eSession &app, const Card &card);
+bool closeTerms(E2eSession &app);
+// The submit button, until the question whether to pay is up.
+bool submitPayment(E2eSession &app);
+// Yes to that question, until the confirmation is loaded.
+bool confirmPayment(E2eSession &app);
+// The confirmation's done button, back to the search form.
+bool finishCheckout(E2eSession &app);
+} // namespace Steps
