@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
@@ -39,8 +40,8 @@ class BookingStep2ViewModel : public QObject
     Q_PROPERTY(bool canChangeMonth READ canChangeMonth CONSTANT)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("BookingStep2View");
-    static inline const QString NEXT_SCREEN = QStringLiteral("BookingView");
+    static inline const QString SCREEN = ScreenNames::BookingStep2View;
+    static inline const QString NEXT_SCREEN = ScreenNames::BookingView;
     static inline const QString BOOK = QStringLiteral("Book");
     static inline const QString REQ = QStringLiteral("Req");
 

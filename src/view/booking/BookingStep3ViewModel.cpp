@@ -6,15 +6,15 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
+#include "view/base/ScreenNames.h"
 #include "view/booking/BookingScreen.h"
 #include "view/booking/PriceText.h"
-#include "view/checkout/BookingFormViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/TextAreaSearch.h"
-#include "view/more/shop/CartEdit.h"
+#include "business/CartEdit.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
@@ -223,7 +223,7 @@ void BookingStep3ViewModel::bookNowClick()
     person->addCartItem(m_data.record());
     model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
     if (m_navigator)
-        m_navigator->pushView(BookingFormViewModel::SCREEN);
+        m_navigator->pushView(ScreenNames::BookingFormView);
 }
 
 void BookingStep3ViewModel::updateClick()

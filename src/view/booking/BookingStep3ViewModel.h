@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/CartItem.h"
@@ -45,7 +46,7 @@ class BookingStep3ViewModel : public QObject
     Q_PROPERTY(TextAreaSearch *txtComment READ txtComment CONSTANT)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("BookingStep3View");
+    static inline const QString SCREEN = ScreenNames::BookingStep3View;
     static inline const QString TITLE = QStringLiteral("BOOKING FORM");
     static inline const QString ADDED = QStringLiteral("Item added to cart successfullly");
     static inline const QString CART_NOT_EMPTY =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "task/PriceGroup.h"
 #include "view/booking/ComponentPax.h"
 #include "view/booking/RenderAgeDropDown.h"
@@ -41,8 +42,8 @@ class BookingViewModel : public QObject
     Q_PROPERTY(bool boxAgeInfantVisible READ boxAgeInfantVisible NOTIFY contBoxInfantChanged)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("BookingView");
-    static inline const QString NEXT_SCREEN = QStringLiteral("BookingStep3View");
+    static inline const QString SCREEN = ScreenNames::BookingView;
+    static inline const QString NEXT_SCREEN = ScreenNames::BookingStep3View;
     static inline const QString NO_CHILD_AGE = QStringLiteral("Please fill children age.");
     static inline const QString NO_INFANT_AGE = QStringLiteral("Please fill children infant.");
     static inline const QString CHECK_TITLE = QStringLiteral("Informations");

@@ -4,7 +4,7 @@
 #include "business/EmailCheck.h"
 #include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
-#include "view/checkout/ActiveScreenWatch.h"
+#include "view/base/ActiveScreenWatch.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
@@ -25,7 +26,7 @@ class BookingFormViewModel : public QObject
     Q_PROPERTY(InputFieldSearch *txtEmail READ txtEmail CONSTANT)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("BookingFormView");
+    static inline const QString SCREEN = ScreenNames::BookingFormView;
     static inline const QString PAYMENT = QStringLiteral("PaymentView");
     static inline const QString NO_FIRST_NAME = QStringLiteral("Please input your first name information");
     static inline const QString NO_LAST_NAME = QStringLiteral("Please input your last name information");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/Record.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ class ConfirmationViewModel : public QObject
     Q_PROPERTY(QString txtConfirmation READ txtConfirmation CONSTANT)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("ConfirmationView");
+    static inline const QString SCREEN = ScreenNames::ConfirmationView;
 
 
     ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,

@@ -9,7 +9,7 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
-#include "view/checkout/ActiveScreenWatch.h"
+#include "view/base/ActiveScreenWatch.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"

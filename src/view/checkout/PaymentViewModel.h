@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -47,7 +48,7 @@ class PaymentViewModel : public QObject
     Q_PROPERTY(bool isFiring READ isFiring NOTIFY isFiringChanged)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("PaymentView");
+    static inline const QString SCREEN = ScreenNames::PaymentView;
     static inline const QString CONFIRMATION = QStringLiteral("ConfirmationView");
     static inline const QString EXPIRY_PROMPT = QStringLiteral("Expiration Date");
     static inline const QString BAD_CARD = QStringLiteral("Your credit card number is not valid.");

@@ -4,11 +4,10 @@
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
-#include "view/booking/BookingStep2ViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
 #include "view/component/LoaderMessage.h"
-#include "view/search/result/RowData.h"
+#include "view/component/RowData.h"
 #include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
 

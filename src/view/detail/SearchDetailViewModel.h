@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
@@ -34,8 +35,8 @@ class SearchDetailViewModel : public QObject
     Q_PROPERTY(bool isNearme READ isNearme CONSTANT)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("SearchDetailView");
-    static inline const QString NEXT_SCREEN = QStringLiteral("BookingStep2View");
+    static inline const QString SCREEN = ScreenNames::SearchDetailView;
+    static inline const QString NEXT_SCREEN = ScreenNames::BookingStep2View;
     static inline const QString ADDED = QStringLiteral("This data will be added in Wishlist");
     static inline const QString ALREADY_ADDED = QStringLiteral("You already added this Tours in your Wishlist");
 

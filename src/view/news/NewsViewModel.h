@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/RecordList.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ class NewsViewModel : public QObject
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("NewsView");
+    static inline const QString SCREEN = ScreenNames::NewsView;
 
     NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent = nullptr);
     ~NewsViewModel() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -39,7 +40,7 @@ class SearchViewModel : public QObject
     Q_PROPERTY(QString baseSearchUri READ baseSearchUri NOTIFY baseSearchUriChanged)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("SearchView");
+    static inline const QString SCREEN = ScreenNames::SearchView;
     static inline const QString CHANGE_COUNTRY_QUESTION =
         QStringLiteral("If you change the Country, your cart will be deleted, are you sure...?");
     static inline const QString NO_DESTINATION = QStringLiteral("Please select your destination");

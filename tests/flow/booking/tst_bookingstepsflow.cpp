@@ -19,7 +19,7 @@
 #include "view/component/Alert.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
-#include "view/more/shop/CartEdit.h"
+#include "business/CartEdit.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 

@@ -7,12 +7,11 @@
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
-#include "view/booking/BookingStep2ViewModel.h"
-#include "view/checkout/ActiveScreenWatch.h"
-#include "view/checkout/BookingFormViewModel.h"
+#include "view/base/ScreenNames.h"
+#include "view/base/ActiveScreenWatch.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
-#include "view/more/shop/CartEdit.h"
+#include "business/CartEdit.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
@@ -227,7 +226,7 @@ void ShoppingCartViewModel::checkoutClick()
         return;
     }
     m_model->setHistoryBooking(ModelLocator::FROM_CART);
-    m_navigator->pushView(BookingFormViewModel::SCREEN);
+    m_navigator->pushView(ScreenNames::BookingFormView);
 }
 
 RecordList ShoppingCartViewModel::cart() const
@@ -303,7 +302,7 @@ void ShoppingCartViewModel::avabilityAnswered()
     m_selectedBook = Record();
     const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
     copy.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList::create());
-    m_navigator->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record()));
+    m_navigator->pushView(ScreenNames::BookingStep2View, QVariant::fromValue(copy.record()));
 }
 
 void ShoppingCartViewModel::avabilityFailed()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -41,7 +42,7 @@ public:
         QStringLiteral("Are you sure you want to remove item from cart?");
     static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
 
-    static inline const QString SCREEN = QStringLiteral("ShoppingCartView");
+    static inline const QString SCREEN = ScreenNames::ShoppingCartView;
 
     // navigator: the Cart tab's, on which this is the first screen.
     ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,

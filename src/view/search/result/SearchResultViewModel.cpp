@@ -6,8 +6,8 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
+#include "view/base/ScreenNames.h"
 #include "view/component/LoaderMessage.h"
-#include "view/detail/SearchDetailViewModel.h"
 #include "view/search/result/RecordListModel.h"
 #include "vo/CartItem.h"
 
@@ -204,7 +204,7 @@ void SearchResultViewModel::tourAnswered()
     item.setIsNearme(false);
     item.setResult(TourSummary(m_tappedRow));
     m_tappedRow = Record();
-    m_navigator->pushView(SearchDetailViewModel::SCREEN, QVariant::fromValue(item.record()));
+    m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
     LoaderMessage::hide(m_popUps);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/base/ScreenNames.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -36,7 +37,7 @@ class SearchResultViewModel : public QObject
     Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY currencyCodeChanged)
 
 public:
-    static inline const QString SCREEN = QStringLiteral("SearchResult");
+    static inline const QString SCREEN = ScreenNames::SearchResult;
     static inline const QString LOADING = QStringLiteral("loading");
     static inline const QString DEFAULT = QStringLiteral("default");
     static inline const QString NO_DATA = QStringLiteral("no_data");

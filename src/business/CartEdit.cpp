@@ -1,4 +1,4 @@
-#include "view/more/shop/CartEdit.h"
+#include "business/CartEdit.h"
 
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"

@@ -1,4 +1,4 @@
-#include "view/checkout/ActiveScreenWatch.h"
+#include "view/base/ActiveScreenWatch.h"
 
 #include "view/base/Navigator.h"
 

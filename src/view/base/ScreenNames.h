@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The class name of every screen, as navigators push them. A screen names
+// the next one from here rather than from that screen's own folder, so the
+// screens' folders stay apart; the screen registry maps each to its drawing.
+namespace ScreenNames {
+inline const QString NewsView = QStringLiteral("NewsView");
+inline const QString NearMeView = QStringLiteral("NearMeView");
+inline const QString SearchView = QStringLiteral("SearchView");
+inline const QString ShoppingCartView = QStringLiteral("ShoppingCartView");
+inline const QString MoreView = QStringLiteral("MoreView");
+inline const QString SearchResult = QStringLiteral("SearchResult");
+inline const QString SearchDetailView = QStringLiteral("SearchDetailView");
+inline const QString BookingStep2View = QStringLiteral("BookingStep2View");
+inline const QString BookingView = QStringLiteral("BookingView");
+inline const QString BookingStep3View = QStringLiteral("BookingStep3View");
+inline const QString BookingFormView = QStringLiteral("BookingFormView");
+inline const QString PaymentView = QStringLiteral("PaymentView");
+inline const QString ConfirmationView = QStringLiteral("ConfirmationView");
+} // namespace ScreenNames
