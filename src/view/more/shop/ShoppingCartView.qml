@@ -28,7 +28,12 @@ ViewBase {
         color: Theme.background
     }
 
-    ListView {
+    // Rows reach the cart through their own list, as the results rows do.
+    component CartList: ListView {
+        property ShoppingCartViewModel cart
+    }
+
+    CartList {
         id: list
         objectName: "list"
         anchors.top: parent.top
@@ -45,8 +50,10 @@ ViewBase {
         currentIndex: view.cart.selectedIndex
         ScrollIndicator.vertical: ScrollIndicator {}
 
+        cart: view.cart
+
         delegate: ShoppingCartRenderer {
-            cart: view.cart
+            cart: (ListView.view as CartList).cart
         }
     }
 
