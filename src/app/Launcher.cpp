@@ -78,8 +78,8 @@ bool Launcher::start()
     }
     if (m_recordHandoffs)
         m_handoffRecorder = std::make_unique<HandoffRecorder>(m_device.get());
-    m_wayfinch = std::make_unique<Wayfinch>(m_settings.get(), m_store.get(), platform(),
-                                            ModelLocator::getInstance());
+    m_model = std::make_unique<ModelLocator>();
+    m_wayfinch = std::make_unique<Wayfinch>(m_settings.get(), m_store.get(), platform(), m_model.get());
     m_wayfinch->initialize();
 
     m_window = loadUi(m_engine, m_wayfinch.get());
@@ -124,7 +124,7 @@ HandoffRecorder *Launcher::handoffRecorder() const
 QQuickWindow *Launcher::loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.addImageProvider(QStringLiteral("cache"), ImageCache::getInstance()->createImageProvider());
+    engine.addImageProvider(QStringLiteral("cache"), wayfinch->model()->imageCache()->createImageProvider());
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(wayfinch)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/app/Main.qml")));
     const QList<QObject *> roots = engine.rootObjects();

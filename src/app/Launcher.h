@@ -44,7 +44,7 @@ public:
     HandoffRecorder *handoffRecorder() const;
 
     // Shows the application's QML in an engine: the module's import path, the
-    // shared image cache and the application object. Returns the window.
+    // application's image cache and the application object. Returns the window.
     static QQuickWindow *loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch);
 
 private:
@@ -56,6 +56,8 @@ private:
     FakeDevicePlatform *m_fakeDevice = nullptr;
     std::unique_ptr<HandoffRecorder> m_handoffRecorder;
     bool m_recordHandoffs = false;
+    // Outlives the application object and the engine, whose image provider reads its cache.
+    std::unique_ptr<ModelLocator> m_model;
     std::unique_ptr<Wayfinch> m_wayfinch;
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;

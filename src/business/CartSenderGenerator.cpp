@@ -35,11 +35,6 @@ CartSenderGenerator::CartSenderGenerator(CartSenderSource *source)
 
 CartSenderGenerator::~CartSenderGenerator() = default;
 
-QString CartSenderGenerator::generate()
-{
-    return generate(ModelLocator::getInstance()->dataPerson());
-}
-
 QString CartSenderGenerator::generate(DataPerson *person)
 {
     if (!person)

@@ -37,8 +37,6 @@ public:
     explicit CartSenderGenerator(CartSenderSource *source = nullptr);
     ~CartSenderGenerator();
 
-    // The record of the stored traveller record of the application model.
-    QString generate();
     // The record of `person`. Writes the pickup place index it sends back into
     // each item's selectedPickup as idx_htl.
     QString generate(DataPerson *person);

@@ -17,12 +17,6 @@ const QString kScheme = QStringLiteral("image://%1/").arg(ImageCache::PROVIDER_I
 constexpr auto kIdEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 }
 
-ImageCache *ImageCache::getInstance(int maxEntries)
-{
-    static ImageCache *instance = new ImageCache(maxEntries, QCoreApplication::instance());
-    return instance;
-}
-
 ImageCache::ImageCache(int maxEntries, QObject *parent)
     : QObject(parent)
     , m_images(maxEntries > 0 ? maxEntries : DEFAULT_MAX_ENTRIES)

@@ -28,7 +28,6 @@ public:
 
     // The one cache of the run, made on the first call; that call's limit
     // holds for the whole run.
-    static ImageCache *getInstance(int maxEntries = DEFAULT_MAX_ENTRIES);
 
     explicit ImageCache(int maxEntries = DEFAULT_MAX_ENTRIES, QObject *parent = nullptr);
     ~ImageCache() override;

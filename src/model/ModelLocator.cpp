@@ -5,17 +5,21 @@
 
 #include <QCoreApplication>
 
-ModelLocator *ModelLocator::getInstance()
-{
-    static ModelLocator *instance = new ModelLocator(QCoreApplication::instance());
-    return instance;
-}
-
 ModelLocator::ModelLocator(QObject *parent)
     : QObject(parent)
 {
     // Prices show a currency code even before the currency list arrives.
     m_selectedCurrency.setValue(QStringLiteral("code"), QStringLiteral("IDR"));
+}
+
+CartEdit &ModelLocator::cartEdit()
+{
+    return m_cartEdit;
+}
+
+ImageCache *ModelLocator::imageCache()
+{
+    return &m_imageCache;
 }
 
 int ModelLocator::getMonth(const QString &month)

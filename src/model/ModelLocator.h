@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CartEdit.h"
+#include "model/ImageCache.h"
 #include "vo/DataPerson.h"
 #include "vo/Record.h"
 
@@ -9,8 +11,10 @@
 class PersistentStore;
 
 // The application-wide model: master data from the server, the display
-// choices of this run, where the checkout in progress started, and the
-// stored traveller record.
+// choices of this run, where the checkout in progress started, the cart edit
+// under way, the shared picture cache and the stored traveller record. The
+// start-up makes one per application; nothing reaches it but through what it
+// is handed.
 class ModelLocator : public QObject
 {
     Q_OBJECT
@@ -32,10 +36,11 @@ public:
     static inline const QString FROM_CART = QStringLiteral("fromcart");
     static inline const QString FROM_NEARME = QStringLiteral("fromnearme");
 
-    // The one model of the run, made on the first call.
-    static ModelLocator *getInstance();
-
     explicit ModelLocator(QObject *parent = nullptr);
+
+    CartEdit &cartEdit();
+    // The pictures of this application's lists, loaded once and shared.
+    ImageCache *imageCache();
 
     // 0 to 11 for "Jan" to "Dec" (exact case), -1 for any other text.
     static int getMonth(const QString &month);
@@ -96,4 +101,6 @@ private:
     QString m_historyBooking;
     bool m_isChangeCurr = false;
     Record m_selectedCurrency;
+    CartEdit m_cartEdit;
+    ImageCache m_imageCache;
 };

@@ -50,7 +50,6 @@ private slots:
     void providerScalesOnTheWayOut();
     void qmlImageLoadsThroughTheCache_data();
     void qmlImageLoadsThroughTheCache();
-    void oneCacheForTheRun();
 
 private:
     Answer fetchAndWait(ImageCache &cache, const QString &address);
@@ -296,14 +295,6 @@ void TestImageCache::qmlImageLoadsThroughTheCache()
         QCOMPARE(image->property("implicitWidth").toReal(), 50.0);
         QVERIFY(cache.contains(address));
     }
-}
-
-void TestImageCache::oneCacheForTheRun()
-{
-    ImageCache *first = ImageCache::getInstance(7);
-    QCOMPARE(ImageCache::getInstance(), first);
-    QCOMPARE(ImageCache::getInstance(300), first);
-    QCOMPARE(first->maxEntries(), 7);
 }
 
 QTEST_MAIN(TestImageCache)

@@ -138,7 +138,7 @@ private slots:
         QTRY_VERIFY(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
 
         // One cache entry for the row and the detail: the picture was not asked for again.
-        QVERIFY(ImageCache::getInstance()->contains(picture));
+        QVERIFY(m_fixture.m_app->model()->imageCache()->contains(picture));
         QCOMPARE(m_fixture.requestsWith(BrowseFixture::target(picture)).size(), 0);
 
         // The gallery: drawn over everything, closed by the back key.

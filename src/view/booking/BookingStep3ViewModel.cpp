@@ -14,7 +14,6 @@
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/TextAreaSearch.h"
-#include "business/CartEdit.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
@@ -234,7 +233,7 @@ void BookingStep3ViewModel::updateClick()
     // The cart may have changed while the item was under edit: the copy goes
     // back over the item it was taken from, never over whatever now stands
     // at its old position.
-    const CartEdit::Outcome outcome = CartEdit::writeBack(m_model->dataPerson(), m_data.record());
+    const CartEdit::Outcome outcome = m_model->cartEdit().writeBack(m_model->dataPerson(), m_data.record());
     Alert::show(m_popUps, outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
     if (m_navigator)
         m_navigator->popView(3);

@@ -19,7 +19,6 @@
 #include "view/component/Alert.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
-#include "business/CartEdit.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 
@@ -740,7 +739,7 @@ private slots:
 
         // The cart starts the edit on its own tab with a deep copy.
         Navigator *cartTab = m_app->vn3();
-        CartItem copy(CartEdit::begin(m_model->dataPerson(), 0));
+        CartItem copy(m_model->cartEdit().begin(m_model->dataPerson(), 0));
         QCOMPARE(copy.index(), 0);
         QVERIFY(copy.editSearch());
         auto *dates = qobject_cast<BookingStep2ViewModel *>(

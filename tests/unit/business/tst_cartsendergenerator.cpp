@@ -516,12 +516,12 @@ void TestCartSenderGenerator::deviceSourceGivesFreshIdentifiersAndDigits()
 
 void TestCartSenderGenerator::generateReadsTheApplicationModel()
 {
-    ModelLocator *model = ModelLocator::getInstance();
-    model->setDataPerson(examplePerson().release());
+    ModelLocator model;
+    model.setDataPerson(examplePerson().release());
     FixedSource source;
     exampleSource(source);
 
-    const QStringList records = subRecords(CartSenderGenerator(&source).generate());
+    const QStringList records = subRecords(CartSenderGenerator(&source).generate(model.dataPerson()));
     QCOMPARE(records.size(), 7);
     QCOMPARE(field(records[1], 4), u"Ann"_s);
 }

@@ -21,7 +21,6 @@ private slots:
     void getMonth_data();
     void getMonth();
     void defaults();
-    void oneInstance();
     void restoreWithoutUsableRecord_data();
     void restoreWithoutUsableRecord();
     void restoreKeepsTheStoredRecordWithoutWriting();
@@ -91,13 +90,6 @@ void TestModelLocator::defaults()
     QCOMPARE(ModelLocator::FROM_SEARCH, QStringLiteral("fromsearch"));
     QCOMPARE(ModelLocator::FROM_CART, QStringLiteral("fromcart"));
     QCOMPARE(ModelLocator::FROM_NEARME, QStringLiteral("fromnearme"));
-}
-
-void TestModelLocator::oneInstance()
-{
-    ModelLocator *first = ModelLocator::getInstance();
-    QVERIFY(first);
-    QCOMPARE(ModelLocator::getInstance(), first);
 }
 
 void TestModelLocator::restoreWithoutUsableRecord_data()

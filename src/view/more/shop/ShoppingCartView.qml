@@ -28,12 +28,7 @@ ViewBase {
         color: Theme.background
     }
 
-    // Rows reach the cart through their own list, as the results rows do.
-    component CartList: ListView {
-        property ShoppingCartViewModel cart
-    }
-
-    CartList {
+    ShoppingCartList {
         id: list
         objectName: "list"
         anchors.top: parent.top
@@ -53,7 +48,7 @@ ViewBase {
         cart: view.cart
 
         delegate: ShoppingCartRenderer {
-            cart: (ListView.view as CartList).cart
+            cart: (ListView.view as ShoppingCartList).cart
         }
     }
 

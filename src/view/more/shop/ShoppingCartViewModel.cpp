@@ -11,7 +11,6 @@
 #include "view/base/ActiveScreenWatch.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
-#include "business/CartEdit.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
@@ -209,7 +208,7 @@ void ShoppingCartViewModel::editedCart(int row)
     if (m_editing || row < 0 || row >= cart().size())
         return;
     setSelectedIndex(row);
-    m_selectedBook = CartEdit::begin(m_model->dataPerson(), row);
+    m_selectedBook = m_model->cartEdit().begin(m_model->dataPerson(), row);
     if (m_selectedBook.isNull())
         return;
     m_editing = true;
