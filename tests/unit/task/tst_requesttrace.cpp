@@ -1,4 +1,6 @@
+#include "ClosedPort.h"
 #include "DemoServer.h"
+#include "LogCapture.h"
 #include "task/LogCategories.h"
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
@@ -6,7 +8,6 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,34 +15,6 @@ using namespace Qt::StringLiterals;
 using Outcome = TracedNetworkAccessManager::Outcome;
 
 namespace {
-
-struct Logged
-{
-    QtMsgType type;
-    QString category;
-    QString message;
-};
-
-QList<Logged> &logged()
-{
-    static QList<Logged> messages;
-    return messages;
-}
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    logged().append({type, QString::fromLatin1(context.category), message});
-}
-
-QStringList netMessages(QtMsgType type)
-{
-    QStringList messages;
-    for (const Logged &entry : std::as_const(logged())) {
-        if (entry.type == type && entry.category == u"wayfinch.net")
-            messages << entry.message;
-    }
-    return messages;
-}
 
 // A booking record as the checkout sends it: header and payment detail.
 const QString RECORD = u"~INSERT_MFExcursionHeader|AU123456789|2027-01-04 10:00:00|GUEST|"
@@ -64,21 +37,14 @@ class TestRequestTrace : public QObject
 
 private:
     DemoServer m_server;
+    std::unique_ptr<LogCapture> m_log;
+
+    QStringList netMessages(QtMsgType type) const { return m_log->messages(u"wayfinch.net"_s, type); }
 
     // The save link of a booking at this server root.
     static QString saveLink(const QString &apiBase)
     {
         return ServerApi::bookingLink(apiBase + SAVE + u"&dt=&email=&idx_lang=1"_s, RECORD, u"ann@example.com"_s);
-    }
-
-    static QString closedPortBase()
-    {
-        QTcpServer listener;
-        if (!listener.listen(QHostAddress::LocalHost))
-            return {};
-        const quint16 port = listener.serverPort();
-        listener.close();
-        return u"http://127.0.0.1:%1/api/"_s.arg(port);
     }
 
 private slots:
@@ -91,13 +57,12 @@ private slots:
     void init()
     {
         m_server.resetOverrides();
-        logged().clear();
-        qInstallMessageHandler(collect);
+        m_log = std::make_unique<LogCapture>();
     }
 
     void cleanup()
     {
-        qInstallMessageHandler(nullptr);
+        m_log.reset();
         NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
     }
 
@@ -138,7 +103,7 @@ private slots:
         m_server.overrideEndpoint(SAVE, canned);
         if (answer == Answer::Late)
             NetworkAccess::setTransferTimeout(200);
-        const QString base = answer == Answer::Refused ? closedPortBase() : m_server.baseUrl().toString();
+        const QString base = answer == Answer::Refused ? ClosedPort::apiBase() : m_server.baseUrl().toString();
         QVERIFY(!base.isEmpty());
 
         QSignalSpy ended(NetworkAccess::manager(), &TracedNetworkAccessManager::requestEnded);
