@@ -372,6 +372,9 @@ void PaymentViewModel::payFailed()
 {
     setFiring(false);
     LoaderMessage::hide();
+    // No answer leaves the booking unconfirmed as far as the traveller can
+    // know; the cart stays for another try.
+    Alert::show(NOT_CONFIRMED, u"Information"_s);
 }
 
 void PaymentViewModel::setFiring(bool firing)
