@@ -29,11 +29,11 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(bool, traffic);
-
-        E2eSession session;
         E2eSession::Options options;
         options.arguments = arguments;
         options.environment = environment;
+
+        E2eSession session;
         QVERIFY2(session.start(options), qPrintable(session.error()));
         // The news list is asked for at start; once it is served, its line is out.
         QVERIFY(session.waitFor([&session] {

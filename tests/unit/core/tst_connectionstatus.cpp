@@ -29,11 +29,12 @@ class TestConnectionStatus : public QObject
 
 private:
     DemoServer m_server;
+    QTemporaryDir m_dir;
     Settings m_settings;
     NoDevice m_device;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
+    ModelLocator m_model;
+    // Never read or written: the application is not initialized.
+    PersistentStore m_store{m_dir.filePath(u"store.json"_s)};
     std::unique_ptr<Wayfinch> m_app;
 
     // One request that ends as `step` says; true once it has ended.
@@ -69,10 +70,7 @@ private slots:
     // end the offline state in the middle of a row.
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
-        m_model = std::make_unique<ModelLocator>();
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
+        m_app = std::make_unique<Wayfinch>(&m_settings, &m_store, &m_device, &m_model);
         m_server.resetOverrides();
     }
 
@@ -128,7 +126,7 @@ private slots:
     {
         QVERIFY(run(u"refused"_s));
         QVERIFY(m_app->connectionStatus()->offline());
-        Wayfinch another(&m_settings, m_store.get(), &m_device, m_model.get());
+        Wayfinch another(&m_settings, &m_store, &m_device, &m_model);
         QVERIFY(!another.connectionStatus()->offline());
     }
 };
