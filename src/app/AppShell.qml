@@ -26,6 +26,26 @@ Page {
         TabStack { navigator: shell.app.vn4 }
     }
 
+    // Over the foot of the screens, just above the tab bar, while requests
+    // fail for want of a network. It takes no input, so whatever it lies over
+    // still takes taps, and a screen stays usable under it.
+    Label {
+        id: offlineBanner
+        objectName: "offlineBanner"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: shell.app.connectionStatus.offline
+        padding: Theme.smallSpacing
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: shell.app.connectionStatus.message
+        color: Theme.surface
+        background: Rectangle {
+            color: Theme.textPrimary
+        }
+    }
+
     footer: TabBar {
         id: tabBar
         objectName: "tabBar"

@@ -9,6 +9,7 @@
 #include "model/ImageCache.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/LogCategories.h"
 #include "task/NetworkAccess.h"
 
 #include <QCommandLineParser>
@@ -48,6 +49,8 @@ void Launcher::configure(QGuiApplication &application)
     m_settings->readFile(file);
     m_settings->readEnvironment(environment);
     m_settings->readCommandLine(parser);
+    if (m_settings->verbose())
+        LogCategories::enableVerbose();
 }
 
 void Launcher::setRecordHandoffs(bool record)

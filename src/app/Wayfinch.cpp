@@ -186,6 +186,11 @@ Platform *Wayfinch::platform() const
     return m_platform;
 }
 
+ConnectionStatus *Wayfinch::connectionStatus() const
+{
+    return m_connectionStatus;
+}
+
 bool Wayfinch::isFirstView() const
 {
     return selectedNavigator()->activeScreen() == firstViewOf(m_selectedIndex);

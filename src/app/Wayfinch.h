@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ConnectionStatus.h"
 #include "platform/Settings.h"
 #include "model/ModelLocator.h"
 #include "app/ScreenRegistry.h"
@@ -39,6 +40,7 @@ class Wayfinch : public QObject, public Shell
     Q_PROPERTY(QUrl splashImage READ splashImage CONSTANT)
     Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
     Q_PROPERTY(ModelLocator *model READ model CONSTANT)
+    Q_PROPERTY(ConnectionStatus *connectionStatus READ connectionStatus CONSTANT)
 
 public:
     static constexpr int TAB_COUNT = 5;
@@ -78,6 +80,8 @@ public:
     ModelLocator *model() const;
     // The device: hand-offs, position, camera and gallery go through it.
     Platform *platform() const;
+    // Whether requests fail for want of a network (the connection banner).
+    ConnectionStatus *connectionStatus() const;
 
     // Whether the active screen of the selected tab is that tab's first-screen
     // class; decided by class, not by stack depth.
@@ -121,5 +125,7 @@ private:
     ScreenRegistry m_screens;
     std::array<Navigator *, TAB_COUNT> m_navigators{};
     ServiceLocator *m_serviceLocator = nullptr;
+    // Made with the application, so that each one starts online.
+    ConnectionStatus *m_connectionStatus = new ConnectionStatus(this);
     int m_selectedIndex = NEWS_TAB;
 };

@@ -1,5 +1,7 @@
 #include "model/PersistentStore.h"
 
+#include "task/LogCategories.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -60,11 +62,17 @@ bool PersistentStore::flush()
 
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcStore).noquote() << "Cannot write" << m_filePath << "-" << file.errorString();
         return false;
+    }
     file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    if (!file.commit())
+    if (!file.commit()) {
+        // The previous file is still whole: the last good record survives.
+        qCWarning(lcStore).noquote() << "Cannot write" << m_filePath << "-" << file.errorString();
         return false;
+    }
+    qCDebug(lcStore).noquote() << "Written" << m_filePath;
     emit written();
     return true;
 }
@@ -122,6 +130,11 @@ void PersistentStore::setAside()
         target = QStringLiteral("%1.corrupt-%2-%3").arg(m_filePath, stamp).arg(attempt);
     // Copying is the fallback where renaming is refused: the later write must
     // not replace the only copy of what was there.
-    if (!QFile::rename(m_filePath, target))
-        QFile::copy(m_filePath, target);
+    if (QFile::rename(m_filePath, target) || QFile::copy(m_filePath, target)) {
+        qCWarning(lcStore).noquote() << "Cannot read" << m_filePath << "as a store; set aside as" << target
+                                     << "and starting with an empty record";
+    } else {
+        qCWarning(lcStore).noquote() << "Cannot read" << m_filePath << "as a store, nor set it aside as" << target
+                                     << "; starting with an empty record";
+    }
 }

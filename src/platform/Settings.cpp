@@ -32,6 +32,8 @@ const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
 const QString kFakeDeviceOption = QStringLiteral("fake-device");
 const char *const kFakeDeviceEnvironment = "WAYFINCH_FAKE_DEVICE";
+const QString kVerboseOption = QStringLiteral("verbose");
+const char *const kVerboseEnvironment = "WAYFINCH_VERBOSE";
 
 bool isTrue(const QString &value)
 {
@@ -61,6 +63,8 @@ void Settings::addCommandLineOptions(QCommandLineParser &parser)
                                         QStringLiteral("file")));
     parser.addOption(QCommandLineOption(
         kFakeDeviceOption, QStringLiteral("Fake the device's position, camera and gallery (for test runs).")));
+    parser.addOption(QCommandLineOption(
+        kVerboseOption, QStringLiteral("Log every request and its answer, not only the faults (wayfinch.*.debug).")));
 }
 
 QString Settings::settingsFilePath(const QCommandLineParser &parser, const QProcessEnvironment &environment)
@@ -92,6 +96,9 @@ void Settings::readEnvironment(const QProcessEnvironment &environment)
     const QString fakeDevice = QString::fromLatin1(kFakeDeviceEnvironment);
     if (environment.contains(fakeDevice))
         m_fakeDevice = isTrue(environment.value(fakeDevice));
+    const QString verbose = QString::fromLatin1(kVerboseEnvironment);
+    if (environment.contains(verbose))
+        m_verbose = isTrue(environment.value(verbose));
 }
 
 void Settings::readCommandLine(const QCommandLineParser &parser)
@@ -103,6 +110,8 @@ void Settings::readCommandLine(const QCommandLineParser &parser)
     }
     if (parser.isSet(kFakeDeviceOption))
         m_fakeDevice = true;
+    if (parser.isSet(kVerboseOption))
+        m_verbose = true;
 }
 
 void Settings::set(const Key &key, const QString &value)
@@ -189,4 +198,9 @@ int Settings::requestTimeoutMs() const
 bool Settings::fakeDevice() const
 {
     return m_fakeDevice;
+}
+
+bool Settings::verbose() const
+{
+    return m_verbose;
 }

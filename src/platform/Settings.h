@@ -67,6 +67,8 @@ public:
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
     bool fakeDevice() const;
+    // The traffic is logged as well as the faults (--verbose, WAYFINCH_VERBOSE=1).
+    bool verbose() const;
 
 signals:
     void addressesChanged();
@@ -83,4 +85,5 @@ private:
     QString m_contactEmail = QString::fromLatin1(DEFAULT_CONTACT_EMAIL);
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
     bool m_fakeDevice = false;
+    bool m_verbose = false;
 };

@@ -1,16 +1,15 @@
 #include "task/NetworkAccess.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 
 namespace {
 int g_transferTimeout = NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS;
 }
 
-QNetworkAccessManager *NetworkAccess::manager()
+TracedNetworkAccessManager *NetworkAccess::manager()
 {
     // Parented to the application so it is gone before Qt's own statics.
-    static QNetworkAccessManager *instance = new QNetworkAccessManager(QCoreApplication::instance());
+    static auto *instance = new TracedNetworkAccessManager(QCoreApplication::instance());
     return instance;
 }
 

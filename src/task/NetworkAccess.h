@@ -1,20 +1,21 @@
 #pragma once
 
+#include "task/TracedNetworkAccessManager.h"
+
 #include <QNetworkRequest>
 #include <QUrl>
-
-class QNetworkAccessManager;
 
 // The one network manager of the application. Every request, the image cache's
 // included, goes through it so that all of them share connections and the same
 // transfer time-out: a request that hangs ends as a fault instead of leaving a
-// busy indicator up forever.
+// busy indicator up forever. Being one, it is also the one place where every
+// request is traced and every fault logged.
 class NetworkAccess
 {
 public:
     static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
 
-    static QNetworkAccessManager *manager();
+    static TracedNetworkAccessManager *manager();
 
     static int transferTimeout();
     static void setTransferTimeout(int milliseconds);

@@ -1,5 +1,7 @@
 #include "task/ResourceLoader.h"
 
+#include "task/LogCategories.h"
+#include "task/LogMask.h"
 #include "task/NetworkAccess.h"
 
 #include <QNetworkAccessManager>
@@ -49,6 +51,9 @@ void ResourceLoader::startLoad()
         // An empty address has no error text of its own, and a fault without
         // a message would read as no fault at all.
         failWith(m_url.isEmpty() ? u"No address to load"_s : address.errorString());
+        // No request goes out, so the network manager never sees this one.
+        qCWarning(lcNet).noquote() << "GET" << LogMask::masked(m_url)
+                                   << "not sent:" << LogMask::masked(faultObject().message);
         return;
     }
     m_reply = NetworkAccess::manager()->get(NetworkAccess::request(address));

@@ -1,9 +1,11 @@
+#include "ClosedPort.h"
 #include "app/Launcher.h"
 #include "platform/Settings.h"
 #include "app/Wayfinch.h"
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/ResourceLoader.h"
 #include "NoDevice.h"
 #include "RenderedScene.h"
 #include "view/base/PopUpManager.h"
@@ -130,7 +132,57 @@ private slots:
         QVERIFY(m_app->popUpManager()->popUps().isEmpty());
     }
 
+    void offlineBannerShowsAboveTheTabBarAndTakesNoTaps()
+    {
+        QQuickItem *root = m_window->contentItem();
+        QVERIFY(!findVisible(root, QStringLiteral("offlineBanner")));
+        const QString refused = ClosedPort::apiBase() + QStringLiteral("master.ashx?act=news");
+        QVERIFY(load(refused));
+
+        QTRY_VERIFY(findVisible(root, QStringLiteral("offlineBanner")));
+        QQuickItem *banner = findVisible(root, QStringLiteral("offlineBanner"));
+        QCOMPARE(banner->property("text").toString(), QStringLiteral("You're offline — check your connection"));
+        QQuickItem *tabBar = findVisible(root, QStringLiteral("tabBar"));
+        const QRectF bannerArea = banner->mapRectToScene(banner->boundingRect());
+        const QRectF tabBarArea = tabBar->mapRectToScene(tabBar->boundingRect());
+        QVERIFY(bannerArea.height() > 0 && bannerArea.height() < tabBarArea.height() * 2);
+        QVERIFY(bannerArea.bottom() <= tabBarArea.top());
+        QVERIFY(!bannerArea.intersects(tabBarArea));
+        // The one warning the refused request left is the network's, not the drawing's.
+        QCOMPARE(warnings().size(), 1);
+        QVERIFY2(warnings().first().contains(refused), qPrintable(warnings().first()));
+        warnings().clear();
+
+        // A tap on it reaches the button it lies over: the news screen's way to the search.
+        QQuickItem *goSearch = findVisible(findVisible(root, QStringLiteral("NewsView")), QStringLiteral("btnGoSearch"));
+        QVERIFY(goSearch);
+        const QRectF both = bannerArea & goSearch->mapRectToScene(goSearch->boundingRect());
+        QVERIFY(!both.isEmpty());
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, both.center().toPoint());
+        QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
+        // And the tab bar takes its taps as ever.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(findVisible(root, QStringLiteral("tab4"))));
+        QCOMPARE(m_app->selectedIndex(), 4);
+        QVERIFY(findVisible(root, QStringLiteral("offlineBanner")));
+
+        QVERIFY(load(m_server.baseUrl().toString() + QStringLiteral("master.ashx?act=news")));
+        QTRY_VERIFY(!findVisible(root, QStringLiteral("offlineBanner")));
+        m_app->goHome();
+    }
+
 private:
+    // One request through the app's network access; true once it has ended.
+    static bool load(const QString &address)
+    {
+        ResourceLoader loader;
+        loader.setUrl(address);
+        bool ended = false;
+        QObject::connect(&loader, &Task::complete, [&ended] { ended = true; });
+        QObject::connect(&loader, &Task::fault, [&ended] { ended = true; });
+        loader.execute();
+        return QTest::qWaitFor([&ended] { return ended; }, 20000);
+    }
+
     DemoServer m_server;
     QTemporaryDir m_dir;
     Settings m_settings;

@@ -366,6 +366,9 @@ void PaymentViewModel::payFailed()
 {
     setFiring(false);
     LoaderMessage::hide(m_popUps);
+    // No answer leaves the booking unconfirmed as far as the traveller can
+    // know; the cart stays for another try.
+    Alert::show(m_popUps, NOT_CONFIRMED, u"Information"_s);
 }
 
 void PaymentViewModel::setFiring(bool firing)

@@ -1,9 +1,11 @@
 #include "platform/Settings.h"
 #include "app/Wayfinch.h"
+#include "business/CartSenderGenerator.h"
 #include "CartFixture.h"
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/NetworkAccess.h"
 #include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
@@ -17,6 +19,7 @@
 #include "vo/DataPerson.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -169,6 +172,7 @@ private slots:
 
     void cleanup()
     {
+        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         LoaderMessage::hide(m_app->popUpManager());
         m_app.reset();
         m_model.reset();
@@ -306,20 +310,27 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << true;
-        QTest::newRow("empty array") << 200 << QByteArray("[]") << true;
-        QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << true;
-        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << true;
-        // A failed request is no answer at all: the busy indicator goes, nothing else.
-        QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false;
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<int>("transferTimeoutMs");
+
+        const int noTimeout = NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS;
+        QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << false << noTimeout;
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << false << noTimeout;
+        QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << false << noTimeout;
+        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << false
+                                      << noTimeout;
+        // No answer at all leaves the booking's outcome unknown: said just the same.
+        QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false << noTimeout;
+        QTest::newRow("connection dropped") << 200 << QByteArray() << true << noTimeout;
+        QTest::newRow("no answer in time") << 200 << QByteArray("[]") << false << 300;
     }
 
     void failedSubmissionKeepsTheCart()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, told);
+        QFETCH(bool, dropped);
+        QFETCH(int, transferTimeoutMs);
         fillCart({false, false});
         m_app->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
@@ -330,21 +341,39 @@ private slots:
         DemoServer::Override answer;
         answer.status = status;
         answer.body = body;
+        answer.dropConnection = dropped;
+        answer.delayMs = transferTimeoutMs < NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS ? 3000 : 0;
         m_server.overrideEndpoint(u"msexcursion.ashx?act=save"_s, answer);
+        NetworkAccess::setTransferTimeout(transferTimeoutMs);
+        // Writing the record puts each pickup's place index into the cart;
+        // done once beforehand, that leaves the submission nothing to change.
+        CartSenderGenerator().generate(person());
+        const RecordList items = person()->myCartData();
+        const QJsonArray before = items.toJson();
 
         QVERIFY(submit(payment));
-        QCOMPARE(requestsWith(u"act=save"_s).size(), 1);
+        // Qt sends a GET once more when its connection drops before any
+        // answer; it is the very same record, never a second booking number.
+        QStringList saves = requestsWith(u"act=save"_s);
+        QVERIFY(!saves.isEmpty());
+        saves.removeDuplicates();
+        QCOMPARE(saves.size(), 1);
         QCOMPARE(m_app->vn3()->activeScreen(), PaymentViewModel::SCREEN);
         QCOMPARE(person()->myCartData().size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(person()->myCartData().recordAt(i).isSameAs(items.recordAt(i)));
+        QCOMPARE(person()->myCartData().toJson(), before);
         QCOMPARE(badge(), u"2"_s);
         Alert *alert = topAlert();
-        QCOMPARE(alert != nullptr, told);
-        if (alert)
-            QCOMPARE(alert->text(), PaymentViewModel::NOT_CONFIRMED);
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), PaymentViewModel::NOT_CONFIRMED);
+        QCOMPARE(alert->title(), u"Information"_s);
+        QCOMPARE(popUps()->popUps().size(), 1);
 
         // The traveller can try again once the server answers properly.
         popUps()->closeAll();
         m_server.resetOverrides();
+        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         QVERIFY(submit(payment));
         QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         QVERIFY(person()->myCartData().isEmpty());

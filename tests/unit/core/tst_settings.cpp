@@ -123,6 +123,29 @@ private slots:
         const auto nonsense = readSettings(dir, {}, {}, {"--request-timeout", "soon"});
         QCOMPARE(nonsense->requestTimeoutMs(), Settings::DEFAULT_REQUEST_TIMEOUT_MS);
     }
+
+    void verboseFromTheEnvironmentOrTheCommandLine_data()
+    {
+        QTest::addColumn<Values>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("verbose");
+
+        QTest::newRow("neither") << Values{} << QStringList{} << false;
+        QTest::newRow("environment") << Values{{"WAYFINCH_VERBOSE", "1"}} << QStringList{} << true;
+        QTest::newRow("environment says no") << Values{{"WAYFINCH_VERBOSE", "0"}} << QStringList{} << false;
+        QTest::newRow("option") << Values{} << QStringList{"--verbose"} << true;
+        QTest::newRow("option over the environment")
+            << Values{{"WAYFINCH_VERBOSE", "0"}} << QStringList{"--verbose"} << true;
+    }
+
+    void verboseFromTheEnvironmentOrTheCommandLine()
+    {
+        QFETCH(Values, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, verbose);
+        QTemporaryDir dir;
+        QCOMPARE(readSettings(dir, {}, environment, arguments)->verbose(), verbose);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "vo/DataPerson.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +50,8 @@ private slots:
     void entryOutlivesItsObject();
     void unusableFileIsSetAside_data();
     void unusableFileIsSetAside();
+    void failedWriteIsLoggedAndReported_data();
+    void failedWriteIsLoggedAndReported();
 
 private:
     std::unique_ptr<PersistentStore> openStore();
@@ -234,18 +238,57 @@ void TestPersistentStore::unusableFileIsSetAside()
     writeFile(m_path, contents);
 
     auto store = openStore();
+    LogCapture log;
     QCOMPARE(store->read(ModelLocator::SHARED_DATA_OBJECT), nullptr);
 
     const QFileInfoList aside = QFileInfo(m_path).dir().entryInfoList({QStringLiteral("store.json.corrupt-*")});
     QCOMPARE(aside.size(), 1);
     QCOMPARE(contentsOf(aside.first().filePath()), contents);
     QVERIFY(!QFile::exists(m_path));
+    // Once, saying which file and where it went.
+    const QStringList warnings = log.messages(QStringLiteral("wayfinch.store"), QtWarningMsg);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(m_path + QStringLiteral(" as a store; set aside as ")
+                                       + aside.first().filePath()),
+             qPrintable(warnings.first()));
 
     // The empty start writes a usable file in its place.
     DataPerson person;
     store->put(ModelLocator::SHARED_DATA_OBJECT, &person);
     QVERIFY(readBack());
     QCOMPARE(contentsOf(aside.first().filePath()), contents);
+}
+
+void TestPersistentStore::failedWriteIsLoggedAndReported_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("a folder where the file goes") << true;
+    QTest::newRow("a file where its folder goes") << false;
+}
+
+void TestPersistentStore::failedWriteIsLoggedAndReported()
+{
+    QFETCH(bool, folderInItsPlace);
+    auto store = openStore();
+    // Read first: a folder found there at start would be set aside instead.
+    QCOMPARE(store->read(ModelLocator::SHARED_DATA_OBJECT), nullptr);
+    if (folderInItsPlace)
+        QVERIFY(QDir().mkpath(m_path));
+    else
+        writeFile(QFileInfo(m_path).absolutePath(), "in the way");
+
+    LogCapture log;
+    DataPerson person;
+    store->put(ModelLocator::SHARED_DATA_OBJECT, &person);
+    QVERIFY(!store->flush());
+
+    // put() and flush() each tried once, and each failure left its line.
+    const QStringList warnings = log.messages(QStringLiteral("wayfinch.store"), QtWarningMsg);
+    QCOMPARE(warnings.size(), 2);
+    for (const QString &warning : warnings)
+        QVERIFY2(warning.startsWith(QStringLiteral("Cannot write ") + m_path + QStringLiteral(" - ")),
+                 qPrintable(warning));
+    QVERIFY(log.messages(QStringLiteral("wayfinch.store"), QtDebugMsg).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPersistentStore)

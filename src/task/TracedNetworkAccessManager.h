@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+// The application's network manager. Every request it sends leaves a trace
+// under wayfinch.net, card data masked: a debug line when it goes out and
+// when it is answered, and one warning when it fails. Each request's end is
+// also told as an Outcome, which the connection banner follows.
+//
+// It keeps the transfer time-out of each request (QNetworkRequest's) itself:
+// Qt's own time-out ends a request exactly as its caller's abort() does, and a
+// request the application gave up on says nothing about the network.
+class TracedNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        Answered,    // a successful answer
+        HttpError,   // the server answered with an error status
+        Unreachable, // no answer for want of a network: refused, no host, timed out, cut off
+        Failed,      // any other fault (TLS, protocol, an address that cannot be loaded)
+        Abandoned,   // the application stopped it
+    };
+    Q_ENUM(Outcome)
+
+    explicit TracedNetworkAccessManager(QObject *parent = nullptr);
+
+    // How a request ended, from its reply's error, its HTTP status (0 without
+    // an answer) and whether its transfer time-out ended it.
+    static Outcome outcomeOf(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
+
+signals:
+    void requestEnded(TracedNetworkAccessManager::Outcome outcome);
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override;
+
+private:
+    void traceEnd(QNetworkReply *reply, const QString &request, bool timedOut, int timeoutMs);
+};
