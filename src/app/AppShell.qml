@@ -16,7 +16,11 @@ Page {
     StackLayout {
         id: tabs
         objectName: "tabs"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        // The banner takes its own room, so it never hides a screen's buttons.
+        anchors.bottom: offlineBanner.visible ? offlineBanner.top : parent.bottom
         currentIndex: shell.app.selectedIndex
 
         TabStack { navigator: shell.app.vn0 }
@@ -26,9 +30,8 @@ Page {
         TabStack { navigator: shell.app.vn4 }
     }
 
-    // Over the foot of the screens, just above the tab bar, while requests
-    // fail for want of a network. It takes no input, so whatever it lies over
-    // still takes taps, and a screen stays usable under it.
+    // At the foot of the screens, just above the tab bar, while requests fail
+    // for want of a network. The screens give it room and stay usable.
     Label {
         id: offlineBanner
         objectName: "offlineBanner"

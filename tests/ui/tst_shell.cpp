@@ -132,7 +132,7 @@ private slots:
         QVERIFY(m_app->popUpManager()->popUps().isEmpty());
     }
 
-    void offlineBannerShowsAboveTheTabBarAndTakesNoTaps()
+    void offlineBannerShowsAboveTheTabBarAndCoversNothing()
     {
         QQuickItem *root = m_window->contentItem();
         QVERIFY(!findVisible(root, QStringLiteral("offlineBanner")));
@@ -153,12 +153,13 @@ private slots:
         QVERIFY2(warnings().first().contains(refused), qPrintable(warnings().first()));
         warnings().clear();
 
-        // A tap on it reaches the button it lies over: the news screen's way to the search.
-        QQuickItem *goSearch = findVisible(findVisible(root, QStringLiteral("NewsView")), QStringLiteral("btnGoSearch"));
+        // The screens give it room: nothing of theirs lies under it, and they take taps as ever.
+        QQuickItem *newsView = findVisible(root, QStringLiteral("NewsView"));
+        QTRY_VERIFY(newsView->mapRectToScene(newsView->boundingRect()).bottom() <= bannerArea.top());
+        QQuickItem *goSearch = findVisible(newsView, QStringLiteral("btnGoSearch"));
         QVERIFY(goSearch);
-        const QRectF both = bannerArea & goSearch->mapRectToScene(goSearch->boundingRect());
-        QVERIFY(!both.isEmpty());
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, both.center().toPoint());
+        QVERIFY(!goSearch->mapRectToScene(goSearch->boundingRect()).intersects(bannerArea));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(goSearch));
         QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
         // And the tab bar takes its taps as ever.
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(findVisible(root, QStringLiteral("tab4"))));

@@ -30,9 +30,9 @@ ColumnLayout {
             color: Theme.primary
         }
     }
+    // The texts take the width the state is given and wrap within it.
     Label {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: state.width
+        Layout.fillWidth: true
         text: state.heading
         font.pixelSize: 20
         font.weight: Font.DemiBold
@@ -41,8 +41,6 @@ ColumnLayout {
         wrapMode: Text.WordWrap
     }
     Label {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: state.width
         Layout.fillWidth: true
         text: state.message
         font.pixelSize: 14

@@ -39,17 +39,6 @@ Screen {
             }
         }
 
-        EmptyState {
-            objectName: "noNews"
-            visible: view.news.loaded && pagedList.count === 0
-            Layout.alignment: Qt.AlignHCenter
-            Layout.fillHeight: true
-            Layout.maximumWidth: Math.min(view.width - 4 * Theme.spacing, 420)
-            iconSource: "qrc:/qt/qml/Wayfinch/images/home.svg"
-            heading: qsTr("No news just now")
-            message: qsTr("The agency's latest offers will show here. Meanwhile, find a tour.")
-        }
-
         Label {
             objectName: "newsPosition"
             visible: pagedList.count > 1
@@ -71,5 +60,16 @@ Screen {
             icon.color: "white"
             onClicked: view.news.btnGoSearchClick()
         }
+    }
+
+    // Over the tiles' place, as the other lists show theirs.
+    EmptyState {
+        objectName: "noNews"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 4 * Theme.spacing, 420)
+        visible: view.news.loaded && pagedList.count === 0
+        iconSource: "qrc:/qt/qml/Wayfinch/images/home.svg"
+        heading: qsTr("No news just now")
+        message: qsTr("The agency's latest offers will show here. Meanwhile, find a tour.")
     }
 }
