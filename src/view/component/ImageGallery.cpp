@@ -1,7 +1,7 @@
 #include "view/component/ImageGallery.h"
 
 #include "view/component/ListPicker.h"
-#include "view/search/result/RowData.h"
+#include "view/component/RowData.h"
 
 ImageGallery::ImageGallery(const RecordList &list, const QString &title, const QString &labelField)
     : m_dataList(list.isNull() ? RecordList::create() : list)

@@ -8,7 +8,7 @@
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
 #include "view/component/LoaderMessage.h"
-#include "view/search/result/RowData.h"
+#include "view/component/RowData.h"
 #include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
 

@@ -1,6 +1,6 @@
 #include "view/news/NewsRendererComponent.h"
 
-#include "view/search/result/RowData.h"
+#include "view/component/RowData.h"
 
 NewsRendererComponent::NewsRendererComponent(QObject *parent)
     : QObject(parent)

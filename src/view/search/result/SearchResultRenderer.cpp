@@ -1,6 +1,6 @@
 #include "view/search/result/SearchResultRenderer.h"
 
-#include "view/search/result/RowData.h"
+#include "view/component/RowData.h"
 #include "vo/TourSummary.h"
 
 SearchResultRenderer::SearchResultRenderer(QObject *parent)

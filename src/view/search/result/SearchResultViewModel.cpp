@@ -7,8 +7,8 @@
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/RecordListModel.h"
 #include "view/detail/SearchDetailViewModel.h"
-#include "view/search/result/RecordListModel.h"
 #include "vo/CartItem.h"
 
 SearchResultViewModel::SearchResultViewModel(Wayfinch *app, const Record &data, QObject *parent)

@@ -1,4 +1,4 @@
-#include "view/search/result/RecordListModel.h"
+#include "view/component/RecordListModel.h"
 
 RecordListModel::RecordListModel(QObject *parent)
     : QAbstractListModel(parent)

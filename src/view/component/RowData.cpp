@@ -1,4 +1,4 @@
-#include "view/search/result/RowData.h"
+#include "view/component/RowData.h"
 
 #include "model/ImageCache.h"
 
