@@ -1,11 +1,11 @@
 #pragma once
 
+#include "view/component/RecordListModel.h"
 #include "vo/RecordList.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 class ResourceLoader;
@@ -21,8 +21,8 @@ class NewsViewModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Wayfinch *app READ app WRITE setApp NOTIFY appChanged)
-    // The items shown, in the order of the answer, one record handle a tile.
-    Q_PROPERTY(QVariantList dummyNews READ dummyNewsRows NOTIFY dummyNewsChanged)
+    // The items shown, in the order of the answer, one record a tile.
+    Q_PROPERTY(RecordListModel *dummyNews READ dummyNewsRows CONSTANT)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
 
 public:
@@ -34,7 +34,7 @@ public:
     void setApp(Wayfinch *app);
 
     RecordList dummyNews() const;
-    QVariantList dummyNewsRows() const;
+    RecordListModel *dummyNewsRows() const;
     // Whether the news request has answered (with or without items).
     bool isLoaded() const;
     ResourceLoader *getNews() const;
@@ -61,4 +61,5 @@ private:
     RecordList m_dummyNews;
     bool m_created = false;
     bool m_loaded = false;
+    RecordListModel *m_dummyNewsRows = new RecordListModel(this);
 };
