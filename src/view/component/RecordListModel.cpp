@@ -24,6 +24,15 @@ bool standsFrom(const RecordList &list, int from, const Record &record)
 }
 }
 
+bool RecordListModel::shownFrom(int from, const Record &record) const
+{
+    for (int row = from; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).record.isSameAs(record))
+            return true;
+    }
+    return false;
+}
+
 RecordListModel::RecordListModel(QObject *parent)
     : RecordListModel({QByteArrayLiteral("entry")},
                       [](const Record &record) { return QVariantMap{{QStringLiteral("entry"), QVariant::fromValue(record)}}; },
@@ -75,10 +84,18 @@ void RecordListModel::sync(const RecordList &list)
     int row = 0;
     for (int i = 0; i < m_list.size(); ++i, ++row) {
         const Record record = m_list.recordAt(i);
-        // A row whose record is not among the ones still to come has left.
+        const bool shown = shownFrom(row, record);
+        // A row whose record is not among the ones still to come has left;
+        // a record not shown yet takes it over (an item replaced by its
+        // edited copy stays the row it was).
         while (row < m_rows.size() && !m_rows.at(row).record.isSameAs(record)
-               && !standsFrom(m_list, i + 1, m_rows.at(row).record))
+               && !standsFrom(m_list, i + 1, m_rows.at(row).record)) {
+            if (!shown) {
+                m_rows[row].record = record;
+                break;
+            }
             dropRows(row, row);
+        }
         if (row < m_rows.size() && m_rows.at(row).record.isSameAs(record))
             refresh(row);
         else

@@ -40,8 +40,9 @@ public:
     // Adds entries to the list shown, as rows below the others.
     void append(const RecordList &entries);
     // Shows list itself, keeping the row of every record still in it (the
-    // same record, not equal content): rows of records that left go, rows of
-    // new ones come in at their places, and the kept rows are refreshed.
+    // same record, not equal content): rows of records that left go, or are
+    // taken over by a new record in their place; other new records come in
+    // as rows at their places, and every kept row is refreshed.
     void sync(const RecordList &list);
     // The row's record changed in place: what the row shows is read again.
     void refresh(int row);
@@ -62,6 +63,7 @@ private:
     };
 
     Row rowFor(const Record &record) const;
+    bool shownFrom(int from, const Record &record) const;
     void insertRecord(int row, const Record &record);
     void dropRows(int first, int last);
 

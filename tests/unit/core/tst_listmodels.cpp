@@ -183,27 +183,35 @@ private slots:
         QTest::addColumn<QString>("retitled");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QStringList>("told");
-        // The records shown before whose rows are still the same rows after.
-        QTest::addColumn<QString>("kept");
+        // What each row shown before shows after, wherever it now stands;
+        // "-" for a row that went.
+        QTest::addColumn<QString>("rowsNow");
 
         QTest::newRow("the same records") << u"abc"_s << u""_s << u"abc"_s << QStringList() << u"abc"_s;
-        QTest::newRow("one removed in the middle") << u"abc"_s << u""_s << u"ac"_s << QStringList{u"-1"_s} << u"ac"_s;
-        QTest::newRow("the first removed") << u"abc"_s << u""_s << u"bc"_s << QStringList{u"-0"_s} << u"bc"_s;
-        QTest::newRow("the last removed") << u"abc"_s << u""_s << u"ab"_s << QStringList{u"-2"_s} << u"ab"_s;
-        QTest::newRow("the last two removed") << u"abc"_s << u""_s << u"a"_s << QStringList{u"-1..2"_s} << u"a"_s;
+        QTest::newRow("one removed in the middle")
+            << u"abc"_s << u""_s << u"ac"_s << QStringList{u"-1"_s} << u"a-c"_s;
+        QTest::newRow("the first removed") << u"abc"_s << u""_s << u"bc"_s << QStringList{u"-0"_s} << u"-bc"_s;
+        QTest::newRow("the last removed") << u"abc"_s << u""_s << u"ab"_s << QStringList{u"-2"_s} << u"ab-"_s;
+        QTest::newRow("the last two removed")
+            << u"abc"_s << u""_s << u"a"_s << QStringList{u"-1..2"_s} << u"a--"_s;
         QTest::newRow("one added at the end") << u"ab"_s << u""_s << u"abc"_s << QStringList{u"+2"_s} << u"ab"_s;
         QTest::newRow("one added in front") << u"bc"_s << u""_s << u"abc"_s << QStringList{u"+0"_s} << u"bc"_s;
-        QTest::newRow("one added in the middle") << u"ac"_s << u""_s << u"abc"_s << QStringList{u"+1"_s} << u"ac"_s;
+        QTest::newRow("one added in the middle")
+            << u"ac"_s << u""_s << u"abc"_s << QStringList{u"+1"_s} << u"ac"_s;
         QTest::newRow("one changed in place")
             << u"abc"_s << u"b"_s << u"abc"_s << QStringList{u"~1:title"_s} << u"abc"_s;
         QTest::newRow("one removed, a later one changed")
-            << u"abc"_s << u"c"_s << u"ac"_s << QStringList{u"-1"_s, u"~1:title"_s} << u"ac"_s;
+            << u"abc"_s << u"c"_s << u"ac"_s << QStringList{u"-1"_s, u"~1:title"_s} << u"a-c"_s;
         QTest::newRow("a changed one not shown any more")
-            << u"abc"_s << u"b"_s << u"ac"_s << QStringList{u"-1"_s} << u"ac"_s;
+            << u"abc"_s << u"b"_s << u"ac"_s << QStringList{u"-1"_s} << u"a-c"_s;
+        QTest::newRow("one replaced in the middle")
+            << u"abc"_s << u""_s << u"adc"_s << QStringList{u"~1:entry,title"_s} << u"adc"_s;
         QTest::newRow("all replaced")
-            << u"ab"_s << u""_s << u"cd"_s << QStringList{u"-0"_s, u"-0"_s, u"+0"_s, u"+1"_s} << u""_s;
-        QTest::newRow("two swapped") << u"ab"_s << u""_s << u"ba"_s << QStringList{u"+0"_s, u"-2"_s} << u"a"_s;
-        QTest::newRow("emptied") << u"ab"_s << u""_s << u""_s << QStringList{u"-0..1"_s} << u""_s;
+            << u"ab"_s << u""_s << u"cd"_s << QStringList{u"~0:entry,title"_s, u"~1:entry,title"_s} << u"cd"_s;
+        QTest::newRow("one replaced, one added")
+            << u"ab"_s << u""_s << u"acd"_s << QStringList{u"~1:entry,title"_s, u"+2"_s} << u"ac"_s;
+        QTest::newRow("two swapped") << u"ab"_s << u""_s << u"ba"_s << QStringList{u"+0"_s, u"-2"_s} << u"a-"_s;
+        QTest::newRow("emptied") << u"ab"_s << u""_s << u""_s << QStringList{u"-0..1"_s} << u"--"_s;
         QTest::newRow("filled") << u""_s << u""_s << u"ab"_s << QStringList{u"+0"_s, u"+1"_s} << u""_s;
         QTest::newRow("shown twice") << u"a"_s << u""_s << u"aba"_s << QStringList{u"+1"_s, u"+2"_s} << u"a"_s;
     }
@@ -214,7 +222,7 @@ private slots:
         QFETCH(QString, retitled);
         QFETCH(QString, after);
         QFETCH(QStringList, told);
-        QFETCH(QString, kept);
+        QFETCH(QString, rowsNow);
         Tours tours;
         auto model = titledModel();
         model->setList(tours.listOf(before));
@@ -241,18 +249,16 @@ private slots:
             QVERIFY(ModelRows::rowAt(model.get(), row).value(u"entry"_s).value<Record>().isSameAs(
                 next.recordAt(row)));
         }
-        // A kept row still shows its record, wherever it now stands.
         for (int row = 0; row < before.size(); ++row) {
             const QPersistentModelIndex &was = rowsBefore.at(row);
-            QCOMPARE(was.isValid(), kept.contains(before.at(row)));
-            if (was.isValid()) {
-                QVERIFY(model->data(was, Qt::UserRole + 1).value<Record>().isSameAs(
-                    tours.byLetter.value(before.at(row))));
-            }
+            const QChar now = rowsNow.at(row);
+            QCOMPARE(was.isValid(), now != u'-');
+            if (was.isValid())
+                QVERIFY(model->data(was, Qt::UserRole + 1).value<Record>().isSameAs(tours.byLetter.value(now)));
         }
     }
 
-    void anEqualCopyIsAnotherRecord()
+    void anEqualCopyTakesOverTheRow()
     {
         const Tours tours;
         auto model = titledModel();
@@ -262,10 +268,12 @@ private slots:
         model->setList(list);
         ModelLog log(model.get());
 
+        // The copy is another record: the row hands over the copy now, and
+        // the title, equal, is not told again.
         RecordList copied = RecordList::create();
         copied.append(original.deepCopy());
         model->sync(copied);
-        QCOMPARE(log.words(), (QStringList{u"-0"_s, u"+0"_s}));
+        QCOMPARE(log.words(), QStringList{u"~0:entry"_s});
         QVERIFY(ModelRows::rowAt(model.get(), 0).value(u"entry"_s).value<Record>().isSameAs(copied.recordAt(0)));
     }
 
