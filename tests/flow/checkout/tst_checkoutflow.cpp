@@ -4,6 +4,7 @@
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "ModelRows.h"
 #include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
@@ -17,6 +18,7 @@
 #include "vo/DataPerson.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -182,7 +184,7 @@ private slots:
 
         m_app->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_app.get());
-        QCOMPARE(cart.listData().size(), 2);
+        QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
         QVERIFY(waitUntilIdle());
@@ -258,7 +260,7 @@ private slots:
         QCOMPARE(m_app->vn3()->depth(), 1);
         QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
         m_app->setSelectedIndex(3);
-        QVERIFY(cart.listData().isEmpty());
+        QCOMPARE(cart.listData()->rowCount(), 0);
         QVERIFY(!cart.hiddenLocalCurr());
     }
 
@@ -362,13 +364,24 @@ private slots:
         QCOMPARE(person()->myCartData().size(), 2);
 
         // OK removes the asked row only, converts the new total, and sets the badge.
+        // The list loses that row in place; the other row stays as drawn.
+        const QVariantMap secondRow = ModelRows::rowAt(cart.listData(), 1);
+        QSignalSpy removed(cart.listData(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(cart.listData(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(cart.listData(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(cart.listData(), &QAbstractItemModel::dataChanged);
         m_server.clearRequestLog();
         cart.deleteCart(0);
         topAlert()->press(Alert::OK);
         QVERIFY(waitUntilIdle());
         QCOMPARE(person()->myCartData().size(), 1);
         QVERIFY(person()->myCartData().recordAt(0).isSameAs(second));
-        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.listData()->rowCount(), 1);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(1).toInt(), 0);
+        QCOMPARE(removed.at(0).at(2).toInt(), 0);
+        QCOMPARE(inserted.size() + reset.size() + changed.size(), 0);
+        QCOMPARE(ModelRows::rowAt(cart.listData(), 0), secondRow);
         QCOMPARE(cart.count(), CartItem(second).totalCount());
         QCOMPARE(badge(), u"1"_s);
         QCOMPARE(requestsWith(u"act=localcurr"_s).size(), 1);
@@ -396,7 +409,7 @@ private slots:
     {
         m_app->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_app.get());
-        QVERIFY(cart.listData().isEmpty());
+        QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();
         QCOMPARE(topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);
         QCOMPARE(m_app->vn3()->depth(), 1);
@@ -405,10 +418,10 @@ private slots:
         // Added while another tab was shown: there on coming back.
         m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
         fillCart({false});
-        QVERIFY(cart.listData().isEmpty());
+        QCOMPARE(cart.listData()->rowCount(), 0);
         m_server.clearRequestLog();
         m_app->setSelectedIndex(3);
-        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.listData()->rowCount(), 1);
         QVERIFY(waitUntilIdle());
         QCOMPARE(requestsWith(u"act=localcurr"_s).size(), 1);
 
@@ -417,7 +430,7 @@ private slots:
         m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
         m_server.clearRequestLog();
         m_app->setSelectedIndex(3);
-        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.listData()->rowCount(), 1);
         QVERIFY(!cart.hiddenLocalCurr());
         QVERIFY(requestsWith(u"act=localcurr"_s).isEmpty());
         QVERIFY(!LoaderMessage::current());
