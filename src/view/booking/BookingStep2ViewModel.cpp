@@ -132,13 +132,20 @@ QString BookingStep2ViewModel::dateLabel() const
     return m_dateLabel;
 }
 
-QVariantList BookingStep2ViewModel::rows() const
+RecordListModel *BookingStep2ViewModel::rows() const
 {
-    const QString code = BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr);
-    QVariantList rows;
-    for (int i = 0; i < m_dateList.size(); ++i)
-        rows.append(rowFor(AvailabilityDate(m_dateList.recordAt(i)), code));
-    return rows;
+    return m_rows;
+}
+
+RecordListModel *BookingStep2ViewModel::makeRows()
+{
+    return new RecordListModel({"tgl", "priceLine", "actionLabel", "status", "onRequest"},
+                               [this](const Record &entry) {
+                                   const QString code =
+                                       BookingScreen::displayCurrencyCode(m_app ? m_app->model() : nullptr);
+                                   return rowFor(AvailabilityDate(entry), code);
+                               },
+                               this);
 }
 
 bool BookingStep2ViewModel::canGoBack() const
@@ -222,6 +229,7 @@ void BookingStep2ViewModel::setData(const Record &record)
         m_dateList = RecordList::create();
         setCurrentDate(today());
     }
+    m_rows->setList(m_dateList);
     emit dateListChanged();
 }
 
@@ -267,6 +275,7 @@ void BookingStep2ViewModel::avabilityAnswered()
         m_currentDate = first;
         m_dateLabel = formatMonth(first);
     }
+    m_rows->setList(m_dateList);
     emit currentDateChanged();
     emit dateLabelChanged();
     emit dateListChanged();

@@ -4,12 +4,14 @@
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "ModelRows.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/ActCallout.h"
+#include "view/booking/BookingScreen.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingStep3ViewModel.h"
 #include "view/booking/BookingViewModel.h"
@@ -174,6 +176,16 @@ private:
                 return i;
         }
         return -1;
+    }
+
+    // The date list draws the month's dates as the dates step shows them.
+    bool rowsShowTheDates(BookingStep2ViewModel *dates) const
+    {
+        const QString code = BookingScreen::displayCurrencyCode(m_model.get());
+        QVariantList expected;
+        for (int i = 0; i < dates->dateList().size(); ++i)
+            expected << BookingStep2ViewModel::rowFor(AvailabilityDate(dates->dateList().recordAt(i)), code);
+        return !expected.isEmpty() && ModelRows::rowsOf(dates->rows()) == expected;
     }
 
     BookingViewModel *activePassengers() const
@@ -644,6 +656,7 @@ private slots:
     {
         CartItem item = opened();
         BookingStep2ViewModel *dates = openDates(item);
+        QVERIFY(rowsShowTheDates(dates));
         const QDate first = dates->currentDate();
         dates->nextMonthClick();
         QVERIFY(waitUntilIdle());
@@ -652,6 +665,7 @@ private slots:
                  QStringList{targetOf(ServerApi::availabilityMonthLink(item.data().linkAvailability(), after.addMonths(1)))});
         QCOMPARE(dates->currentDate().month(), after.addMonths(1).month());
         QVERIFY(item.avability().isSameAs(dates->dateList()));
+        QVERIFY(rowsShowTheDates(dates));
         const QString heading = dates->dateLabel();
 
         // A failed month keeps the list and heading; the position moves on.
@@ -671,6 +685,7 @@ private slots:
         dates->nextMonthClick();
         QVERIFY(waitUntilIdle());
         QVERIFY(dates->dateList().isSameAs(shown));
+        QVERIFY(rowsShowTheDates(dates));
         QVERIFY(item.avability().isEmpty());
         QCOMPARE(dates->dateLabel(), heading);
         QCOMPARE(dates->currentDate().month(), after.addMonths(3).month());
