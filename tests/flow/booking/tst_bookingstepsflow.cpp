@@ -24,6 +24,7 @@
 #include "view/more/shop/CartEdit.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
+#include "vo/TravellerGroup.h"
 
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -408,6 +409,15 @@ private slots:
         QCOMPARE(m_server.requestLog().size(), 2);
         QVERIFY(item.price().gtSell() > 0);
         QCOMPARE(item.travelers().size(), item.pax().size());
+        // The form lists the party as priced, one row a group, and every surcharge.
+        QCOMPARE(form->boxPass()->rowCount(), item.travelers().size());
+        for (int i = 0; i < item.travelers().size(); ++i) {
+            const TravellerGroup group(item.travelers().recordAt(i));
+            const QVariantMap shown = ModelRows::rowAt(form->boxPass(), i);
+            QCOMPARE(shown.value(u"label"_s).toString(), group.label());
+            QCOMPARE(shown.value(u"count"_s).toInt(), group.count());
+        }
+        QCOMPARE(form->dataSurchage()->rowCount(), item.surchage().size());
 
         // The pickup: two letters ask nothing, the third asks for the three.
         m_server.clearRequestLog();
