@@ -189,6 +189,16 @@ private:
         return !expected.isEmpty() && ModelRows::rowsOf(dates->rows()) == expected;
     }
 
+    // The list draws exactly these controls, in this order.
+    template<typename T>
+    static bool drawsControls(const ControlListModel *rows, const QList<T *> &controls)
+    {
+        QList<QObject *> drawn;
+        for (const QVariant &row : ModelRows::rowsOf(rows))
+            drawn << row.toMap().value(u"control"_s).value<QObject *>();
+        return drawn == QList<QObject *>(controls.cbegin(), controls.cend());
+    }
+
     BookingViewModel *activePassengers() const
     {
         return qobject_cast<BookingViewModel *>(stack()->viewModelAt(stack()->depth() - 1));
@@ -388,6 +398,7 @@ private slots:
         BookingViewModel *passengers = activePassengers();
         QVERIFY(passengers);
         QCOMPARE(passengers->boxTravelers().size(), item.pax().size());
+        QVERIFY(drawsControls(passengers->boxTravelerRows(), passengers->boxTravelers()));
         QVERIFY(!passengers->boxAgeChildVisible());
 
         m_server.clearRequestLog();
@@ -603,6 +614,7 @@ private slots:
         // A second child clears the first one's age.
         children->plus();
         QCOMPARE(passengers->contBox().size(), 2);
+        QVERIFY(drawsControls(passengers->contBoxRows(), passengers->contBox()));
         QVERIFY(!passengers->contBox().at(0)->hasAge());
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"Select age"_s);
         m_server.clearRequestLog();
@@ -617,9 +629,12 @@ private slots:
         children->minus();
         QVERIFY(!passengers->boxAgeChildVisible());
         QVERIFY(passengers->contBox().isEmpty());
+        QCOMPARE(passengers->contBoxRows()->rowCount(), 0);
         if (ComponentPax *infants = row(passengers, u"I"_s)) {
             infants->plus();
             QVERIFY(passengers->boxAgeInfantVisible());
+            QCOMPARE(passengers->contBoxInfant().size(), 1);
+            QVERIFY(drawsControls(passengers->contBoxInfantRows(), passengers->contBoxInfant()));
             passengers->nextClick();
             QCOMPARE(topAs<Alert>()->text(), u"Please fill children infant."_s);
             topAs<Alert>()->press(Alert::OK);
