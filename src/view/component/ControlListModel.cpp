@@ -3,7 +3,7 @@
 #include <algorithm>
 
 ControlListModel::ControlListModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : CountedListModel(parent)
 {
 }
 
@@ -25,11 +25,6 @@ QObject *ControlListModel::controlAt(int row) const
 int ControlListModel::count() const
 {
     return int(m_controls.size());
-}
-
-int ControlListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
 }
 
 QVariant ControlListModel::data(const QModelIndex &index, int role) const

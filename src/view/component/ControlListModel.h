@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "view/component/CountedListModel.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,12 +10,11 @@
 // The controls a QML list draws, one a row (a screen's counters, its age
 // pickers), handed to the row's drawing as role "control". A control that
 // goes while its row is still drawn reads as null, never as a vanished object.
-class ControlListModel : public QAbstractListModel
+class ControlListModel : public CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Lists belong to their screens")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role { ControlRole = Qt::UserRole + 1 };
@@ -30,13 +30,9 @@ public:
     }
     QObject *controlAt(int row) const;
 
-    int count() const;
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int count() const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
 
 private:
     QList<QPointer<QObject>> m_controls;

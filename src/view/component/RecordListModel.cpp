@@ -41,7 +41,7 @@ RecordListModel::RecordListModel(QObject *parent)
 }
 
 RecordListModel::RecordListModel(const QByteArrayList &roles, RowFunction rowOf, QObject *parent)
-    : QAbstractListModel(parent)
+    : CountedListModel(parent)
     , m_roles(roles)
     , m_rowOf(std::move(rowOf))
 {
@@ -128,11 +128,6 @@ void RecordListModel::refresh(int row)
 int RecordListModel::count() const
 {
     return int(m_rows.size());
-}
-
-int RecordListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
 }
 
 QVariant RecordListModel::data(const QModelIndex &index, int role) const

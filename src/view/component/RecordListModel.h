@@ -1,8 +1,8 @@
 #pragma once
 
+#include "view/component/CountedListModel.h"
 #include "vo/RecordList.h"
 
-#include <QAbstractListModel>
 #include <QByteArrayList>
 #include <QList>
 #include <QVariantList>
@@ -17,12 +17,11 @@
 // sync() inserts, removes and updates only the rows that differ, refresh()
 // announces only the roles whose values changed. So the rows already drawn,
 // their state and the scroll position stay as they are.
-class RecordListModel : public QAbstractListModel
+class RecordListModel : public CountedListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Lists belong to their screens")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     // What a row shows of its record, by role name; a role it leaves out
@@ -47,13 +46,9 @@ public:
     // The row's record changed in place: what the row shows is read again.
     void refresh(int row);
 
-    int count() const;
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int count() const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
 
 private:
     struct Row
