@@ -24,19 +24,11 @@ bool standsFrom(const RecordList &list, int from, const Record &record)
 }
 }
 
-bool RecordListModel::shownFrom(int from, const Record &record) const
-{
-    for (int row = from; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).record.isSameAs(record))
-            return true;
-    }
-    return false;
-}
-
 RecordListModel::RecordListModel(QObject *parent)
-    : RecordListModel({QByteArrayLiteral("entry")},
-                      [](const Record &record) { return QVariantMap{{QStringLiteral("entry"), QVariant::fromValue(record)}}; },
-                      parent)
+    : RecordListModel(
+          {QByteArrayLiteral("entry")},
+          [](const Record &record) { return QVariantMap{{QStringLiteral("entry"), QVariant::fromValue(record)}}; },
+          parent)
 {
 }
 
@@ -154,6 +146,15 @@ RecordListModel::Row RecordListModel::rowFor(const Record &record) const
     for (const QByteArray &role : m_roles)
         row.values.append(shown.value(QString::fromUtf8(role)));
     return row;
+}
+
+bool RecordListModel::shownFrom(int from, const Record &record) const
+{
+    for (int row = from; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).record.isSameAs(record))
+            return true;
+    }
+    return false;
 }
 
 void RecordListModel::insertRecord(int row, const Record &record)
