@@ -11,6 +11,7 @@
 #include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
+#include "view/more/shop/ShoppingCartViewModel.h"
 #include "vo/DataPerson.h"
 
 #include <QQmlApplicationEngine>
@@ -133,6 +134,47 @@ private slots:
         QVERIFY(!cart.recordAt(0).isSameAs(original));
         QVERIFY(CartItem(cart.recordAt(0)).editSearch());
         QTRY_VERIFY(findIn(u"list"_s, u"row"_s));
+    }
+
+    // The remove button, drawn: the row of that item goes, and only the row
+    // of the other item is left to see (the list keeps the removed row's
+    // drawing for reuse, out of sight).
+    void removeButtonTakesOnlyThatRowAway()
+    {
+        const QList<CartItem> tours = CartFixture::bookSeveral(m_server.baseUrl().toString(), u"USD"_s, 2);
+        QCOMPARE(tours.size(), 2);
+        const CartItem other = tours.at(1);
+        m_model.dataPerson()->addCartItem(other.record());
+        m_app->dispatchUpdateCart();
+        // Shown again, the cart lists the item added meanwhile.
+        QVERIFY(click(find(u"tab2"_s)));
+        QTRY_COMPARE(m_app->selectedIndex(), 2);
+        QVERIFY(click(find(u"tab3"_s)));
+        QVERIFY(shows(u"ShoppingCartView"_s));
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QTRY_COMPARE(allVisible(find(u"list"_s), u"row"_s).size(), 2);
+
+        const Record first = m_model.dataPerson()->myCartData().recordAt(0);
+        QQuickItem *firstRow = nullptr;
+        for (QQuickItem *row : allVisible(find(u"list"_s), u"row"_s)) {
+            if (row->property("index").toInt() == 0)
+                firstRow = row;
+        }
+        QVERIFY(firstRow);
+        QVERIFY(click(findVisible(firstRow, u"btnDelete"_s)));
+        QTRY_VERIFY(find(u"alert"_s));
+        QVERIFY(click(findIn(u"alert"_s, u"OK"_s)));
+        QTRY_VERIFY(!find(u"alert"_s));
+        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+
+        QCOMPARE(m_model.dataPerson()->myCartData().size(), 1);
+        QVERIFY(m_model.dataPerson()->myCartData().indexOf(first) < 0);
+        QTRY_COMPARE(allVisible(find(u"list"_s), u"row"_s).size(), 1);
+        QQuickItem *left = allVisible(find(u"list"_s), u"row"_s).first();
+        QCOMPARE(left->property("index").toInt(), 0);
+        QCOMPARE(findVisible(left, u"lblName"_s)->property("text").toString(), other.data().nama());
+        QCOMPARE(findVisible(left, u"lblPickup"_s)->property("text").toString(),
+                 ShoppingCartViewModel::pickupText(other));
     }
 };
 

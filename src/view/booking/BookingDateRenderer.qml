@@ -7,7 +7,10 @@ ItemDelegate {
     id: row
 
     required property int index
-    required property var modelData
+    required property string tgl
+    required property string priceLine
+    required property string actionLabel
+    required property bool onRequest
     property BookingStep2ViewModel booking
 
     objectName: "row"
@@ -16,6 +19,10 @@ ItemDelegate {
     topPadding: 12
     bottomPadding: 12
 
+    // Out of sight while the list keeps it for reuse, as a cart row.
+    ListView.onPooled: row.visible = false
+    ListView.onReused: row.visible = true
+
     function tap() {
         const button = (row.contentItem as BookingDateRendererComponent).actionButton;
         const corner = button.mapToItem(null, 0, 0);
@@ -23,10 +30,10 @@ ItemDelegate {
     }
 
     contentItem: BookingDateRendererComponent {
-        tgl: row.modelData.tgl
-        priceLine: row.modelData.priceLine
-        actionLabel: row.modelData.actionLabel
-        requestOnly: row.modelData.onRequest
+        tgl: row.tgl
+        priceLine: row.priceLine
+        actionLabel: row.actionLabel
+        requestOnly: row.onRequest
         onTapped: row.tap()
     }
     onClicked: row.tap()

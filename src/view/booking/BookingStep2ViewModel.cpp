@@ -134,13 +134,20 @@ QString BookingStep2ViewModel::dateLabel() const
     return m_dateLabel;
 }
 
-QVariantList BookingStep2ViewModel::rows() const
+RecordListModel *BookingStep2ViewModel::rows() const
 {
-    const QString code = BookingScreen::displayCurrencyCode(m_model);
-    QVariantList rows;
-    for (int i = 0; i < m_dateList.size(); ++i)
-        rows.append(rowFor(AvailabilityDate(m_dateList.recordAt(i)), code));
-    return rows;
+    return m_rows;
+}
+
+RecordListModel *BookingStep2ViewModel::makeRows()
+{
+    return new RecordListModel({"tgl", "priceLine", "actionLabel", "status", "onRequest"},
+                               [this](const Record &entry) {
+                                   const QString code =
+                                       BookingScreen::displayCurrencyCode(m_model);
+                                   return rowFor(AvailabilityDate(entry), code);
+                               },
+                               this);
 }
 
 bool BookingStep2ViewModel::canGoBack() const
@@ -224,6 +231,7 @@ void BookingStep2ViewModel::setData(const Record &record)
         m_dateList = RecordList::create();
         setCurrentDate(today());
     }
+    m_rows->setList(m_dateList);
     emit dateListChanged();
 }
 
@@ -269,6 +277,7 @@ void BookingStep2ViewModel::avabilityAnswered()
         m_currentDate = first;
         m_dateLabel = formatMonth(first);
     }
+    m_rows->setList(m_dateList);
     emit currentDateChanged();
     emit dateLabelChanged();
     emit dateListChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/RecordListModel.h"
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
@@ -9,7 +10,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
-#include <QVariantList>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 class ModelLocator;
@@ -31,8 +32,9 @@ class BookingStep2ViewModel : public QObject
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(QString nama READ nama CONSTANT)
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY dateLabelChanged)
-    // One map a row: {tgl, priceLine, actionLabel, status, onRequest}.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY dateListChanged)
+    // The month's dates, one row a date: tgl, priceLine, actionLabel,
+    // status, onRequest.
+    Q_PROPERTY(RecordListModel *rows READ rows CONSTANT)
     // Whether the previous-month control can move at all (not in today's month).
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentDateChanged)
     // False for an availability link without its date parameter: no other
@@ -73,7 +75,7 @@ public:
     QString currentState() const;
     QString nama() const;
     QString dateLabel() const;
-    QVariantList rows() const;
+    RecordListModel *rows() const;
     bool canGoBack() const;
     bool canChangeMonth() const;
 
@@ -106,6 +108,7 @@ private:
     void endLoad();
     QDate today() const;
     void openPassengers();
+    RecordListModel *makeRows();
 
     ModelLocator *m_model;
     PopUpManager *m_popUps;
@@ -120,4 +123,5 @@ private:
     ResourceLoader *m_getAvability;
     ResourceLoader *m_getPaxData;
     bool m_loading = false;
+    RecordListModel *m_rows = makeRows();
 };

@@ -92,10 +92,7 @@ Screen {
                         model: view.booking ? view.booking.boxPass : []
 
                         delegate: CountPassenger {
-                            required property var modelData
                             Layout.fillWidth: true
-                            label: modelData.label
-                            count: modelData.count
                         }
                     }
                 }

@@ -97,34 +97,38 @@ QString BookingStep3ViewModel::nama() const
     return m_data.data().nama();
 }
 
-QVariantList BookingStep3ViewModel::boxPass() const
+RecordListModel *BookingStep3ViewModel::boxPass() const
 {
-    QVariantList rows;
-    const RecordList travelers = m_data.travelers();
-    for (int i = 0; i < travelers.size(); ++i) {
-        const TravellerGroup group(travelers.recordAt(i));
-        rows.append(QVariantMap{{QStringLiteral("label"), group.label()}, {QStringLiteral("count"), group.count()}});
-    }
-    return rows;
+    return m_boxPass;
 }
 
-QVariantList BookingStep3ViewModel::dataSurchage() const
+RecordListModel *BookingStep3ViewModel::dataSurchage() const
 {
-    const QString code = BookingScreen::displayCurrencyCode(m_model);
-    QVariantList rows;
-    const RecordList surcharges = m_data.surchage();
-    for (int i = 0; i < surcharges.size(); ++i) {
-        const SurchargeOption surcharge(surcharges.recordAt(i));
+    return m_dataSurchage;
+}
+
+RecordListModel *BookingStep3ViewModel::makeBoxPass()
+{
+    return new RecordListModel({"label", "count"}, [](const Record &record) {
+        const TravellerGroup group(record);
+        return QVariantMap{{QStringLiteral("label"), group.label()}, {QStringLiteral("count"), group.count()}};
+    }, this);
+}
+
+RecordListModel *BookingStep3ViewModel::makeDataSurchage()
+{
+    return new RecordListModel({"descr", "priceLine", "text", "selected", "compulsory"}, [this](const Record &record) {
+        const QString code = BookingScreen::displayCurrencyCode(m_model);
+        const SurchargeOption surcharge(record);
         const QString priceLine = code + u' ' + PriceText::amount(surcharge.price());
-        rows.append(QVariantMap{
+        return QVariantMap{
             {QStringLiteral("descr"), surcharge.descr()},
             {QStringLiteral("priceLine"), priceLine},
             {QStringLiteral("text"), surcharge.descr() + QStringLiteral("( ") + priceLine + QStringLiteral(" )")},
             {QStringLiteral("selected"), surcharge.selected()},
-            {QStringLiteral("enabled"), surcharge.enabled()},
-        });
-    }
-    return rows;
+            {QStringLiteral("compulsory"), !surcharge.enabled()},
+        };
+    }, this);
 }
 
 double BookingStep3ViewModel::totalCount() const
@@ -186,14 +190,14 @@ void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
     // A compulsory surcharge is ticked again at once.
     if (!surcharge.enabled()) {
         surcharge.setSelected(true);
-        emit dataSurchageChanged();
+        m_dataSurchage->refresh(index);
         return;
     }
     if (surcharge.selected() == checked)
         return;
     surcharge.setSelected(checked);
     setTotal(checked ? m_totalCount + surcharge.price() : m_totalCount - surcharge.price());
-    emit dataSurchageChanged();
+    m_dataSurchage->refresh(index);
 }
 
 void BookingStep3ViewModel::addToCartClick()
@@ -276,8 +280,10 @@ void BookingStep3ViewModel::receive()
         setMeetingPointVisible(false);
     }
     setDisabledButton(false);
+    // The rows of groups and surcharges kept stay as drawn.
+    m_boxPass->sync(m_data.travelers());
+    m_dataSurchage->sync(m_data.surchage());
     emit totalCountChanged();
-    emit dataSurchageChanged();
     emit received();
 }
 

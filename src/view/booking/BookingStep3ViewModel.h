@@ -2,13 +2,13 @@
 
 #include "view/base/ScreenNames.h"
 #include "view/component/InputFieldSearch.h"
+#include "view/component/RecordListModel.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/CartItem.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 class ModelLocator;
@@ -33,10 +33,10 @@ class BookingStep3ViewModel : public QObject
     QML_UNCREATABLE("Made by the passengers step")
     Q_PROPERTY(QString currentState READ currentState CONSTANT)
     Q_PROPERTY(QString nama READ nama CONSTANT)
-    // One map a travellers row (boxPass): {label, count}.
-    Q_PROPERTY(QVariantList boxPass READ boxPass NOTIFY received)
-    // One map a surcharge row: {descr, priceLine, text, selected, enabled}.
-    Q_PROPERTY(QVariantList dataSurchage READ dataSurchage NOTIFY dataSurchageChanged)
+    // One row a travellers group (boxPass): label, count.
+    Q_PROPERTY(RecordListModel *boxPass READ boxPass CONSTANT)
+    // One row a surcharge: descr, priceLine, text, selected, compulsory.
+    Q_PROPERTY(RecordListModel *dataSurchage READ dataSurchage CONSTANT)
     Q_PROPERTY(double totalCount READ totalCount NOTIFY totalCountChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalCountChanged)
     Q_PROPERTY(bool disabledButton READ disabledButton NOTIFY disabledButtonChanged)
@@ -68,8 +68,8 @@ public:
     CartItem data() const;
     QString currentState() const;
     QString nama() const;
-    QVariantList boxPass() const;
-    QVariantList dataSurchage() const;
+    RecordListModel *boxPass() const;
+    RecordListModel *dataSurchage() const;
     double totalCount() const;
     QString totalText() const;
     bool disabledButton() const;
@@ -91,7 +91,6 @@ public:
 
 signals:
     void received();
-    void dataSurchageChanged();
     void totalCountChanged();
     void disabledButtonChanged();
     void meetingPointVisibleChanged();
@@ -112,6 +111,8 @@ private:
     void storeFields();
     void addToCart();
     void closeAfterStore();
+    RecordListModel *makeBoxPass();
+    RecordListModel *makeDataSurchage();
 
     ModelLocator *m_model;
     PopUpManager *m_popUps;
@@ -133,4 +134,6 @@ private:
     int m_ownDepth = 0;
     bool m_covered = false;
     bool m_loading = false;
+    RecordListModel *m_boxPass = makeBoxPass();
+    RecordListModel *m_dataSurchage = makeDataSurchage();
 };

@@ -81,9 +81,7 @@ Screen {
                         model: view.booking ? view.booking.boxTravelers : []
 
                         delegate: ComponentPaxView {
-                            required property ComponentPax modelData
                             Layout.fillWidth: true
-                            control: modelData
                         }
                     }
                 }
@@ -103,9 +101,7 @@ Screen {
                             model: view.booking ? view.booking.contBox : []
 
                             delegate: RenderAgeDropDownView {
-                                required property RenderAgeDropDown modelData
                                 Layout.fillWidth: true
-                                control: modelData
                                 caption: qsTr("Child")
                             }
                         }
@@ -127,9 +123,7 @@ Screen {
                             model: view.booking ? view.booking.contBoxInfant : []
 
                             delegate: RenderAgeDropDownView {
-                                required property RenderAgeDropDown modelData
                                 Layout.fillWidth: true
-                                control: modelData
                                 caption: qsTr("Infant")
                             }
                         }

@@ -74,6 +74,7 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
         connect(row, &ComponentPax::generateAgeInfant, this, &BookingViewModel::generateAgeInfant);
         m_boxTravelers.append(row);
     }
+    m_boxTravelerRows->setControls(m_boxTravelers);
     for (ComponentPax *row : std::as_const(m_boxTravelers))
         row->start();
 }
@@ -167,30 +168,19 @@ QList<RenderAgeDropDown *> BookingViewModel::contBoxInfant() const
     return m_contBoxInfant;
 }
 
-namespace {
-template<typename T>
-QVariantList objectRows(const QList<T *> &objects)
+ControlListModel *BookingViewModel::boxTravelerRows() const
 {
-    QVariantList rows;
-    for (T *object : objects)
-        rows.append(QVariant::fromValue(static_cast<QObject *>(object)));
-    return rows;
-}
+    return m_boxTravelerRows;
 }
 
-QVariantList BookingViewModel::boxTravelerRows() const
+ControlListModel *BookingViewModel::contBoxRows() const
 {
-    return objectRows(m_boxTravelers);
+    return m_contBoxRows;
 }
 
-QVariantList BookingViewModel::contBoxRows() const
+ControlListModel *BookingViewModel::contBoxInfantRows() const
 {
-    return objectRows(m_contBox);
-}
-
-QVariantList BookingViewModel::contBoxInfantRows() const
-{
-    return objectRows(m_contBoxInfant);
+    return m_contBoxInfantRows;
 }
 
 bool BookingViewModel::boxAgeChildVisible() const
@@ -280,6 +270,7 @@ void BookingViewModel::generateAge(const Record &category)
     const PassengerCategory children(category);
     m_children = children.pax();
     rebuildPickers(m_contBox, children);
+    m_contBoxRows->setControls(m_contBox);
     emit contBoxChanged();
 }
 
@@ -288,6 +279,7 @@ void BookingViewModel::generateAgeInfant(const Record &category)
     const PassengerCategory infants(category);
     m_infants = infants.pax();
     rebuildPickers(m_contBoxInfant, infants);
+    m_contBoxInfantRows->setControls(m_contBoxInfant);
     emit contBoxInfantChanged();
 }
 

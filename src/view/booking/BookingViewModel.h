@@ -4,6 +4,7 @@
 #include "task/PriceGroup.h"
 #include "view/booking/ComponentPax.h"
 #include "view/booking/RenderAgeDropDown.h"
+#include "view/component/ControlListModel.h"
 #include "vo/CartItem.h"
 #include "vo/PassengerCategory.h"
 
@@ -11,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 class ModelLocator;
@@ -34,10 +34,10 @@ class BookingViewModel : public QObject
     Q_PROPERTY(QString currentState READ currentState CONSTANT)
     Q_PROPERTY(QString nama READ nama CONSTANT)
     // The counter rows (boxTravelers), in the order of the pax data.
-    Q_PROPERTY(QVariantList boxTravelers READ boxTravelerRows CONSTANT)
+    Q_PROPERTY(ControlListModel *boxTravelers READ boxTravelerRows CONSTANT)
     // The children's pickers (contBox) and the infants' (contBoxInfant).
-    Q_PROPERTY(QVariantList contBox READ contBoxRows NOTIFY contBoxChanged)
-    Q_PROPERTY(QVariantList contBoxInfant READ contBoxInfantRows NOTIFY contBoxInfantChanged)
+    Q_PROPERTY(ControlListModel *contBox READ contBoxRows CONSTANT)
+    Q_PROPERTY(ControlListModel *contBoxInfant READ contBoxInfantRows CONSTANT)
     Q_PROPERTY(bool boxAgeChildVisible READ boxAgeChildVisible NOTIFY contBoxChanged)
     Q_PROPERTY(bool boxAgeInfantVisible READ boxAgeInfantVisible NOTIFY contBoxInfantChanged)
 
@@ -70,9 +70,9 @@ public:
     QList<RenderAgeDropDown *> contBox() const;
     QList<RenderAgeDropDown *> contBoxInfant() const;
     // The same lists for the drawing.
-    QVariantList boxTravelerRows() const;
-    QVariantList contBoxRows() const;
-    QVariantList contBoxInfantRows() const;
+    ControlListModel *boxTravelerRows() const;
+    ControlListModel *contBoxRows() const;
+    ControlListModel *contBoxInfantRows() const;
     bool boxAgeChildVisible() const;
     bool boxAgeInfantVisible() const;
     int adults() const;
@@ -115,4 +115,7 @@ private:
     ResourceLoader *m_getSurchage;
     ParalelTask *m_parTask;
     bool m_loading = false;
+    ControlListModel *m_boxTravelerRows = new ControlListModel(this);
+    ControlListModel *m_contBoxRows = new ControlListModel(this);
+    ControlListModel *m_contBoxInfantRows = new ControlListModel(this);
 };

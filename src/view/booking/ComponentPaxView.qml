@@ -5,7 +5,8 @@ import Wayfinch
 PaxCounter {
     id: view
 
-    property ComponentPax control
+    // A row of the counters list; null once the counter has gone.
+    required property ComponentPax control
 
     objectName: view.control ? view.control.objectName : ""
     caption: view.control ? view.control.caption : ""

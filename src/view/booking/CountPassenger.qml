@@ -7,8 +7,9 @@ import Wayfinch
 RowLayout {
     id: row
 
-    property string label
-    property int count
+    // A row of the travellers list: its group's label and count.
+    required property string label
+    required property int count
 
     objectName: "CountPassenger"
     spacing: Theme.smallSpacing

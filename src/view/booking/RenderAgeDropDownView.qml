@@ -7,7 +7,8 @@ import Wayfinch
 RowLayout {
     id: view
 
-    property RenderAgeDropDown control
+    // A row of the pickers list; null once the picker has gone.
+    required property RenderAgeDropDown control
     property string caption
     // What the field draws while the screen slides out after its picker has gone.
     readonly property InputFieldSearch idleField: InputFieldSearch {}

@@ -6,7 +6,9 @@ Item {
     id: row
 
     required property int index
-    required property var modelData
+    required property string text
+    required property bool selected
+    required property bool compulsory
     property BookingStep3ViewModel booking
 
     objectName: "row"
@@ -17,9 +19,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: row.modelData.text
-        selected: row.modelData.selected
-        compulsory: !row.modelData.enabled
+        text: row.text
+        selected: row.selected
+        compulsory: row.compulsory
         onToggled: checked => row.booking.changeCheckbox(row.index, checked)
     }
 }

@@ -9,14 +9,15 @@ import Wayfinch
 Item {
     id: row
 
-    required property var modelData
+    // The news item, a record handle the tile reads in C++.
+    required property var entry
 
     objectName: "row"
     implicitHeight: Math.max(70, card.implicitHeight)
 
     NewsRendererComponent {
         id: content
-        data: row.modelData
+        data: row.entry
     }
 
     Pane {

@@ -24,16 +24,9 @@ RecordList NewsViewModel::dummyNews() const
     return m_dummyNews;
 }
 
-QVariantList NewsViewModel::dummyNewsRows() const
+RecordListModel *NewsViewModel::dummyNewsRows() const
 {
-    // Handles to the items themselves: a tile reads the fields as the server sent them.
-    QVariantList rows;
-    for (int i = 0; i < m_dummyNews.size(); ++i) {
-        const Record item = m_dummyNews.recordAt(i);
-        if (!item.isNull())
-            rows.append(QVariant::fromValue(item));
-    }
-    return rows;
+    return m_dummyNewsRows;
 }
 
 bool NewsViewModel::isLoaded() const
@@ -65,6 +58,15 @@ void NewsViewModel::newsAnswered()
 {
     LoaderMessage::hide(m_popUps);
     m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
+    // The items themselves, so a tile reads the fields as the server sent
+    // them; an entry that is no item has no tile.
+    RecordList tiles = RecordList::create();
+    for (int i = 0; i < m_dummyNews.size(); ++i) {
+        const Record item = m_dummyNews.recordAt(i);
+        if (!item.isNull())
+            tiles.append(item);
+    }
+    m_dummyNewsRows->setList(tiles);
     m_loaded = true;
     emit dummyNewsChanged();
 }

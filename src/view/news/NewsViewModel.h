@@ -1,10 +1,10 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/RecordListModel.h"
 #include "vo/RecordList.h"
 
 #include <QObject>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 class PopUpManager;
@@ -21,8 +21,8 @@ class NewsViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with its screen")
-    // The items shown, in the order of the answer, one record handle a tile.
-    Q_PROPERTY(QVariantList dummyNews READ dummyNewsRows NOTIFY dummyNewsChanged)
+    // The items shown, in the order of the answer, one record a tile.
+    Q_PROPERTY(RecordListModel *dummyNews READ dummyNewsRows CONSTANT)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
 
 public:
@@ -32,7 +32,7 @@ public:
     ~NewsViewModel() override;
 
     RecordList dummyNews() const;
-    QVariantList dummyNewsRows() const;
+    RecordListModel *dummyNewsRows() const;
     // Whether the news request has answered (with or without items).
     bool isLoaded() const;
     ResourceLoader *getNews() const;
@@ -57,4 +57,5 @@ private:
     RecordList m_dummyNews;
     bool m_created = false;
     bool m_loaded = false;
+    RecordListModel *m_dummyNewsRows = new RecordListModel(this);
 };

@@ -4,12 +4,14 @@
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "ModelRows.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/ActCallout.h"
+#include "view/booking/BookingScreen.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingStep3ViewModel.h"
 #include "view/booking/BookingViewModel.h"
@@ -21,6 +23,7 @@
 #include "view/component/LoaderMessage.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
+#include "vo/TravellerGroup.h"
 
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -179,6 +182,26 @@ private:
                 return i;
         }
         return -1;
+    }
+
+    // The date list draws the month's dates as the dates step shows them.
+    bool rowsShowTheDates(BookingStep2ViewModel *dates) const
+    {
+        const QString code = BookingScreen::displayCurrencyCode(m_model.get());
+        QVariantList expected;
+        for (int i = 0; i < dates->dateList().size(); ++i)
+            expected << BookingStep2ViewModel::rowFor(AvailabilityDate(dates->dateList().recordAt(i)), code);
+        return !expected.isEmpty() && ModelRows::rowsOf(dates->rows()) == expected;
+    }
+
+    // The list draws exactly these controls, in this order.
+    template<typename T>
+    static bool drawsControls(const ControlListModel *rows, const QList<T *> &controls)
+    {
+        QList<QObject *> drawn;
+        for (const QVariant &row : ModelRows::rowsOf(rows))
+            drawn << row.toMap().value(u"control"_s).value<QObject *>();
+        return drawn == QList<QObject *>(controls.cbegin(), controls.cend());
     }
 
     BookingViewModel *activePassengers() const
@@ -379,6 +402,7 @@ private slots:
         BookingViewModel *passengers = activePassengers();
         QVERIFY(passengers);
         QCOMPARE(passengers->boxTravelers().size(), item.pax().size());
+        QVERIFY(drawsControls(passengers->boxTravelerRows(), passengers->boxTravelers()));
         QVERIFY(!passengers->boxAgeChildVisible());
 
         m_server.clearRequestLog();
@@ -400,6 +424,15 @@ private slots:
         QCOMPARE(m_server.requestLog().size(), 2);
         QVERIFY(item.price().gtSell() > 0);
         QCOMPARE(item.travelers().size(), item.pax().size());
+        // The form lists the party as priced, one row a group, and every surcharge.
+        QCOMPARE(form->boxPass()->rowCount(), item.travelers().size());
+        for (int i = 0; i < item.travelers().size(); ++i) {
+            const TravellerGroup group(item.travelers().recordAt(i));
+            const QVariantMap shown = ModelRows::rowAt(form->boxPass(), i);
+            QCOMPARE(shown.value(u"label"_s).toString(), group.label());
+            QCOMPARE(shown.value(u"count"_s).toInt(), group.count());
+        }
+        QCOMPARE(form->dataSurchage()->rowCount(), item.surchage().size());
 
         // The pickup: two letters ask nothing, the third asks for the three.
         m_server.clearRequestLog();
@@ -585,6 +618,7 @@ private slots:
         // A second child clears the first one's age.
         children->plus();
         QCOMPARE(passengers->contBox().size(), 2);
+        QVERIFY(drawsControls(passengers->contBoxRows(), passengers->contBox()));
         QVERIFY(!passengers->contBox().at(0)->hasAge());
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"Select age"_s);
         m_server.clearRequestLog();
@@ -599,9 +633,12 @@ private slots:
         children->minus();
         QVERIFY(!passengers->boxAgeChildVisible());
         QVERIFY(passengers->contBox().isEmpty());
+        QCOMPARE(passengers->contBoxRows()->rowCount(), 0);
         if (ComponentPax *infants = row(passengers, u"I"_s)) {
             infants->plus();
             QVERIFY(passengers->boxAgeInfantVisible());
+            QCOMPARE(passengers->contBoxInfant().size(), 1);
+            QVERIFY(drawsControls(passengers->contBoxInfantRows(), passengers->contBoxInfant()));
             passengers->nextClick();
             QCOMPARE(topAs<Alert>()->text(), u"Please fill children infant."_s);
             topAs<Alert>()->press(Alert::OK);
@@ -648,6 +685,7 @@ private slots:
     {
         CartItem item = opened();
         BookingStep2ViewModel *dates = openDates(item);
+        QVERIFY(rowsShowTheDates(dates));
         const QDate first = dates->currentDate();
         dates->nextMonthClick();
         QVERIFY(waitUntilIdle());
@@ -656,6 +694,7 @@ private slots:
                  QStringList{targetOf(ServerApi::availabilityMonthLink(item.data().linkAvailability(), after.addMonths(1)))});
         QCOMPARE(dates->currentDate().month(), after.addMonths(1).month());
         QVERIFY(item.avability().isSameAs(dates->dateList()));
+        QVERIFY(rowsShowTheDates(dates));
         const QString heading = dates->dateLabel();
 
         // A failed month keeps the list and heading; the position moves on.
@@ -675,6 +714,7 @@ private slots:
         dates->nextMonthClick();
         QVERIFY(waitUntilIdle());
         QVERIFY(dates->dateList().isSameAs(shown));
+        QVERIFY(rowsShowTheDates(dates));
         QVERIFY(item.avability().isEmpty());
         QCOMPARE(dates->dateLabel(), heading);
         QCOMPARE(dates->currentDate().month(), after.addMonths(3).month());

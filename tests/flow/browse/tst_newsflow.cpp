@@ -1,4 +1,5 @@
 #include "BrowseFixture.h"
+#include "ModelRows.h"
 #include "task/ResourceLoader.h"
 #include "view/news/NewsViewModel.h"
 
@@ -29,11 +30,14 @@ private slots:
         QVERIFY(!m_fixture.busy());
 
         QCOMPARE(news.dummyNews().size(), published.size());
-        QCOMPARE(news.dummyNewsRows().size(), published.size());
+        QCOMPARE(news.dummyNewsRows()->rowCount(), published.size());
         for (int i = 0; i < published.size(); ++i) {
             QCOMPARE(news.dummyNews().recordAt(i).text(QStringLiteral("tgl")),
                      published.recordAt(i).text(QStringLiteral("tgl")));
-            QVERIFY(news.dummyNewsRows().at(i).value<Record>().isSameAs(news.dummyNews().recordAt(i)));
+            QVERIFY(ModelRows::rowAt(news.dummyNewsRows(), i)
+                        .value(QStringLiteral("entry"))
+                        .value<Record>()
+                        .isSameAs(news.dummyNews().recordAt(i)));
         }
 
         // Made once: nothing asks the server again.

@@ -1,7 +1,7 @@
 #include "BrowseFixture.h"
 #include "task/ParalelTask.h"
+#include "view/component/RecordListModel.h"
 #include "view/detail/SearchDetailViewModel.h"
-#include "view/search/result/RecordListModel.h"
 #include "vo/CartItem.h"
 #include "vo/TourPicture.h"
 

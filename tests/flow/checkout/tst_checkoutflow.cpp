@@ -6,6 +6,7 @@
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "task/NetworkAccess.h"
+#include "ModelRows.h"
 #include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,7 +192,7 @@ private slots:
 
         m_app->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
-        QCOMPARE(cart.listData().size(), 2);
+        QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
         QVERIFY(waitUntilIdle());
@@ -266,7 +268,7 @@ private slots:
         QCOMPARE(m_app->vn3()->depth(), 1);
         QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
         m_app->setSelectedIndex(3);
-        QVERIFY(cart.listData().isEmpty());
+        QCOMPARE(cart.listData()->rowCount(), 0);
         QVERIFY(!cart.hiddenLocalCurr());
     }
 
@@ -395,13 +397,24 @@ private slots:
         QCOMPARE(person()->myCartData().size(), 2);
 
         // OK removes the asked row only, converts the new total, and sets the badge.
+        // The list loses that row in place; the other row stays as drawn.
+        const QVariantMap secondRow = ModelRows::rowAt(cart.listData(), 1);
+        QSignalSpy removed(cart.listData(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(cart.listData(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(cart.listData(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(cart.listData(), &QAbstractItemModel::dataChanged);
         m_server.clearRequestLog();
         cart.deleteCart(0);
         topAlert()->press(Alert::OK);
         QVERIFY(waitUntilIdle());
         QCOMPARE(person()->myCartData().size(), 1);
         QVERIFY(person()->myCartData().recordAt(0).isSameAs(second));
-        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.listData()->rowCount(), 1);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(1).toInt(), 0);
+        QCOMPARE(removed.at(0).at(2).toInt(), 0);
+        QCOMPARE(inserted.size() + reset.size() + changed.size(), 0);
+        QCOMPARE(ModelRows::rowAt(cart.listData(), 0), secondRow);
         QCOMPARE(cart.count(), CartItem(second).totalCount());
         QCOMPARE(badge(), u"1"_s);
         QCOMPARE(requestsWith(u"act=localcurr"_s).size(), 1);
@@ -429,7 +442,7 @@ private slots:
     {
         m_app->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
-        QVERIFY(cart.listData().isEmpty());
+        QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();
         QCOMPARE(topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);
         QCOMPARE(m_app->vn3()->depth(), 1);
@@ -438,10 +451,10 @@ private slots:
         // Added while another tab was shown: there on coming back.
         m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
         fillCart({false});
-        QVERIFY(cart.listData().isEmpty());
+        QCOMPARE(cart.listData()->rowCount(), 0);
         m_server.clearRequestLog();
         m_app->setSelectedIndex(3);
-        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.listData()->rowCount(), 1);
         QVERIFY(waitUntilIdle());
         QCOMPARE(requestsWith(u"act=localcurr"_s).size(), 1);
 
@@ -450,7 +463,7 @@ private slots:
         m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
         m_server.clearRequestLog();
         m_app->setSelectedIndex(3);
-        QCOMPARE(cart.listData().size(), 1);
+        QCOMPARE(cart.listData()->rowCount(), 1);
         QVERIFY(!cart.hiddenLocalCurr());
         QVERIFY(requestsWith(u"act=localcurr"_s).isEmpty());
         QVERIFY(!LoaderMessage::current(m_app->popUpManager()));

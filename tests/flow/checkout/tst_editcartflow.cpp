@@ -4,6 +4,7 @@
 #include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "ModelRows.h"
 #include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/BookingStep2ViewModel.h"
@@ -325,7 +326,7 @@ private slots:
         QCOMPARE(jsonOf(second), secondBefore);
 
         // The cart screen lists the change.
-        const QVariantMap row = m_cart->listData().at(0).toMap();
+        const QVariantMap row = ModelRows::rowAt(m_cart->listData(), 0);
         QVERIFY2(row.value(u"persons"_s).toString().contains(u"2C"_s), qPrintable(row.value(u"persons"_s).toString()));
         QCOMPARE(row.value(u"pickup"_s).toString(), u"Pickup info : "_s + meeting.pickup() + u" on Blue door"_s);
 
@@ -366,7 +367,7 @@ private slots:
         QFETCH(QString, way);
         const Record original = stored().recordAt(0);
         const QByteArray before = jsonOf(original);
-        const QVariantList rowsBefore = m_cart->listData();
+        const QVariantList rowsBefore = ModelRows::rowsOf(m_cart->listData());
 
         BookingStep2ViewModel *dates = startEdit(0);
         QVERIFY(dates);
@@ -406,7 +407,7 @@ private slots:
         QCOMPARE(stored().size(), 2);
         QVERIFY(stored().recordAt(0).isSameAs(original));
         QCOMPARE(jsonOf(original), before);
-        QCOMPARE(m_cart->listData(), rowsBefore);
+        QCOMPARE(ModelRows::rowsOf(m_cart->listData()), rowsBefore);
     }
 
     // The cart changed on another tab while the second item was under edit.

@@ -1,3 +1,4 @@
+#include "ModelRows.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
@@ -346,17 +347,31 @@ private slots:
         BookingStep3ViewModel form(&m_model, popUps(), nullptr, nullptr, nullptr, item.record());
         QCOMPARE(form.totalCount(), 155.0);
         QCOMPARE(item.totalCount(), 155.0);
+        // A tick changes only that row's tick; the list is not made again.
+        QSignalSpy changed(form.dataSurchage(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(form.dataSurchage(), &QAbstractItemModel::modelReset);
+        const int selectedRole = form.dataSurchage()->roleNames().key("selected");
         form.changeCheckbox(0, true);
         QCOMPARE(form.totalCount(), 165.0);
         QCOMPARE(item.totalCount(), 165.0);
+        QVERIFY(ModelRows::rowAt(form.dataSurchage(), 0).value(u"selected"_s).toBool());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{selectedRole});
         form.changeCheckbox(0, false);
         QCOMPARE(form.totalCount(), 155.0);
         QCOMPARE(item.totalCount(), 155.0);
+        QVERIFY(!ModelRows::rowAt(form.dataSurchage(), 0).value(u"selected"_s).toBool());
+        QCOMPARE(changed.size(), 2);
         form.changeCheckbox(1, false);
         QVERIFY(SurchargeOption(surcharges.recordAt(1)).selected());
         QCOMPARE(form.totalCount(), 155.0);
-        QVERIFY(form.dataSurchage().at(1).toMap().value(u"selected"_s).toBool());
-        QCOMPARE(form.dataSurchage().at(0).toMap().value(u"text"_s).toString(), u"Extra 7( IDR 10 )"_s);
+        QVERIFY(ModelRows::rowAt(form.dataSurchage(), 1).value(u"selected"_s).toBool());
+        QVERIFY(ModelRows::rowAt(form.dataSurchage(), 1).value(u"compulsory"_s).toBool());
+        QVERIFY(!ModelRows::rowAt(form.dataSurchage(), 0).value(u"compulsory"_s).toBool());
+        QCOMPARE(ModelRows::rowAt(form.dataSurchage(), 0).value(u"text"_s).toString(), u"Extra 7( IDR 10 )"_s);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(reset.size(), 0);
     }
 
     void adultsCounter()

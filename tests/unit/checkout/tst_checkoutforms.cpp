@@ -417,7 +417,7 @@ private slots:
         m_app->setSelectedIndex(3);
         QCOMPARE(cart.count(), 400.5);
         QCOMPARE(cart.totalText(), u"USD 400.50"_s);
-        QCOMPARE(cart.listData().size(), 2);
+        QCOMPARE(cart.listData()->rowCount(), 2);
         // Neither item has availability entries: nothing to convert with.
         QVERIFY(!cart.hiddenLocalCurr());
     }

@@ -7,8 +7,14 @@ import Wayfinch
 ItemDelegate {
     id: row
 
-    required property var modelData
     required property int index
+    required property string picture
+    required property string nama
+    required property string persons
+    required property string date
+    required property string price
+    required property string pickup
+    required property list<string> surcharges
     property ShoppingCartViewModel cart
 
     objectName: "row"
@@ -20,6 +26,11 @@ ItemDelegate {
     bottomPadding: 0
     hoverEnabled: false
     down: false
+
+    // A removed row waits in the list's pool until a new one is needed; it
+    // is not drawn then, and must not be found or read out either.
+    ListView.onPooled: row.visible = false
+    ListView.onReused: row.visible = true
 
     background: Item {
         Rectangle {
@@ -34,7 +45,13 @@ ItemDelegate {
     }
 
     contentItem: ShoppingCartRendererComponent {
-        item: row.modelData
+        picture: row.picture
+        nama: row.nama
+        persons: row.persons
+        date: row.date
+        price: row.price
+        pickup: row.pickup
+        surcharges: row.surcharges
         onDeleteCart: row.cart.deleteCart(row.index)
         onEditedCart: row.cart.editedCart(row.index)
     }

@@ -9,7 +9,14 @@ import Wayfinch
 ColumnLayout {
     id: component
 
-    property var item: ({})
+    property string picture
+    property string nama
+    property string persons
+    property string date
+    property string price
+    property string pickup
+    // The ticked surcharges, one line each.
+    property list<string> surcharges
 
     signal deleteCart
     signal editedCart
@@ -31,7 +38,7 @@ ColumnLayout {
 
             Image {
                 anchors.fill: parent
-                source: component.item.picture ?? ""
+                source: component.picture
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 176
@@ -46,7 +53,7 @@ ColumnLayout {
                 id: lblName
                 objectName: "lblName"
                 Layout.fillWidth: true
-                text: component.item.nama ?? ""
+                text: component.nama
                 textFormat: Text.StyledText
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
@@ -58,14 +65,14 @@ ColumnLayout {
             Label {
                 objectName: "lblDate"
                 Layout.fillWidth: true
-                text: component.item.date ?? ""
+                text: component.date
                 font.pixelSize: 13
                 color: Theme.textSecondary
             }
             Label {
                 objectName: "lblPersons"
                 Layout.fillWidth: true
-                text: component.item.persons ?? ""
+                text: component.persons
                 font.pixelSize: 13
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap
@@ -73,7 +80,7 @@ ColumnLayout {
             Label {
                 objectName: "lblPrice"
                 Layout.fillWidth: true
-                text: component.item.price ?? ""
+                text: component.price
                 font.pixelSize: 16
                 font.weight: Font.Bold
                 color: Theme.primaryDark
@@ -90,13 +97,13 @@ ColumnLayout {
         Label {
             objectName: "lblPickup"
             Layout.fillWidth: true
-            text: component.item.pickup ?? ""
+            text: component.pickup
             font.pixelSize: 13
             color: Theme.textPrimary
             wrapMode: Text.WordWrap
         }
         Repeater {
-            model: component.item.surcharges ?? []
+            model: component.surcharges
 
             delegate: Label {
                 required property string modelData

@@ -49,7 +49,7 @@ ShoppingCartViewModel::~ShoppingCartViewModel()
         LoaderMessage::hide(m_popUps);
 }
 
-QVariantList ShoppingCartViewModel::listData() const
+RecordListModel *ShoppingCartViewModel::listData() const
 {
     return m_listData;
 }
@@ -155,25 +155,25 @@ QString ShoppingCartViewModel::amountText(double amount)
     return english.toString(amount, 'f', whole ? 0 : 2);
 }
 
+QVariantMap ShoppingCartViewModel::rowOf(const CartItem &item, const QString &code)
+{
+    return {
+        {u"picture"_s, ImageCache::sourceFor(item.data().pic())},
+        {u"nama"_s, item.data().nama()},
+        {u"persons"_s, personsText(item)},
+        {u"date"_s, item.date().tgl()},
+        {u"price"_s, code + u' ' + amountText(item.totalCount())},
+        {u"pickup"_s, pickupText(item)},
+        {u"surcharges"_s, surchargeLines(item, code)},
+    };
+}
+
 void ShoppingCartViewModel::activate()
 {
     const RecordList items = cart();
-    const QString code = currencyCode();
-    QVariantList rows;
-    for (int i = 0; i < items.size(); ++i) {
-        const CartItem item(items.recordAt(i));
-        QVariantMap row;
-        row.insert(u"index"_s, i);
-        row.insert(u"picture"_s, ImageCache::sourceFor(item.data().pic()));
-        row.insert(u"nama"_s, item.data().nama());
-        row.insert(u"persons"_s, personsText(item));
-        row.insert(u"date"_s, item.date().tgl());
-        row.insert(u"price"_s, code + u' ' + amountText(item.totalCount()));
-        row.insert(u"pickup"_s, pickupText(item));
-        row.insert(u"surcharges"_s, surchargeLines(item, code));
-        rows.append(row);
-    }
-    m_listData = rows;
+    // The items kept keep their rows: a removal or a change elsewhere moves
+    // or redraws only the rows it touched.
+    m_listData->sync(items);
     setSelectedIndex(-1);
     recount();
     if (!items.isEmpty()) {
@@ -226,6 +226,12 @@ void ShoppingCartViewModel::checkoutClick()
     }
     m_model->setHistoryBooking(ModelLocator::FROM_CART);
     m_navigator->pushView(ScreenNames::BookingFormView);
+}
+
+RecordListModel *ShoppingCartViewModel::makeListData()
+{
+    return new RecordListModel({"picture", "nama", "persons", "date", "price", "pickup", "surcharges"},
+                               [this](const Record &item) { return rowOf(CartItem(item), currencyCode()); }, this);
 }
 
 RecordList ShoppingCartViewModel::cart() const

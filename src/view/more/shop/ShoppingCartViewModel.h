@@ -1,12 +1,12 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/RecordListModel.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
@@ -27,8 +27,8 @@ class ShoppingCartViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made with its screen")
-    // One map per cart item, as ShoppingCartRendererComponent draws it.
-    Q_PROPERTY(QVariantList listData READ listData NOTIFY listDataChanged)
+    // One row a cart item, as ShoppingCartRendererComponent draws it.
+    Q_PROPERTY(RecordListModel *listData READ listData CONSTANT)
     Q_PROPERTY(double count READ count NOTIFY listDataChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY listDataChanged)
     Q_PROPERTY(QVariantMap localCurr READ localCurr NOTIFY localCurrChanged)
@@ -49,7 +49,7 @@ public:
                           QObject *parent = nullptr);
     ~ShoppingCartViewModel() override;
 
-    QVariantList listData() const;
+    RecordListModel *listData() const;
     double count() const;
     QString totalText() const;
     QVariantMap localCurr() const;
@@ -69,6 +69,8 @@ public:
     static QStringList surchargeLines(const CartItem &item, const QString &code);
     // An amount as the traveller reads it: digit groups, cents only when there are some.
     static QString amountText(double amount);
+    // What a cart row shows of its item, one role a text.
+    static QVariantMap rowOf(const CartItem &item, const QString &code);
 
     // The screen is shown: list the cart again, recount, convert.
     Q_INVOKABLE void activate();
@@ -86,6 +88,7 @@ signals:
     void selectedIndexChanged();
 
 private:
+    RecordListModel *makeListData();
     RecordList cart() const;
     QString currencyCode() const;
     void recount();
@@ -102,7 +105,6 @@ private:
     Shell *m_shell;
     Navigator *m_navigator;
     ActiveScreenWatch *m_watch;
-    QVariantList m_listData;
     double m_count = 0;
     Record m_localCurr;
     bool m_hiddenLocalCurr = false;
@@ -113,4 +115,5 @@ private:
     // The two requests share the one busy indicator; each holds it once.
     bool m_loading = false;
     bool m_editing = false;
+    RecordListModel *m_listData = makeListData();
 };

@@ -8,7 +8,7 @@
 #include "view/base/Navigator.h"
 #include "view/base/ScreenNames.h"
 #include "view/component/LoaderMessage.h"
-#include "view/search/result/RecordListModel.h"
+#include "view/component/RecordListModel.h"
 #include "vo/CartItem.h"
 
 SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent)

@@ -1,0 +1,7 @@
+#include "view/component/CountedListModel.h"
+
+int CountedListModel::rowCount(const QModelIndex &parent) const
+{
+    // A flat list: no row has rows below it.
+    return parent.isValid() ? 0 : count();
+}
