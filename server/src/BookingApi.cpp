@@ -39,7 +39,8 @@ bool BookingApi::open(const QString &databasePath, quint32 seed, QString *error)
     m_price->registerIn(m_router);
     m_options = std::make_unique<BookingOptionsEndpoint>(m_database, m_currencies, *m_pricing);
     m_options->registerIn(m_router);
-    m_bookings = std::make_unique<BookingEndpoint>(m_database, *m_catalogue, *m_calendar, m_currencies);
+    m_bookings = std::make_unique<BookingEndpoint>(m_database, *m_catalogue, *m_calendar, m_currencies,
+                                                   *m_pricing);
     m_bookings->registerIn(m_router);
     m_geocode = std::make_unique<GeocodeEndpoint>(m_database);
     m_geocode->registerIn(m_router);
