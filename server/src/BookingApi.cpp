@@ -10,6 +10,7 @@
 #include "TermsPage.h"
 #include "TourCatalogue.h"
 #include "TourDetailEndpoint.h"
+#include "TourPricing.h"
 #include "TourSearchEndpoint.h"
 
 BookingApi::BookingApi() = default;
@@ -24,6 +25,7 @@ bool BookingApi::open(const QString &databasePath, quint32 seed, QString *error)
     m_currencies.load(m_database);
     m_calendar = std::make_unique<AvailabilityCalendar>(seed);
     m_catalogue = std::make_unique<TourCatalogue>(m_database);
+    m_pricing = std::make_unique<TourPricing>(m_database, *m_catalogue, *m_calendar, m_currencies);
 
     m_masterData = std::make_unique<MasterDataEndpoint>(m_database);
     m_masterData->registerIn(m_router);
@@ -33,11 +35,12 @@ bool BookingApi::open(const QString &databasePath, quint32 seed, QString *error)
     m_search->registerIn(m_router);
     m_detail = std::make_unique<TourDetailEndpoint>(*m_catalogue, *m_calendar, m_currencies);
     m_detail->registerIn(m_router);
-    m_price = std::make_unique<PriceEndpoint>(*m_catalogue, *m_calendar, m_currencies);
+    m_price = std::make_unique<PriceEndpoint>(*m_pricing);
     m_price->registerIn(m_router);
-    m_options = std::make_unique<BookingOptionsEndpoint>(m_database, m_currencies);
+    m_options = std::make_unique<BookingOptionsEndpoint>(m_database, m_currencies, *m_pricing);
     m_options->registerIn(m_router);
-    m_bookings = std::make_unique<BookingEndpoint>(m_database, *m_catalogue, *m_calendar, m_currencies);
+    m_bookings = std::make_unique<BookingEndpoint>(m_database, *m_catalogue, *m_calendar, m_currencies,
+                                                   *m_pricing);
     m_bookings->registerIn(m_router);
     m_geocode = std::make_unique<GeocodeEndpoint>(m_database);
     m_geocode->registerIn(m_router);

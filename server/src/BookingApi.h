@@ -18,6 +18,7 @@ class PictureEndpoint;
 class PriceEndpoint;
 class TourCatalogue;
 class TourDetailEndpoint;
+class TourPricing;
 class TourSearchEndpoint;
 
 // Everything behind the HTTP layer: the database with its seeded catalogue
@@ -38,6 +39,7 @@ private:
     Currencies m_currencies;
     std::unique_ptr<AvailabilityCalendar> m_calendar;
     std::unique_ptr<TourCatalogue> m_catalogue;
+    std::unique_ptr<TourPricing> m_pricing;
     ApiRouter m_router;
     std::unique_ptr<MasterDataEndpoint> m_masterData;
     std::unique_ptr<PictureEndpoint> m_pictures;

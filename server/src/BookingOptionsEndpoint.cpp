@@ -3,33 +3,24 @@
 #include "ApiRouter.h"
 #include "Currencies.h"
 #include "Database.h"
+#include "TourPricing.h"
 
 #include <QLocale>
 
-BookingOptionsEndpoint::BookingOptionsEndpoint(const Database &database, const Currencies &currencies)
+BookingOptionsEndpoint::BookingOptionsEndpoint(const Database &database, const Currencies &currencies,
+                                               const TourPricing &pricing)
     : m_database(database)
     , m_currencies(currencies)
+    , m_pricing(pricing)
 {
 }
 
 void BookingOptionsEndpoint::registerIn(ApiRouter &router) const
 {
     router.add(QStringLiteral("msexcursion.ashx?act=surcharge"), [this](const ApiContext &context) {
-        const Currencies::Currency currency = m_currencies.byCode(context.value("curr"));
-        // Surcharges are charged per adult and child; infants go free.
-        const int persons = qMax(1, qMax(0, context.value("pax_a").toInt()) + qMax(0, context.value("pax_c").toInt()));
-        QJsonArray surcharges = m_database.rows(
-            QStringLiteral("SELECT CAST(idx_surcharge AS TEXT) AS idx_surcharge, descr, price_pp, mandatory "
-                           "FROM surcharges WHERE idx_excur = ? ORDER BY idx_surcharge"),
-            {context.value("idx_excur")});
-        for (auto entry = surcharges.begin(); entry != surcharges.end(); ++entry) {
-            QJsonObject surcharge = entry->toObject();
-            const double rupiah = surcharge.take(QStringLiteral("price_pp")).toDouble() * persons;
-            surcharge[QStringLiteral("price")] = Currencies::fromRupiah(rupiah, currency);
-            surcharge[QStringLiteral("curr")] = currency.code;
-            *entry = surcharge;
-        }
-        return HttpResponse::json(surcharges);
+        return HttpResponse::json(m_pricing.surcharges(context.value("idx_excur"),
+                                                       m_currencies.byCode(context.value("curr")),
+                                                       context.value("pax_a").toInt(), context.value("pax_c").toInt()));
     });
 
     router.add(QStringLiteral("msexcursion.ashx?act=pickup"), [this](const ApiContext &context) {

@@ -8,6 +8,11 @@
 // Of the card it keeps only what may be stored.
 struct BookingRecord
 {
+    // Two amounts agree when they differ by no more than this: the client
+    // adds its figures up in binary floating point, and half a cent is less
+    // than any currency's smallest coin.
+    static constexpr double amountTolerance = 0.005;
+
     struct Traveller
     {
         QString code;        // "A", "C" or "I"

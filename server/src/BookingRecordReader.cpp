@@ -225,7 +225,7 @@ bool Reader::readPayment(qsizetype index)
     double paymentTotal = 0;
     if (!number(f[13], "the payment total", &paymentTotal))
         return false;
-    if (std::abs(paymentTotal - m_booking.total) > 0.005)
+    if (std::abs(paymentTotal - m_booking.total) > BookingRecord::amountTolerance)
         return fail(QStringLiteral("the payment total differs from the header total"));
     if (f[14] != QString::number(m_booking.currencyIdx))
         return fail(QStringLiteral("the payment is in another currency than the header"));
@@ -250,7 +250,7 @@ std::optional<BookingRecord> Reader::read(const QString &text)
     double itemsTotal = 0;
     for (const BookingRecord::Item &item : m_booking.items)
         itemsTotal += item.total();
-    if (std::abs(itemsTotal - m_booking.total) > 0.005) {
+    if (std::abs(itemsTotal - m_booking.total) > BookingRecord::amountTolerance) {
         fail(QStringLiteral("the total %1 is not what the items add up to (%2)")
                  .arg(QLocale::c().toString(m_booking.total, 'f', QLocale::FloatingPointShortest),
                       QLocale::c().toString(itemsTotal, 'f', QLocale::FloatingPointShortest)));
