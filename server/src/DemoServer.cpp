@@ -125,12 +125,15 @@ void DemoServer::handleRequest(HttpConnection *connection, const HttpRequest &re
 {
     m_log->record(request.method(), request.rawTarget());
     const QString endpoint = EndpointKey::of(request);
+    const LinkBuilder links(request.localAddress(), request.localPort());
     const auto override = m_overrides.constFind(endpoint);
     if (override != m_overrides.constEnd()) {
+        // The work is done and its answer lost, as when a connection breaks after the server acted.
+        if (override->handleFirst)
+            m_api->answer(endpoint, ApiContext{request, links});
         answerWithOverride(connection, *override);
         return;
     }
-    const LinkBuilder links(request.localAddress(), request.localPort());
     connection->respond(m_api->answer(endpoint, ApiContext{request, links}));
 }
 

@@ -64,6 +64,7 @@ public:
         QByteArray contentType = "application/json";
         int delayMs = 0;               // answer after this delay
         bool dropConnection = false;   // close the connection without answering
+        bool handleFirst = false;      // let the endpoint do its work (store a booking), then answer as above
     };
 
     explicit DemoServer(QObject *parent = nullptr);

@@ -201,7 +201,9 @@ bool Wayfinch::stageKeyDownHandler(int key)
     if (!isBackKey(key))
         return false;
     // The top-most picker closes itself on key-up; the busy indicator stays.
-    if (m_popUps->hasModalPopUp())
+    // An open alert waits for its answer: whatever its buttons act on must
+    // still be there when one is pressed.
+    if (m_popUps->hasModalPopUp() || m_popUps->latest<Alert>())
         return true;
     if (isFirstView()) {
         askToExit();
@@ -234,7 +236,9 @@ bool Wayfinch::activeScreenHandledBackKey()
 
 void Wayfinch::keyReleased(int key)
 {
-    m_popUps->stageKeyUp(key);
+    // Nothing under an open alert closes either.
+    if (!m_popUps->latest<Alert>())
+        m_popUps->stageKeyUp(key);
 }
 
 void Wayfinch::askToExit()

@@ -45,6 +45,7 @@ QString CartSenderGenerator::generate(DataPerson *person)
     shared.idxComp = m_source->uniqueIdentifier();
     shared.idxMfexcursion = m_source->uniqueIdentifier();
     shared.excNumber = internationalCode(CartItem(cart.recordAt(0))) + generateRandomInt();
+    m_bookingNumber = shared.excNumber;
     shared.cdate = generateDateFormat(m_source->now());
     shared.totalAmount = WireFormat::number(countTotal(cart));
     shared.currencyIdx = valueText(person->selectedCurrency().value(u"idx"_s));
@@ -199,6 +200,11 @@ QString CartSenderGenerator::createPaymentDetail(const Shared &s, const PaymentI
                       card.country(), card.state(), card.zipCode(), card.cardType(), card.cardNumber(),
                       card.cardExp(), card.cardIdNumber(), s.totalAmount, s.currencyIdx, dot,
                       m_source->uniqueIdentifier(), creator, s.cdate, creator, s.cdate});
+}
+
+QString CartSenderGenerator::bookingNumber() const
+{
+    return m_bookingNumber;
 }
 
 QString CartSenderGenerator::generateDateFormat(const QDateTime &dateTime)

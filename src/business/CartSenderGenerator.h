@@ -40,6 +40,8 @@ public:
     // The record of `person`. Writes the pickup place index it sends back into
     // each item's selectedPickup as idx_htl.
     QString generate(DataPerson *person);
+    // The booking number the last generate() wrote.
+    QString bookingNumber() const;
 
     // The company index in a tour's detail link: the "comp" piece of its idx
     // query value ("idx=excur:1201|comp:77" gives "77"), the whole idx value
@@ -64,6 +66,8 @@ private:
         QString totalAmount;
         QString currencyIdx;
     };
+
+    QString m_bookingNumber;
 
     QString createHeader(const Shared &shared) const;
     QString createContactDetail(const Shared &shared, const PersonInfo &guest);

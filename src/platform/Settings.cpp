@@ -20,13 +20,16 @@ const Settings::Key Settings::CONTACT_PHONE{"contact/phone", "WAYFINCH_CONTACT_P
                                             "The agency's telephone number."};
 const Settings::Key Settings::CONTACT_EMAIL{"contact/email", "WAYFINCH_CONTACT_EMAIL", "contact-email",
                                             "The agency's e-mail address."};
+const Settings::Key Settings::TRUSTED_HOSTS{"api/trustedHosts", "WAYFINCH_TRUSTED_HOSTS", "trusted-hosts",
+                                            "Further hosts a booking with card data may be sent to, comma-separated "
+                                            "(default: none but the API base's host)."};
 const Settings::Key Settings::REQUEST_TIMEOUT{"network/requestTimeoutMs", "WAYFINCH_REQUEST_TIMEOUT_MS",
                                               "request-timeout", "Transfer time-out of every request, in milliseconds."};
 
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
-                                         &Settings::CONTACT_EMAIL, &Settings::REQUEST_TIMEOUT};
+                                         &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -39,6 +42,17 @@ bool isTrue(const QString &value)
 {
     const QString text = value.trimmed().toLower();
     return text == u"1" || text == u"true" || text == u"yes" || text == u"on";
+}
+
+// Host names compare without case; blanks between the commas do not count.
+QStringList hostList(const QString &text)
+{
+    QStringList hosts;
+    for (const QString &host : text.split(u',', Qt::SkipEmptyParts)) {
+        if (!host.trimmed().isEmpty())
+            hosts.append(host.trimmed().toLower());
+    }
+    return hosts;
 }
 
 // Request names are appended to the base directly, so it must end with "/".
@@ -81,8 +95,9 @@ void Settings::readFile(const QSettings &file)
 {
     for (const Key *key : kAllKeys) {
         const QString name = QString::fromLatin1(key->file);
+        // An INI value with commas reads as a list.
         if (file.contains(name))
-            set(*key, file.value(name).toString());
+            set(*key, file.value(name).toStringList().join(u','));
     }
 }
 
@@ -131,6 +146,8 @@ void Settings::set(const Key &key, const QString &value)
         m_contactPhone = trimmed;
     else if (&key == &CONTACT_EMAIL)
         m_contactEmail = trimmed;
+    else if (&key == &TRUSTED_HOSTS)
+        m_trustedHosts = hostList(trimmed);
     else if (&key == &REQUEST_TIMEOUT)
         m_requestTimeoutMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_TIMEOUT_MS;
     emit addressesChanged();
@@ -188,6 +205,11 @@ QString Settings::contactPhone() const
 QString Settings::contactEmail() const
 {
     return m_contactEmail;
+}
+
+QStringList Settings::trustedHosts() const
+{
+    return m_trustedHosts;
 }
 
 int Settings::requestTimeoutMs() const

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QCommandLineParser;
 class QProcessEnvironment;
@@ -33,7 +34,7 @@ public:
         const char *description;
     };
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
-        REQUEST_TIMEOUT;
+        TRUSTED_HOSTS, REQUEST_TIMEOUT;
 
     static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
     static constexpr const char *DEFAULT_CONTACT_PHONE = "+62 361 755 880";
@@ -63,6 +64,9 @@ public:
     QString geocodingUrl() const;
     QString contactPhone() const;
     QString contactEmail() const;
+    // Hosts besides the API base's that may receive a booking with its card
+    // data, lower-case.
+    QStringList trustedHosts() const;
     int requestTimeoutMs() const;
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
@@ -83,6 +87,7 @@ private:
     QString m_geocodingUrl;
     QString m_contactPhone = QString::fromLatin1(DEFAULT_CONTACT_PHONE);
     QString m_contactEmail = QString::fromLatin1(DEFAULT_CONTACT_EMAIL);
+    QStringList m_trustedHosts;
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
     bool m_fakeDevice = false;
     bool m_verbose = false;

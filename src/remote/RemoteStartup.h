@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-class RemoteServer;
 class Launcher;
+class RemoteServer;
 
 // Puts the inspector into the application when it is asked for with
 // --inspector [ADDRESS:]PORT or WAYFINCH_INSPECTOR=[ADDRESS:]PORT (the

@@ -31,6 +31,7 @@ void ResourceLoader::execute()
 {
     discardLoad();
     initialize();
+    m_httpStatus = 0;
     setArguments(m_url);
     if (isUseCache())
         return;
@@ -65,6 +66,7 @@ void ResourceLoader::finishLoad()
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
+    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // stop() and a new run disconnect before aborting, so an
     // OperationCanceledError here comes from the transfer time-out.
     if (reply->error() != QNetworkReply::NoError) {

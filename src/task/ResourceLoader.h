@@ -25,6 +25,10 @@ public:
     void execute() override;
     void stop() override;
 
+    // The HTTP status of the last run's answer; 0 while none has come (no
+    // answer at all, a time-out, a run still out).
+    int httpStatus() const { return m_httpStatus; }
+
 signals:
     void urlChanged();
 
@@ -37,4 +41,5 @@ private:
 
     QString m_url;
     QNetworkReply *m_reply = nullptr;
+    int m_httpStatus = 0;
 };

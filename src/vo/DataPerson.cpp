@@ -10,6 +10,20 @@ DataPerson::DataPerson(QObject *parent)
 {
 }
 
+Record DataPerson::pendingCheckout() const
+{
+    return m_pendingCheckout;
+}
+
+void DataPerson::setPendingCheckout(const Record &pending)
+{
+    if (m_pendingCheckout.isSameAs(pending))
+        return;
+    m_pendingCheckout = pending;
+    emit pendingCheckoutChanged();
+    emit changed();
+}
+
 Record DataPerson::selectedLanguage() const
 {
     return m_selectedLanguage;

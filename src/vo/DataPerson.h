@@ -21,10 +21,14 @@ class DataPerson : public QObject
     Q_PROPERTY(PersonInfo *personInfo READ personInfo WRITE setPersonInfo NOTIFY personInfoChanged)
     Q_PROPERTY(PaymentInfo *paymentInfo READ paymentInfo WRITE setPaymentInfo NOTIFY paymentInfoChanged)
     Q_PROPERTY(RecordList myCartData READ myCartData WRITE setMyCartData NOTIFY myCartDataChanged)
+    // The checkout written but not yet confirmed (see PendingCheckout); null when none.
+    Q_PROPERTY(Record pendingCheckout READ pendingCheckout WRITE setPendingCheckout NOTIFY pendingCheckoutChanged)
 
 public:
     Q_INVOKABLE explicit DataPerson(QObject *parent = nullptr);
 
+    Record pendingCheckout() const;
+    void setPendingCheckout(const Record &pending);
     Record selectedLanguage() const;
     void setSelectedLanguage(const Record &language);
     Record selectedCurrency() const;
@@ -69,6 +73,7 @@ public:
     Q_INVOKABLE void notifyChanged();
 
 signals:
+    void pendingCheckoutChanged();
     void selectedLanguageChanged();
     void selectedCurrencyChanged();
     void datawishlistChanged();
@@ -84,6 +89,7 @@ private:
     // Old is dropped; changes to the new one's fields count as changes here.
     void adopt(QObject *old, QObject *info);
 
+    Record m_pendingCheckout;
     Record m_selectedLanguage;
     Record m_selectedCurrency;
     RecordList m_datawishlist;

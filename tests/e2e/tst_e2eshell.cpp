@@ -118,15 +118,13 @@ private slots:
         QVERIFY(m_app.isRunning());
     }
 
-    // A second press while the question is open asks again on top: the alert
-    // is not modal, so the first screen still answers the key.
-    void backKeyTwiceStacksTwoQuestions()
+    // A second press while the question is open does nothing: the question
+    // waits for its answer, and no second one stacks over it.
+    void backKeyTwiceAsksOnce()
     {
         QVERIFY(Steps::pressBack(m_app));
         QVERIFY(Steps::pressBack(m_app));
-        QCOMPARE(Read::popUps(m_app).size(), 2);
-        QVERIFY(m_app.click(QStringLiteral("//CANCEL[1]")));
-        QVERIFY(m_app.waitFor([this] { return Read::popUps(m_app).size() == 1; }));
+        QCOMPARE(Read::popUps(m_app).size(), 1);
         QVERIFY(m_app.click(QStringLiteral("//CANCEL")));
         QVERIFY(m_app.waitFor([this] { return Read::popUps(m_app).isEmpty(); }));
         QVERIFY(m_app.isRunning());

@@ -9,7 +9,7 @@
 #include "view/booking/ActCallout.h"
 #include "view/booking/BookingScreen.h"
 #include "view/booking/BookingViewModel.h"
-#include "view/booking/PriceText.h"
+#include "view/component/PriceText.h"
 #include "view/component/LoaderMessage.h"
 #include "vo/DataPerson.h"
 

@@ -14,9 +14,9 @@
 #include <qqmlintegration.h>
 
 class ModelLocator;
-class PopUpManager;
-class Platform;
 class Navigator;
+class Platform;
+class PopUpManager;
 class ResourceLoader;
 
 // The first booking step: the tour's bookable dates month by month. A

@@ -8,7 +8,7 @@
 #include "view/base/Navigator.h"
 #include "view/base/ScreenNames.h"
 #include "view/booking/BookingScreen.h"
-#include "view/booking/PriceText.h"
+#include "view/component/PriceText.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"

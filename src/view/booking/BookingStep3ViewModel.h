@@ -12,11 +12,11 @@
 #include <qqmlintegration.h>
 
 class ModelLocator;
+class Navigator;
 class PopUpManager;
+class ResourceLoader;
 class Settings;
 class Shell;
-class Navigator;
-class ResourceLoader;
 
 // The booking form: the party, the surcharges with a running total, the
 // pickup search, a meeting point where the pickup asks for one, and a note.

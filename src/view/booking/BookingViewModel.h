@@ -15,11 +15,11 @@
 #include <qqmlintegration.h>
 
 class ModelLocator;
-class PopUpManager;
-class Settings;
 class Navigator;
 class ParalelTask;
+class PopUpManager;
 class ResourceLoader;
+class Settings;
 
 // The second booking step: how many travel of each passenger category on the
 // chosen date, and each child's and infant's age. Next writes the travellers

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/InputFieldSearch.h"
+
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
 
-class ModelLocator;
-class PopUpManager;
 class ActiveScreenWatch;
-#include "view/component/InputFieldSearch.h"
+class ModelLocator;
 class Navigator;
+class PopUpManager;
 
 // The first step of every checkout: the lead guest's name, mobile number and
 // e-mail address. Whatever leaves the screen stores the four fields, so a

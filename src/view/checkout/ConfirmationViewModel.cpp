@@ -26,6 +26,12 @@ int ConfirmationViewModel::screensToClose(const QString &historyBooking)
     return historyBooking == ModelLocator::FROM_CART ? 3 : 7;
 }
 
+bool ConfirmationViewModel::backKeyHandler()
+{
+    doneClick();
+    return true;
+}
+
 void ConfirmationViewModel::doneClick()
 {
     if (!m_navigator)

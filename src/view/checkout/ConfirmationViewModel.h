@@ -8,8 +8,8 @@
 #include <qqmlintegration.h>
 
 class ModelLocator;
-class Shell;
 class Navigator;
+class Shell;
 
 // The end of a checkout: the server's message, and one button that unwinds
 // the booking screens and, unless the tour was found near the device, shows
@@ -36,6 +36,9 @@ public:
     static int screensToClose(const QString &historyBooking);
 
     Q_INVOKABLE void doneClick();
+    // The back key does what the button does: a filled payment form behind a
+    // confirmed booking is never shown again.
+    Q_INVOKABLE bool backKeyHandler();
 
 private:
     ModelLocator *m_model;

@@ -178,6 +178,28 @@ Screen {
                 }
             }
 
+            // What the booking charges, in view before it is sent.
+            RowLayout {
+                objectName: "amountToPay"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.smallSpacing
+                Layout.rightMargin: Theme.smallSpacing
+
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Amount to pay")
+                    font.pixelSize: 16
+                    color: Theme.textPrimary
+                }
+                Label {
+                    objectName: "lblAmount"
+                    text: view.payment ? view.payment.totalText : ""
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                    color: Theme.primary
+                }
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 4
@@ -233,9 +255,9 @@ Screen {
                     Layout.preferredWidth: 2
                     Layout.fillWidth: true
                     state: "blue"
-                    enabled: view.payment ? view.payment.checkCOnfirm && !view.payment.isFiring : false
+                    enabled: view.payment ? view.payment.checkCOnfirm && view.payment.bookable : false
                     control: ButtonWithIcon {
-                        text: qsTr("Book now")
+                        text: view.payment ? view.payment.submitLabel : ""
                         iconSource: "qrc:/qt/qml/Wayfinch/images/check.svg"
                         onClicked: view.payment.nextClick()
                     }

@@ -2,14 +2,14 @@
 
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
-#include "business/BookingAnswer.h"
 #include "business/CardCheck.h"
-#include "business/CartSenderGenerator.h"
+#include "business/CartTotal.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/base/ActiveScreenWatch.h"
+#include "view/checkout/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"
@@ -17,6 +17,7 @@
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/PriceText.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
@@ -57,7 +58,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtZipCode(makeField("txtZipCode", u"Zip code"_s, nullptr, true))
     , m_txtCountry(makeField("txtCountry", u"Country"_s, nullptr, true))
     , m_dateStart(QDate::currentDate().startOfDay())
-    , m_payCart(new ResourceLoader(this))
+    , m_submission(new BookingSubmission(model, settings, this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);
@@ -77,15 +78,20 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     connect(m_txtState, &InputFieldSearch::onEnter, m_txtZipCode, &InputFieldSearch::setFocus);
     connect(m_txtZipCode, &InputFieldSearch::onEnter, m_txtCountry, &InputFieldSearch::setFocus);
     connect(m_txtCountry, &InputFieldSearch::onEnter, this, &PaymentViewModel::nextClick);
-    connect(m_payCart, &Task::complete, this, &PaymentViewModel::payAnswered);
-    connect(m_payCart, &Task::fault, this, &PaymentViewModel::payFailed);
+    connect(m_submission, &BookingSubmission::confirmed, this, &PaymentViewModel::bookingConfirmed);
+    connect(m_submission, &BookingSubmission::failed, this, &PaymentViewModel::bookingFailed);
+    connect(m_submission, &BookingSubmission::sendingChanged, this, &PaymentViewModel::isFiringChanged);
+    connect(m_submission, &BookingSubmission::sendingChanged, this, &PaymentViewModel::bookableChanged);
+    connect(m_submission, &BookingSubmission::outcomeUnknownChanged, this, &PaymentViewModel::submitLabelChanged);
+    if (DataPerson *person = m_model->dataPerson())
+        connect(person, &DataPerson::changed, this, &PaymentViewModel::totalTextChanged);
     connect(m_watch, &ActiveScreenWatch::activated, this, &PaymentViewModel::fill);
     m_watch->start();
 }
 
 PaymentViewModel::~PaymentViewModel()
 {
-    if (m_isFiring)
+    if (isFiring())
         LoaderMessage::hide(m_popUps);
 }
 
@@ -161,12 +167,35 @@ QString PaymentViewModel::lblName() const
 
 bool PaymentViewModel::isFiring() const
 {
-    return m_isFiring;
+    return m_submission->isSending();
+}
+
+bool PaymentViewModel::isBookable() const
+{
+    return !m_confirmed && !isFiring();
+}
+
+QString PaymentViewModel::submitLabel() const
+{
+    return m_submission->isOutcomeUnknown() ? u"Check and retry"_s : u"Book now"_s;
+}
+
+QString PaymentViewModel::totalText() const
+{
+    const DataPerson *person = m_model->dataPerson();
+    if (!person || person->myCartData().isEmpty())
+        return {};
+    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(person->myCartData()));
+}
+
+BookingSubmission *PaymentViewModel::submission() const
+{
+    return m_submission;
 }
 
 ResourceLoader *PaymentViewModel::payCart() const
 {
-    return m_payCart;
+    return m_submission->payCart();
 }
 
 QString PaymentViewModel::cardType() const
@@ -228,7 +257,8 @@ void PaymentViewModel::expDateClick()
 
 void PaymentViewModel::nextClick()
 {
-    if (m_isFiring)
+    // A confirmed checkout is done: a screen of it uncovered again books nothing.
+    if (!isBookable())
         return;
     if (!CardCheck::isValid(m_txtccnumber->text(), cardType())) {
         Alert::show(m_popUps, BAD_CARD);
@@ -239,10 +269,13 @@ void PaymentViewModel::nextClick()
         return;
     }
     QPointer<PaymentViewModel> self(this);
-    Alert::show(m_popUps, VERIFY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO, [self](unsigned pressed) {
-        if (self && pressed == Alert::YES)
-            self->submit();
-    });
+    Alert *question = Alert::show(m_popUps, VERIFY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO,
+                                  [self](unsigned pressed) {
+                                      if (self && pressed == Alert::YES)
+                                          self->submit();
+                                  });
+    // Nobody confirms a payment without seeing what it charges.
+    question->setDetail(AMOUNT_TO_PAY.arg(totalText()));
 }
 
 void PaymentViewModel::backClick()
@@ -328,53 +361,27 @@ void PaymentViewModel::submit()
         Alert::show(m_popUps, EMPTY_CART);
         return;
     }
-    const QString record = CartSenderGenerator().generate(person);
-    const QString linkSave = CartItem(person->myCartData().recordAt(0)).data().linksave();
-    const QString email = person->personInfo() ? person->personInfo()->email() : QString();
-    const QString address = ServerApi::bookingLink(linkSave, record, email);
-    // A save link without its two keys has nowhere to put the booking.
-    if (address.isNull()) {
-        Alert::show(m_popUps, NOT_CONFIRMED);
-        return;
-    }
-    m_payCart->setUrl(address);
-    m_payCart->execute();
-    setFiring(true);
-    LoaderMessage::show(m_popUps);
+    if (m_submission->send())
+        LoaderMessage::show(m_popUps);
 }
 
-void PaymentViewModel::payAnswered()
+void PaymentViewModel::bookingConfirmed(const Record &confirmation)
 {
-    setFiring(false);
     LoaderMessage::hide(m_popUps);
-    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
-    if (confirmation.isNull()) {
-        Alert::show(m_popUps, NOT_CONFIRMED);
-        return;
-    }
-    ModelLocator *model = m_model;
-    DataPerson *person = model->dataPerson();
+    m_confirmed = true;
+    emit bookableChanged();
+    DataPerson *person = m_model->dataPerson();
     person->removeDirectBookings();
-    if (model->historyBooking() == ModelLocator::FROM_CART)
+    if (m_model->historyBooking() == ModelLocator::FROM_CART)
         person->clearCart();
     m_shell->dispatchUpdateCart();
     if (m_navigator)
         m_navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(confirmation));
 }
 
-void PaymentViewModel::payFailed()
+void PaymentViewModel::bookingFailed(const QString &message)
 {
-    setFiring(false);
     LoaderMessage::hide(m_popUps);
-    // No answer leaves the booking unconfirmed as far as the traveller can
-    // know; the cart stays for another try.
-    Alert::show(m_popUps, NOT_CONFIRMED, u"Information"_s);
-}
-
-void PaymentViewModel::setFiring(bool firing)
-{
-    if (m_isFiring == firing)
-        return;
-    m_isFiring = firing;
-    emit isFiringChanged();
+    // The cart stays as it was for another try.
+    Alert::show(m_popUps, message, u"Information"_s);
 }

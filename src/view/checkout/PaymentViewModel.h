@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/InputFieldSearch.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -9,14 +10,14 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+class ActiveScreenWatch;
+class BookingSubmission;
 class ModelLocator;
+class Navigator;
 class PopUpManager;
+class ResourceLoader;
 class Settings;
 class Shell;
-class ActiveScreenWatch;
-#include "view/component/InputFieldSearch.h"
-class Navigator;
-class ResourceLoader;
 
 // The last checkout step: the card and the billing address, the card test,
 // a last question, then the whole cart as one booking record in the first
@@ -46,6 +47,12 @@ class PaymentViewModel : public QObject
     Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
     Q_PROPERTY(QString lblName READ lblName CONSTANT)
     Q_PROPERTY(bool isFiring READ isFiring NOTIFY isFiringChanged)
+    // The submit button: live until the booking is sent and while it is out,
+    // never again once this checkout is confirmed.
+    Q_PROPERTY(bool bookable READ isBookable NOTIFY bookableChanged)
+    Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY submitLabelChanged)
+    // What the booking will charge: the cart's total in its currency.
+    Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::PaymentView;
@@ -56,9 +63,8 @@ public:
         QStringLiteral("Please tick the box to agree to the terms and conditions.");
     static inline const QString VERIFY_QUESTION = QStringLiteral(
         "Verify  your data before go to process, click Yes to process continue or No for back");
-    static inline const QString NOT_CONFIRMED = QStringLiteral(
-        "Sorry, the booking could not be confirmed. Your cart has been kept; please try again.");
     static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
+    static inline const QString AMOUNT_TO_PAY = QStringLiteral("Amount to pay: %1");
 
 
     PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
@@ -88,6 +94,10 @@ public:
     QString termsUrl() const;
     QString lblName() const;
     bool isFiring() const;
+    bool isBookable() const;
+    QString submitLabel() const;
+    QString totalText() const;
+    BookingSubmission *submission() const;
     ResourceLoader *payCart() const;
     // The chosen entry's value ("Visa", "MasterCard").
     QString cardType() const;
@@ -107,6 +117,9 @@ signals:
     void checkCOnfirmChanged();
     void dateStartChanged();
     void isFiringChanged();
+    void bookableChanged();
+    void submitLabelChanged();
+    void totalTextChanged();
 
 private:
     InputFieldSearch *makeField(const char *name, const QString &prompt, const char *icon, bool editable);
@@ -114,9 +127,8 @@ private:
     void setExpiry(const QDate &date);
     void save();
     void submit();
-    void payAnswered();
-    void payFailed();
-    void setFiring(bool firing);
+    void bookingConfirmed(const Record &confirmation);
+    void bookingFailed(const QString &message);
 
     ModelLocator *m_model;
     PopUpManager *m_popUps;
@@ -137,6 +149,6 @@ private:
     bool m_checkCOnfirm = false;
     QDateTime m_dateStart;
     bool m_expiryChosen = false;
-    ResourceLoader *m_payCart;
-    bool m_isFiring = false;
+    BookingSubmission *m_submission;
+    bool m_confirmed = false;
 };

@@ -83,3 +83,16 @@ void Alert::press(unsigned flag)
     if (m_buttonFlags & flag)
         closeWith(flag);
 }
+
+QString Alert::detail() const
+{
+    return m_detail;
+}
+
+void Alert::setDetail(const QString &detail)
+{
+    if (m_detail == detail)
+        return;
+    m_detail = detail;
+    emit detailChanged();
+}

@@ -16,6 +16,8 @@ class Alert : public PopUp
     Q_PROPERTY(unsigned buttonFlags READ buttonFlags CONSTANT)
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
     Q_PROPERTY(QString buttonStyleName READ buttonStyleName CONSTANT)
+    // A line of our own under the message, which keeps its exact wording.
+    Q_PROPERTY(QString detail READ detail WRITE setDetail NOTIFY detailChanged)
 
 public:
     enum Flag : unsigned { YES = 1, NO = 2, OK = 4, CANCEL = 8 };
@@ -36,9 +38,14 @@ public:
     // {"flag", "label", "name"}.
     QVariantList buttons() const;
     QString buttonStyleName() const;
+    QString detail() const;
+    void setDetail(const QString &detail);
 
     // Closes the alert and hands the pressed flag to the callback.
     Q_INVOKABLE void press(unsigned flag);
+
+signals:
+    void detailChanged();
 
 private:
     Alert(const QString &text, const QString &title, unsigned flags);
@@ -46,4 +53,5 @@ private:
     QString m_text;
     QString m_title;
     unsigned m_buttonFlags;
+    QString m_detail;
 };

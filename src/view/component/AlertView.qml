@@ -56,6 +56,16 @@ Item {
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap
             }
+            Label {
+                objectName: "alertDetail"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: view.popUp ? view.popUp.detail : ""
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+                wrapMode: Text.WordWrap
+            }
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.smallSpacing

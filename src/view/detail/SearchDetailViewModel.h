@@ -11,8 +11,8 @@
 #include <qqmlintegration.h>
 
 class ModelLocator;
-class PopUpManager;
 class Navigator;
+class PopUpManager;
 class ResourceLoader;
 
 // One tour: name, main picture, photo strip, description and pickup text.

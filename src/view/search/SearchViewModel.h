@@ -10,10 +10,10 @@
 #include <qqmlintegration.h>
 
 class InputFieldSearch;
-class ResourceLoader;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
+class ResourceLoader;
 class Settings;
 class Shell;
 

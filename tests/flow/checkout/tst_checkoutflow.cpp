@@ -10,18 +10,26 @@
 #include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
+#include "view/checkout/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/DateComponent.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/PriceText.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "vo/DataPerson.h"
+#include "vo/PendingCheckout.h"
 
 #include <QFile>
 #include <QJsonArray>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +96,44 @@ private:
             person()->addCartItem(copy.record());
         }
         m_app->dispatchUpdateCart();
+    }
+
+    // Bookings the server has stored, read from its own database.
+    int storedBookings() const
+    {
+        QSqlDatabase database = QSqlDatabase::contains(u"check"_s) ? QSqlDatabase::database(u"check"_s)
+                                                                   : QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s);
+        database.setDatabaseName(m_folder.filePath(u"bookings.sqlite"_s));
+        if (!database.isOpen() && !database.open())
+            return -1;
+        QSqlQuery query(database);
+        return query.exec(u"SELECT count(*) FROM bookings"_s) && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    // The booking number of a save request, as the record carries it.
+    static QString bookingNumberOf(const QString &saveTarget)
+    {
+        return QUrlQuery(QUrl(saveTarget).query()).queryItemValue(u"dt"_s, QUrl::FullyDecoded).section(u'|', 1, 1);
+    }
+
+    void trustHosts(const QString &hosts)
+    {
+        QProcessEnvironment environment;
+        environment.insert(u"WAYFINCH_TRUSTED_HOSTS"_s, hosts);
+        m_settings.readEnvironment(environment);
+    }
+
+    // A cart of two at the payment screen, card filled in.
+    PaymentViewModel *paymentForCartOfTwo(ShoppingCartViewModel &cart)
+    {
+        fillCart({false, false});
+        m_app->setSelectedIndex(3);
+        if (!waitUntilIdle())
+            return nullptr;
+        PaymentViewModel *payment = checkoutFromCart(cart);
+        if (payment)
+            fillCard(payment);
+        return payment;
     }
 
     template<typename T>
@@ -314,17 +360,22 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<int>("transferTimeoutMs");
+        QTest::addColumn<QString>("message");
 
         const int noTimeout = NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS;
-        QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << false << noTimeout;
-        QTest::newRow("empty array") << 200 << QByteArray("[]") << false << noTimeout;
-        QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << false << noTimeout;
+        const QString refused = BookingSubmission::NOT_CONFIRMED;
+        const QString unknown = BookingSubmission::OUTCOME_UNKNOWN;
+        QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << false << noTimeout << refused;
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << false << noTimeout << refused;
+        QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << false << noTimeout << refused;
         QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << false
-                                      << noTimeout;
-        // No answer at all leaves the booking's outcome unknown: said just the same.
-        QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false << noTimeout;
-        QTest::newRow("connection dropped") << 200 << QByteArray() << true << noTimeout;
-        QTest::newRow("no answer in time") << 200 << QByteArray("[]") << false << 300;
+                                      << noTimeout << refused;
+        QTest::newRow("record refused") << 400 << QByteArray(R"({"error":"refused"})") << false << noTimeout
+                                        << refused;
+        // No answer at all, or a server failing midway, leaves the outcome unknown.
+        QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false << noTimeout << unknown;
+        QTest::newRow("connection dropped") << 200 << QByteArray() << true << noTimeout << unknown;
+        QTest::newRow("no answer in time") << 200 << QByteArray("[]") << false << 300 << unknown;
     }
 
     void failedSubmissionKeepsTheCart()
@@ -333,6 +384,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
+        QFETCH(QString, message);
         fillCart({false, false});
         m_app->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
@@ -368,9 +420,11 @@ private slots:
         QCOMPARE(badge(), u"2"_s);
         Alert *alert = topAlert();
         QVERIFY(alert);
-        QCOMPARE(alert->text(), PaymentViewModel::NOT_CONFIRMED);
+        QCOMPARE(alert->text(), message);
         QCOMPARE(alert->title(), u"Information"_s);
         QCOMPARE(popUps()->popUps().size(), 1);
+        QCOMPARE(payment->submitLabel(), message == BookingSubmission::OUTCOME_UNKNOWN ? u"Check and retry"_s : u"Book now"_s);
+        QVERIFY(payment->isBookable());
 
         // The traveller can try again once the server answers properly.
         popUps()->closeAll();
@@ -379,6 +433,179 @@ private slots:
         QVERIFY(submit(payment));
         QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         QVERIFY(person()->myCartData().isEmpty());
+    }
+
+    // The server stores the booking and the answer is lost on the way back:
+    // the traveller is told the outcome is unknown, and the retry sends the
+    // very same booking, which the server knows: it is looked up and shown as
+    // confirmed, and the server holds it once.
+    void lostAnswerIsCheckedAndNeverBookedTwice()
+    {
+        const int before = storedBookings();
+        QVERIFY(before >= 0);
+        QString number;
+        {
+            ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
+            PaymentViewModel *payment = paymentForCartOfTwo(cart);
+            QVERIFY(payment);
+            DemoServer::Override lost;
+            lost.dropConnection = true;
+            lost.handleFirst = true;
+            m_server.overrideEndpoint(u"msexcursion.ashx?act=save"_s, lost);
+            m_server.clearRequestLog();
+
+            QVERIFY(submit(payment));
+            QCOMPARE(storedBookings(), before + 1);
+            QCOMPARE(topAlert()->text(), BookingSubmission::OUTCOME_UNKNOWN);
+            QCOMPARE(payment->submitLabel(), u"Check and retry"_s);
+            QCOMPARE(person()->myCartData().size(), 2);
+            number = bookingNumberOf(requestsWith(u"act=save"_s).first());
+            QVERIFY(!number.isEmpty());
+            QCOMPARE(PendingCheckout(person()->pendingCheckout()).bookingNumber(), number);
+        }
+
+        // A restart in between changes nothing: the checkout is kept on the device.
+        m_server.resetOverrides();
+        m_app.reset();
+        m_model.reset();
+        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
+        m_model = std::make_unique<ModelLocator>();
+        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
+        m_app->initialize();
+        QVERIFY(QTest::qWaitFor([this] { return !person()->selectedCurrency().isNull(); }, 20000));
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
+        m_app->setSelectedIndex(3);
+        QVERIFY(waitUntilIdle());
+        PaymentViewModel *payment = checkoutFromCart(cart);
+        QVERIFY(payment);
+        fillCard(payment);
+        m_server.clearRequestLog();
+
+        QVERIFY(submit(payment));
+        QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        const QStringList saves = requestsWith(u"act=save"_s);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(bookingNumberOf(saves.first()), number);
+        QCOMPARE(requestsWith(u"act=review&ref="_s + number).size(), 1);
+        QCOMPARE(storedBookings(), before + 1);
+        QVERIFY(top<ConfirmationViewModel>(m_app->vn3())->txtConfirmation().contains(number));
+        QVERIFY(person()->myCartData().isEmpty());
+        QVERIFY(person()->pendingCheckout().isNull());
+    }
+
+    // A checkout whose cart changes is a new one: it gets a booking number of its own.
+    void aChangedCartIsANewBooking()
+    {
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
+        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        QVERIFY(payment);
+        DemoServer::Override down;
+        down.status = 503;
+        m_server.overrideEndpoint(u"msexcursion.ashx?act=save"_s, down);
+        QVERIFY(submit(payment));
+        const QString first = bookingNumberOf(requestsWith(u"act=save"_s).last());
+        popUps()->closeAll();
+        QVERIFY(submit(payment));
+        QCOMPARE(bookingNumberOf(requestsWith(u"act=save"_s).last()), first);
+
+        popUps()->closeAll();
+        person()->removeCartItemAt(1);
+        QVERIFY(submit(payment));
+        QVERIFY(bookingNumberOf(requestsWith(u"act=save"_s).last()) != first);
+    }
+
+    // The booking carries the card number and code: a save link to a host
+    // other than the booking server's, or plain http off this machine, is
+    // never followed.
+    void bookingGoesOnlyToATrustedAddress_data()
+    {
+        QTest::addColumn<QString>("trusted");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("another host") << QString() << false;
+        QTest::newRow("another host, trusted") << u"127.0.0.2"_s << true;
+    }
+
+    void bookingGoesOnlyToATrustedAddress()
+    {
+        QFETCH(QString, trusted);
+        QFETCH(bool, sent);
+        QTcpServer elsewhere;
+        QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
+        trustHosts(trusted);
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
+        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        QVERIFY(payment);
+        // A changed detail answer: the save link names another host.
+        CartItem first(person()->myCartData().recordAt(0));
+        QUrl link(first.data().linksave());
+        link.setHost(u"127.0.0.2"_s);
+        link.setPort(elsewhere.serverPort());
+        Record detail = first.data().record();
+        detail.setValue(u"linksave"_s, link.toString(QUrl::FullyEncoded));
+        m_server.clearRequestLog();
+
+        payment->nextClick();
+        topAlert()->press(Alert::YES);
+        if (sent) {
+            QVERIFY(elsewhere.waitForNewConnection(10000));
+        } else {
+            QCOMPARE(topAlert()->text(), BookingSubmission::NOT_SECURE);
+            QVERIFY(!elsewhere.waitForNewConnection(200));
+            QVERIFY(!LoaderMessage::current(popUps()));
+            QCOMPARE(payment->submitLabel(), u"Book now"_s);
+        }
+        QVERIFY(requestsWith(u"act=save"_s).isEmpty());
+        QCOMPARE(person()->myCartData().size(), 2);
+        trustHosts(QString());
+    }
+
+    // The payment shows what it charges, on the form and beside the question.
+    void theAmountToPayIsShownBeforeBooking()
+    {
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
+        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        QVERIFY(payment);
+        const QString total = u"USD "_s + PriceText::amount(cart.count());
+        QCOMPARE(payment->totalText(), total);
+        payment->nextClick();
+        QCOMPARE(topAlert()->text(), PaymentViewModel::VERIFY_QUESTION);
+        QCOMPARE(topAlert()->detail(), u"Amount to pay: "_s + total);
+    }
+
+    // Once confirmed, the checkout is done: the back key on the confirmation
+    // does what its button does, and a payment screen uncovered anyway sends nothing.
+    void aConfirmedCheckoutCannotBeSentAgain()
+    {
+        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
+        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        QVERIFY(payment);
+        QVERIFY(submit(payment));
+        QCOMPARE(m_app->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        QVERIFY(!payment->isBookable());
+
+        m_app->keyPressed(Qt::Key_Back);
+        QCOMPARE(m_app->vn3()->depth(), 1);
+        QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
+
+        // A booking made on the Search tab leaves the rest of the cart: its
+        // payment screen, uncovered, must not book that rest.
+        fillCart({false, true});
+        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_model->setHistoryBooking(ModelLocator::FROM_SEARCH);
+        auto *form = qobject_cast<BookingFormViewModel *>(m_app->vn2()->pushView(BookingFormViewModel::SCREEN));
+        fillGuest(form);
+        form->nextClick();
+        PaymentViewModel *direct = top<PaymentViewModel>(m_app->vn2());
+        QVERIFY(direct);
+        fillCard(direct);
+        QVERIFY(submit(direct));
+        QCOMPARE(m_app->vn2()->activeScreen(), ConfirmationViewModel::SCREEN);
+        QCOMPARE(person()->myCartData().size(), 1);
+        m_app->vn2()->popView();
+        m_server.clearRequestLog();
+        direct->nextClick();
+        QVERIFY(!topAlert());
+        QVERIFY(requestsWith(u"act=save"_s).isEmpty());
     }
 
     void removingTheLastItemHidesTheLocalCurrencyAndTheBadge()

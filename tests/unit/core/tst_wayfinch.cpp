@@ -236,23 +236,40 @@ private slots:
         QVERIFY(m_app->popUpManager()->popUps().isEmpty());
     }
 
-    void alertsDoNotCountAsOpenPopUps()
+    // An alert waits for its answer: the back key neither closes it nor acts
+    // underneath it, so its buttons never act for a screen that is gone.
+    void backKeyDoesNothingWhileAnAlertIsOpen()
     {
-        // Over a first screen: the exit question opens over the alert.
+        // Over a first screen: no exit question stacks over it.
         Alert::show(m_app->popUpManager(), QStringLiteral("Notice"));
         m_app->keyPressed(Qt::Key_Back);
-        QCOMPARE(popUpKinds(), (QStringList{"Alert", "Alert"}));
-        QCOMPARE(topAlert()->text(), QStringLiteral("Exit application?"));
-        popUps()->closeAll();
+        m_app->keyReleased(Qt::Key_Back);
+        QCOMPARE(popUpKinds(), QStringList{"Alert"});
+        QCOMPARE(topAlert()->text(), QStringLiteral("Notice"));
+        topAlert()->press(Alert::OK);
 
-        // Over a pushed screen: the screen pops and the alert stays.
+        // Over a pushed screen: the screen stays under the alert.
         m_app->setSelectedIndex(1);
         m_app->vn1()->pushView(QStringLiteral("SearchDetailView"));
         Alert::show(m_app->popUpManager(), QStringLiteral("Notice"));
         m_app->keyPressed(Qt::Key_Back);
-        QCOMPARE(m_app->vn1()->depth(), 1);
+        m_app->keyReleased(Qt::Key_Back);
+        QCOMPARE(m_app->vn1()->depth(), 2);
         QCOMPARE(popUpKinds(), QStringList{"Alert"});
-        QCOMPARE(topAlert()->text(), QStringLiteral("Notice"));
+
+        // A picker under the alert stays open as well.
+        QList<QVariant> results;
+        Picker::show(popUps(), &results);
+        Alert::show(m_app->popUpManager(), QStringLiteral("Over the picker"));
+        m_app->keyPressed(Qt::Key_Back);
+        m_app->keyReleased(Qt::Key_Back);
+        QVERIFY(results.isEmpty());
+        QCOMPARE(popUps()->popUps().size(), 3);
+
+        // Once answered, the key works as ever.
+        popUps()->closeAll();
+        m_app->keyPressed(Qt::Key_Back);
+        QCOMPARE(m_app->vn1()->depth(), 1);
     }
 
     void searchTabResetsOnceAfterACurrencyChange()

@@ -10,9 +10,9 @@
 #include <qqmlintegration.h>
 
 class ModelLocator;
-class PopUpManager;
 class Navigator;
 class ParalelTask;
+class PopUpManager;
 class RecordListModel;
 class ResourceLoader;
 

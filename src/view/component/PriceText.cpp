@@ -1,4 +1,4 @@
-#include "view/booking/PriceText.h"
+#include "view/component/PriceText.h"
 
 #include <QLocale>
 

@@ -1,0 +1,167 @@
+#include "view/checkout/BookingSubmission.h"
+
+#include "business/BookingAnswer.h"
+#include "business/CartSenderGenerator.h"
+#include "business/RepeatableCartSenderSource.h"
+#include "model/ModelLocator.h"
+#include "platform/Settings.h"
+#include "task/BookingDestination.h"
+#include "task/LogCategories.h"
+#include "task/NetworkAccess.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "vo/CartItem.h"
+#include "vo/DataPerson.h"
+#include "vo/PendingCheckout.h"
+#include "vo/PersonInfo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kRefused = 400;
+constexpr int kAlreadyBooked = 409;
+}
+
+BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_settings(settings)
+    , m_payCart(new ResourceLoader(this))
+    , m_checkBooking(new ResourceLoader(this))
+{
+    connect(m_payCart, &Task::complete, this, &BookingSubmission::payAnswered);
+    connect(m_payCart, &Task::fault, this, &BookingSubmission::payFailed);
+    connect(m_checkBooking, &Task::complete, this, &BookingSubmission::lookUpAnswered);
+    connect(m_checkBooking, &Task::fault, this, [this] { fail(OUTCOME_UNKNOWN, true); });
+}
+
+bool BookingSubmission::send()
+{
+    if (m_sending)
+        return false;
+    DataPerson *person = m_model->dataPerson();
+    const QString linkSave = CartItem(person->myCartData().recordAt(0)).data().linksave();
+    if (!BookingDestination::isTrusted(NetworkAccess::linkUrl(linkSave), QUrl(m_settings->apiBase()),
+                                       m_settings->trustedHosts())) {
+        qCWarning(lcNet).noquote() << "Booking not sent: its address is not trusted:"
+                                   << NetworkAccess::linkUrl(linkSave).adjusted(QUrl::RemoveQuery).toString();
+        fail(NOT_SECURE, false);
+        return false;
+    }
+
+    SystemCartSenderSource device;
+    RepeatableCartSenderSource source(person, &device);
+    CartSenderGenerator generator(&source);
+    const QString record = generator.generate(person);
+    m_email = person->personInfo() ? person->personInfo()->email() : QString();
+    const QString address = ServerApi::bookingLink(linkSave, record, m_email);
+    // A save link without its two keys has nowhere to put the booking.
+    if (address.isNull()) {
+        fail(NOT_CONFIRMED, false);
+        return false;
+    }
+    // Kept before it goes out: whatever happens to the answer, a retry is this very booking.
+    source.keep(generator.bookingNumber());
+    m_payCart->setUrl(address);
+    m_payCart->execute();
+    setSending(true);
+    return true;
+}
+
+bool BookingSubmission::isSending() const
+{
+    return m_sending;
+}
+
+bool BookingSubmission::isOutcomeUnknown() const
+{
+    return m_outcomeUnknown;
+}
+
+ResourceLoader *BookingSubmission::payCart() const
+{
+    return m_payCart;
+}
+
+ResourceLoader *BookingSubmission::checkBooking() const
+{
+    return m_checkBooking;
+}
+
+void BookingSubmission::payAnswered()
+{
+    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
+    if (confirmation.isNull())
+        fail(NOT_CONFIRMED, false);
+    else
+        confirm(confirmation);
+}
+
+void BookingSubmission::payFailed()
+{
+    switch (m_payCart->httpStatus()) {
+    case kRefused:
+        // Refused as it stands: nothing was booked.
+        fail(NOT_CONFIRMED, false);
+        return;
+    case kAlreadyBooked:
+        // Our own booking number is known: an earlier try went through.
+        m_checkBooking->setUrl(ServerApi::bookingLookupUrl(m_settings->apiBase(), pendingBookingNumber(), m_email));
+        m_checkBooking->execute();
+        return;
+    default:
+        // No answer, or the server failing midway: the booking may have been taken.
+        fail(OUTCOME_UNKNOWN, true);
+    }
+}
+
+void BookingSubmission::lookUpAnswered()
+{
+    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8());
+    if (!answer.isArray() || answer.array().isEmpty()) {
+        fail(OUTCOME_UNKNOWN, true);
+        return;
+    }
+    Record confirmation = Record::create();
+    confirmation.setValue(u"msg"_s, FOUND_AGAIN.arg(pendingBookingNumber(), m_email));
+    confirm(confirmation);
+}
+
+void BookingSubmission::confirm(const Record &confirmation)
+{
+    m_model->dataPerson()->setPendingCheckout(Record());
+    setOutcomeUnknown(false);
+    setSending(false);
+    emit confirmed(confirmation);
+}
+
+QString BookingSubmission::pendingBookingNumber() const
+{
+    return PendingCheckout(m_model->dataPerson()->pendingCheckout()).bookingNumber();
+}
+
+void BookingSubmission::fail(const QString &message, bool outcomeUnknown)
+{
+    setOutcomeUnknown(outcomeUnknown);
+    setSending(false);
+    emit failed(message);
+}
+
+void BookingSubmission::setSending(bool sending)
+{
+    if (m_sending == sending)
+        return;
+    m_sending = sending;
+    emit sendingChanged();
+}
+
+void BookingSubmission::setOutcomeUnknown(bool unknown)
+{
+    if (m_outcomeUnknown == unknown)
+        return;
+    m_outcomeUnknown = unknown;
+    emit outcomeUnknownChanged();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "vo/Record.h"
+
+#include <QObject>
+#include <QString>
+
+class ModelLocator;
+class ResourceLoader;
+class Settings;
+
+// Sends the cart as one booking and tells how it went. The booking carries
+// the full card number and security code, so it goes only to a trusted
+// address; it is written once per checkout and sent again unchanged after an
+// answer that never came, and a server that already has it (409) is asked
+// for it instead of being sent a second booking.
+class BookingSubmission : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString NOT_CONFIRMED = QStringLiteral(
+        "Sorry, the booking could not be confirmed. Your cart has been kept; please try again.");
+    static inline const QString OUTCOME_UNKNOWN = QStringLiteral(
+        "We could not confirm your booking. It may have gone through — we will check before charging you again.");
+    static inline const QString NOT_SECURE = QStringLiteral(
+        "The booking service's address is not secure, so your booking and card details were not sent. "
+        "Please contact us to book.");
+    static inline const QString FOUND_AGAIN = QStringLiteral(
+        "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
+        "The voucher will be sent to %2.");
+
+    BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent = nullptr);
+
+    // Writes the cart's booking record and sends it. False when nothing was
+    // sent (failed() has said why).
+    bool send();
+    bool isSending() const;
+    // Whether the last try ended without knowing if the booking was taken.
+    bool isOutcomeUnknown() const;
+    ResourceLoader *payCart() const;
+    ResourceLoader *checkBooking() const;
+
+signals:
+    void confirmed(const Record &confirmation);
+    void failed(const QString &message);
+    void sendingChanged();
+    void outcomeUnknownChanged();
+
+private:
+    void payAnswered();
+    void payFailed();
+    void lookUpAnswered();
+    void confirm(const Record &confirmation);
+    QString pendingBookingNumber() const;
+    void fail(const QString &message, bool outcomeUnknown);
+    void setSending(bool sending);
+    void setOutcomeUnknown(bool unknown);
+
+    ModelLocator *m_model;
+    const Settings *m_settings;
+    ResourceLoader *m_payCart;
+    ResourceLoader *m_checkBooking;
+    QString m_email;
+    bool m_sending = false;
+    bool m_outcomeUnknown = false;
+};
