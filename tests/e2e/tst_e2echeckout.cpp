@@ -2,6 +2,7 @@
 #include "E2ePaths.h"
 
 #include <QFile>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,24 @@ private:
     }
 
     QString text(const QString &path) { return Read::text(m_app, path); }
+
+    // The seeded cart's checkout up to the question whether to pay, card filled in.
+    bool payCart(const Guest &guest, const Card &card)
+    {
+        return Steps::startCheckout(m_app) && Steps::fillInGuest(m_app, guest) && Steps::continueToPayment(m_app)
+            && m_app.type(Paths::cardNumberField, card.number) && Steps::chooseExpiryAYearAhead(m_app)
+            && Steps::fillInCardHolder(m_app, card) && m_app.click(Paths::agreeBox)
+            && m_app.waitFor([&] { return m_app.query(Paths::submitButton).value(u"enabled"_s).toBool(); })
+            && Steps::submitPayment(m_app);
+    }
+
+    QStringList bookingNumbersSent()
+    {
+        QStringList numbers;
+        for (const QString &save : m_app.server().requestLog().filter(u"act=save"_s))
+            numbers << QUrlQuery(QUrl(save).query()).queryItemValue(u"dt"_s, QUrl::FullyDecoded).section(u'|', 1, 1);
+        return numbers;
+    }
 
 private slots:
     void cleanup()
@@ -123,6 +142,45 @@ private slots:
         QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::guestForm));
         // Nothing went wrong in the drawing, and no card number was ever printed.
         QVERIFY2(m_app.appOutput().trimmed().isEmpty(), qPrintable(m_app.appOutput()));
+    }
+
+    // The booking reaches the server but its answer is lost: the traveller is
+    // told the outcome is unknown, the button offers to check, and the check
+    // sends the same booking, which the server already has: it is shown as
+    // confirmed, and the server holds it once.
+    void aLostAnswerIsCheckedAndBookedOnce()
+    {
+        const Guest &guest = Travellers::ann;
+        QVERIFY2(startWithCart(2), qPrintable(m_app.error()));
+        QVERIFY(payCart(guest, Travellers::annsCard));
+        DemoServer::Override lost;
+        lost.dropConnection = true;
+        lost.handleFirst = true;
+        m_app.server().overrideEndpoint(u"msexcursion.ashx?act=save"_s, lost);
+        m_app.server().clearRequestLog();
+
+        QVERIFY(Steps::answerYesAndWait(m_app));
+        QCOMPARE(text(Paths::alertText),
+                 u"We could not confirm your booking. It may have gone through — we will check before charging you again."_s);
+        QVERIFY(Steps::acknowledgeAlert(m_app));
+        QCOMPARE(Read::stackOf(m_app, Tabs::cart).last().toString(), Screens::payment);
+        QCOMPARE(m_app.state().value(u"badge"_s).toString(), u"2"_s);
+        QVERIFY(m_app.waitFor([&] { return text(Paths::submitButton) == u"Check and retry"_s; }));
+        const QString number = bookingNumbersSent().value(0);
+        QVERIFY(!number.isEmpty());
+
+        m_app.server().resetOverrides();
+        QVERIFY(Steps::submitPayment(m_app));
+        QVERIFY(Steps::confirmPayment(m_app));
+        QVERIFY(text(u"//txtConfirmation"_s).contains(number));
+        QVERIFY(m_app.state().value(u"badge"_s).isNull());
+        QStringList numbers = bookingNumbersSent();
+        numbers.removeDuplicates();
+        QCOMPARE(numbers, QStringList{number});
+        QCOMPARE(CartFixture::loadList(
+                     ServerApi::bookingLookupUrl(m_app.server().baseUrl().toString(), number, guest.email))
+                     .size(),
+                 2);
     }
 };
 

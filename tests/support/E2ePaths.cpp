@@ -323,6 +323,11 @@ bool confirmPayment(E2eSession &app)
     return app.click(Paths::alertYes) && app.waitForScreen(Tabs::cart, Screens::confirmation) && waitUntilIdle(app);
 }
 
+bool answerYesAndWait(E2eSession &app)
+{
+    return app.click(Paths::alertYes) && app.waitForGone(Paths::alertYes) && waitUntilIdle(app);
+}
+
 bool finishCheckout(E2eSession &app)
 {
     return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);

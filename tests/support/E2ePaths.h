@@ -239,6 +239,8 @@ bool closeTerms(E2eSession &app);
 bool submitPayment(E2eSession &app);
 // Yes to that question, until the confirmation is loaded.
 bool confirmPayment(E2eSession &app);
+// Yes to that question, until its answer is in: a confirmation or an alert.
+bool answerYesAndWait(E2eSession &app);
 // The confirmation's done button, back to the search form.
 bool finishCheckout(E2eSession &app);
 } // namespace Steps
