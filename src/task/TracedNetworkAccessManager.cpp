@@ -58,11 +58,14 @@ TracedNetworkAccessManager::Outcome TracedNetworkAccessManager::outcomeOf(QNetwo
 {
     if (error == QNetworkReply::NoError)
         return Outcome::Answered;
+    // Before the status: a request stopped once the answer's head had come
+    // (a side-by-side request whose sibling failed) carries that head's
+    // status, which says nothing about how the request ended.
+    if (error == QNetworkReply::OperationCanceledError)
+        return timedOut ? Outcome::Unreachable : Outcome::Abandoned;
     if (httpStatus > 0)
         return Outcome::HttpError;
     switch (error) {
-    case QNetworkReply::OperationCanceledError:
-        return timedOut ? Outcome::Unreachable : Outcome::Abandoned;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:
