@@ -29,15 +29,6 @@ QString verbOf(QNetworkAccessManager::Operation operation, const QNetworkRequest
     }
 }
 
-// The request as the log shows it: the address exactly as sent (encoded, so
-// that it reads as the server's own request log does), without a password
-// and with the card fields masked.
-QString describe(QNetworkAccessManager::Operation operation, const QNetworkRequest &request)
-{
-    const QString address = QString::fromUtf8(request.url().toEncoded(QUrl::RemovePassword));
-    return verbOf(operation, request) + u' ' + LogMask::masked(address);
-}
-
 // What one request's time-out needs: its timer, restarted while bytes move,
 // and whether it has run out.
 struct TransferClock
@@ -47,6 +38,12 @@ struct TransferClock
 };
 
 } // namespace
+
+QString TracedNetworkAccessManager::describe(Operation operation, const QNetworkRequest &request)
+{
+    const QString address = QString::fromUtf8(request.url().toEncoded(QUrl::RemovePassword));
+    return verbOf(operation, request) + u' ' + LogMask::masked(address);
+}
 
 TracedNetworkAccessManager::TracedNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
