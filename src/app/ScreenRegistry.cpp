@@ -8,6 +8,7 @@
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
+#include "view/more/review/PostReviewViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
 #include "view/search/SearchViewModel.h"
@@ -74,6 +75,10 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
+        });
+    add(PostReviewViewModel::SCREEN, u"view/more/review/PostReviewView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new PostReviewViewModel(s.popUps, s.platform, navigator);
         });
 }
 

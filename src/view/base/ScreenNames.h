@@ -19,4 +19,5 @@ inline const QString BookingStep3View = QStringLiteral("BookingStep3View");
 inline const QString BookingFormView = QStringLiteral("BookingFormView");
 inline const QString PaymentView = QStringLiteral("PaymentView");
 inline const QString ConfirmationView = QStringLiteral("ConfirmationView");
+inline const QString PostReviewView = QStringLiteral("PostReviewView");
 } // namespace ScreenNames
