@@ -76,6 +76,7 @@ Screen {
                 TextAreaSearchView {
                     objectName: "txtComment"
                     Layout.fillWidth: true
+                    state: "white"
                     minimumLines: 3
                     maximumLines: 6
                     control: view.review ? view.review.txtComment : view.idleArea

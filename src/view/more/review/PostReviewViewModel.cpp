@@ -49,7 +49,7 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     m_txtEmail->setReturnKeyLabel(u"next"_s);
     m_txtComment->setObjectName(u"txtComment"_s);
     m_txtComment->setIsEditable(true);
-    m_txtComment->setPrompt(u"What did you enjoy? What should other travellers know?"_s);
+    m_txtComment->setPrompt(u"What did you enjoy on your tour?"_s);
     connect(m_cmbRating, &ChoiceControl::clicked, this, &PostReviewViewModel::ratingClick);
 }
 
