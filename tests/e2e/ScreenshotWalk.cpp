@@ -112,6 +112,27 @@ bool walkEdit(E2eSession &app, const QString &folder)
         && app.click(Paths::actionButtonOf(Screens::dates)) && app.waitForScreen(Tabs::cart, Screens::cart);
 }
 
+// The review form: empty, its rating picker, the camera a device without one
+// refuses, and the form filled in with a photo from the gallery.
+bool walkReview(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    QTemporaryDir pictures;
+    const QString photo = Photos::write(pictures.path(), QStringLiteral("Tegallalang rice terraces"), QSize(1600, 1200));
+    return !photo.isEmpty() && Steps::openPostReview(app) && shot("review") && app.click(Paths::ratingBox)
+        && app.waitForVisible(Paths::pickerRows) && shot("review-rating")
+        && Steps::pickAndWaitUntilClosed(app, QStringLiteral("5 Star"))
+        && app.type(Paths::reviewEmailField, Travellers::ann.email)
+        && app.type(Paths::reviewCommentField,
+                    QStringLiteral("Our guide knew every farmer by name, and the coffee stop was the best of the trip."))
+        && Steps::setPhotoDevice(app, false, true, true) && Steps::choosePhotoSource(app, PhotoSources::camera)
+        && app.waitForVisible(Paths::alertOk) && shot("review-camera") && Steps::acknowledgeAlert(app)
+        && Steps::choosePhotoSource(app, PhotoSources::gallery) && Steps::answerPicture(app, photo)
+        && app.waitForVisible(Paths::photo)
+        && Steps::scroll(app, Paths::reviewForm, QStringLiteral("end")).value(QStringLiteral("ok")).toBool()
+        && shot("review-photo") && Steps::goBack(app, Tabs::more, Screens::postReview, Screens::more);
+}
+
 bool fail(E2eSession &app, const char *what)
 {
     std::fprintf(stderr, "screenshots: %s\n%s\n", what, qPrintable(app.appOutput()));
@@ -157,6 +178,9 @@ bool walk(E2eSession &app, const QString &folder)
 
     if (!walkCheckout(app, folder))
         return fail(app, "the checkout");
+
+    if (!walkReview(app, folder))
+        return fail(app, "the review form");
 
     if (!app.click(Paths::homeButton) || !app.waitForScreen(Tabs::news, Screens::news) || !Steps::pressBack(app)
         || !app.waitForVisible(Paths::alertCancel) || !photographAs(app, folder, "exit-confirmation")

@@ -1,5 +1,10 @@
 #include "E2ePaths.h"
 
+#include "PictureRenderer.h"
+
+#include <QDir>
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace Paths {
@@ -65,6 +70,19 @@ QString cartItemChangeButton(int row)
 }
 } // namespace Paths
 
+namespace Photos {
+QString write(const QString &folder, const QString &name, const QSize &size)
+{
+    PictureRenderer renderer;
+    const QByteArray jpeg = renderer.render({name, u"Wayfinch traveller's photo"_s, quint32(qHash(name)), size});
+    const QString path = QDir(folder).filePath(name + u".jpg"_s);
+    QFile file(path);
+    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size())
+        return {};
+    return path;
+}
+} // namespace Photos
+
 namespace Read {
 QJsonArray popUps(E2eSession &app)
 {
@@ -107,6 +125,18 @@ int dateRowReading(E2eSession &app, const QString &caption, int from)
             return i;
     }
     return -1;
+}
+
+QJsonObject device(E2eSession &app)
+{
+    return app.send({{u"cmd"_s, u"device"_s}});
+}
+
+QSize photoSize(E2eSession &app)
+{
+    if (!app.query(Paths::photo).value(u"found"_s).toBool())
+        return {};
+    return {app.property(Paths::photo, u"sourceWidth"_s).toInt(), app.property(Paths::photo, u"sourceHeight"_s).toInt()};
 }
 } // namespace Read
 
@@ -331,5 +361,31 @@ bool answerYesAndWait(E2eSession &app)
 bool finishCheckout(E2eSession &app)
 {
     return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);
+}
+
+bool openPostReview(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::more)) && app.waitForScreen(Tabs::more, Screens::more)
+        && app.click(Paths::reviewEntry) && app.waitForScreen(Tabs::more, Screens::postReview)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool setPhotoDevice(E2eSession &app, bool camera, bool gallery, bool galleryAdd)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"camera"_s, camera}, {u"gallery"_s, gallery},
+                     {u"galleryAdd"_s, galleryAdd}})
+        .value(u"ok"_s)
+        .toBool();
+}
+
+bool choosePhotoSource(E2eSession &app, const QString &source)
+{
+    return app.click(Paths::photoButton) && app.waitForVisible(Paths::picker)
+        && pickAndWaitUntilClosed(app, source);
+}
+
+bool answerPicture(E2eSession &app, const QJsonValue &file)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"picture"_s, file}}).value(u"ok"_s).toBool() && waitUntilIdle(app);
 }
 } // namespace Steps

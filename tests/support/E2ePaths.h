@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,7 @@ inline const QString bookingForm = QStringLiteral("BookingStep3View");
 inline const QString guestForm = QStringLiteral("BookingFormView");
 inline const QString payment = QStringLiteral("PaymentView");
 inline const QString confirmation = QStringLiteral("ConfirmationView");
+inline const QString postReview = QStringLiteral("PostReviewView");
 
 // What each tab shows first, by its index.
 inline const QStringList firstOfEachTab{news, nearMe, searchForm, cart, more};
@@ -131,7 +133,29 @@ inline const QString termsButton = QStringLiteral("//btnTerms");
 inline const QString termsPopUp = QStringLiteral("//TermConditionPopUp");
 inline const QString termsCloseButton = QStringLiteral("//btnClose");
 inline const QString doneButton = QStringLiteral("//btnDone");
+
+// The review form, opened from the More screen.
+inline const QString reviewEntry = QStringLiteral("//MoreView//btnReview");
+inline const QString ratingBox = QStringLiteral("//PostReviewView//cmbRating");
+inline const QString reviewEmailField = QStringLiteral("//PostReviewView//txtEmail");
+inline const QString reviewCommentField = QStringLiteral("//PostReviewView//txtComment");
+inline const QString photoButton = QStringLiteral("//PostReviewView//btnPhoto");
+inline const QString photo = QStringLiteral("//PostReviewView//img");
+inline const QString sendReviewButton = QStringLiteral("//PostReviewView//btnSend");
+inline const QString reviewForm = QStringLiteral("//PostReviewView//form");
 } // namespace Paths
+
+// The photo sources the review form offers, as its picker lists them.
+namespace PhotoSources {
+inline const QString gallery = QStringLiteral("Choose from Gallery");
+inline const QString camera = QStringLiteral("Capture a photo");
+} // namespace PhotoSources
+
+// Picture files for the fake device's gallery and camera to hand over.
+namespace Photos {
+// A landscape photo of that size, as JPEG, in folder; its path, or empty.
+QString write(const QString &folder, const QString &name, const QSize &size);
+} // namespace Photos
 
 // The guest and the card the checkout roads fill in.
 struct Guest
@@ -174,6 +198,10 @@ QString text(E2eSession &app, const QString &path);
 QJsonArray stackOf(E2eSession &app, int tab);
 // The first date row (0-based, among those drawn) from `from` on whose button reads caption; -1 when none.
 int dateRowReading(E2eSession &app, const QString &caption, int from = 0);
+// The fake device's state, as its command answers it.
+QJsonObject device(E2eSession &app);
+// The size of the review's photo in pixels; empty while none is shown.
+QSize photoSize(E2eSession &app);
 } // namespace Read
 
 namespace Steps {
@@ -243,4 +271,15 @@ bool confirmPayment(E2eSession &app);
 bool answerYesAndWait(E2eSession &app);
 // The confirmation's done button, back to the search form.
 bool finishCheckout(E2eSession &app);
+
+// The More tab's entry to the review form, until the form is at rest.
+bool openPostReview(E2eSession &app);
+// The fake device: whether it has a camera and a gallery, and whether that
+// gallery accepts pictures applications add.
+bool setPhotoDevice(E2eSession &app, bool camera, bool gallery, bool galleryAdd);
+// The photo button and one of its sources, until the picker has gone.
+bool choosePhotoSource(E2eSession &app, const QString &source);
+// The open gallery chooser or capture screen hands over file (null: the
+// traveller leaves it without one), until the picture is loaded.
+bool answerPicture(E2eSession &app, const QJsonValue &file);
 } // namespace Steps
