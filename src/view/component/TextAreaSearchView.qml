@@ -55,16 +55,14 @@ Item {
         onClicked: view.control.tap()
     }
 
-    FontMetrics {
-        id: metrics
-        font: txtAreaMessage.font
-    }
-
-    // The text's own height, held between the least and the most lines.
+    // The text's own height, held between the least and the most lines. A
+    // line is as high as the area lays its lines out, which the font's
+    // metrics only come near.
     function grownHeight(): real {
         const padding = txtAreaMessage.topPadding + txtAreaMessage.bottomPadding;
-        const least = Math.max(1, view.minimumLines) * metrics.lineSpacing + padding;
-        const most = Math.max(view.minimumLines, view.maximumLines) * metrics.lineSpacing + padding;
+        const line = txtAreaMessage.contentHeight / Math.max(1, txtAreaMessage.lineCount);
+        const least = Math.max(1, view.minimumLines) * line + padding;
+        const most = Math.max(view.minimumLines, view.maximumLines) * line + padding;
         return Math.ceil(Math.min(Math.max(txtAreaMessage.implicitHeight, least), most)) + 2 * view.margin;
     }
 
