@@ -8,6 +8,8 @@
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
+#include "view/more/booking/CheckBookingViewModel.h"
+#include "view/more/booking/ConfirmationBookingViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
 #include "view/search/SearchViewModel.h"
@@ -74,6 +76,14 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
+        });
+    add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new CheckBookingViewModel(s.model, s.popUps, s.settings, navigator, positionOnTop(navigator));
+        });
+    add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new ConfirmationBookingViewModel(s.popUps, s.settings, navigator, recordOf(data));
         });
 }
 
