@@ -1,0 +1,116 @@
+#include "vo/DataPerson.h"
+#include "vo/KeptBooking.h"
+#include "vo/PendingCheckout.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Record kept(const QString &reference, const QString &email = u"ann@example.com"_s)
+{
+    return KeptBooking::make(reference, email, {{u"Ubud"_s, u"14-Mar-2027"_s}}, 120, u"USD"_s,
+                             QDateTime(QDate(2026, 12, 24), QTime(10, 0)))
+        .record();
+}
+
+QStringList referencesOf(const DataPerson &person)
+{
+    QStringList references;
+    const RecordList bookings = person.myBookings();
+    for (int i = 0; i < bookings.size(); ++i)
+        references << KeptBooking(bookings.recordAt(i)).reference();
+    return references;
+}
+}
+
+// The bookings kept on this device, in the stored traveller record: newest
+// first, one entry per booking, written together with the end of the
+// checkout that made it.
+class TestKeptBookings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void confirmedCheckoutIsKeptFirstInOneChange_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("the first booking") << QStringList() << u"B1"_s << u"ann@example.com"_s << QStringList{u"B1"_s};
+        QTest::newRow("newest first") << QStringList{u"B1"_s, u"B0"_s} << u"B2"_s << u"ann@example.com"_s
+                                      << QStringList{u"B2"_s, u"B1"_s, u"B0"_s};
+        // Found again after an answer that never came: still one entry.
+        QTest::newRow("the same booking again") << QStringList{u"B2"_s, u"B1"_s} << u"B1"_s << u"ANN@example.com"_s
+                                                << QStringList{u"B1"_s, u"B2"_s};
+        QTest::newRow("the same reference for another address")
+            << QStringList{u"B1"_s} << u"B1"_s << u"bob@example.com"_s << QStringList{u"B1"_s, u"B1"_s};
+    }
+
+    void confirmedCheckoutIsKeptFirstInOneChange()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, reference);
+        QFETCH(QString, email);
+        QFETCH(QStringList, after);
+        DataPerson person;
+        RecordList bookings = RecordList::create();
+        for (const QString &earlier : before)
+            bookings.append(kept(earlier));
+        person.setMyBookings(bookings);
+        person.setPendingCheckout(PendingCheckout::make(u"cart"_s, reference, {}, u"1234"_s, {}).record());
+        QSignalSpy changed(&person, &DataPerson::changed);
+
+        const Record booking = kept(reference, email);
+        person.checkoutConfirmed(booking);
+
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(person.pendingCheckout().isNull());
+        QCOMPARE(referencesOf(person), after);
+        QVERIFY(person.myBookings().recordAt(0).isSameAs(booking));
+    }
+
+    void checkoutWithoutABookingToKeepOnlyEndsThePendingOne()
+    {
+        DataPerson person;
+        person.setPendingCheckout(PendingCheckout::make(u"cart"_s, u"B1"_s, {}, u"1234"_s, {}).record());
+        QSignalSpy changed(&person, &DataPerson::changed);
+        person.checkoutConfirmed(Record());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(person.pendingCheckout().isNull());
+        QVERIFY(person.myBookings().isEmpty());
+    }
+
+    void theOldestGoBeyondTheLimit()
+    {
+        DataPerson person;
+        for (int i = 0; i <= DataPerson::MAX_KEPT_BOOKINGS; ++i)
+            person.checkoutConfirmed(kept(u"B%1"_s.arg(i)));
+        QCOMPARE(person.myBookings().size(), DataPerson::MAX_KEPT_BOOKINGS);
+        QCOMPARE(referencesOf(person).first(), u"B%1"_s.arg(DataPerson::MAX_KEPT_BOOKINGS));
+        QVERIFY(!referencesOf(person).contains(u"B0"_s));
+    }
+
+    void removingForgetsThatVeryEntry()
+    {
+        DataPerson person;
+        const Record first = kept(u"B1"_s);
+        const Record twin = kept(u"B1"_s, u"bob@example.com"_s);
+        person.checkoutConfirmed(first);
+        person.checkoutConfirmed(twin);
+        QSignalSpy changed(&person, &DataPerson::changed);
+
+        QVERIFY(person.removeKeptBooking(first));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(person.myBookings().size(), 1);
+        QVERIFY(person.myBookings().recordAt(0).isSameAs(twin));
+        // An entry no longer listed (removed twice, say) changes nothing.
+        QVERIFY(!person.removeKeptBooking(first));
+        QCOMPARE(changed.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeptBookings)
+#include "tst_keptbookings.moc"
