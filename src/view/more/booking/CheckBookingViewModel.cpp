@@ -3,7 +3,6 @@
 #include "business/EmailCheck.h"
 #include "model/ModelLocator.h"
 #include "platform/Settings.h"
-#include "task/LogCategories.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -209,7 +208,7 @@ void CheckBookingViewModel::lookUpAnswered()
     const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
     // Not JSON at all is no answer: the form stays as it was, for another try.
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(lcNet).noquote() << "The booking look-up's answer is not JSON:" << error.errorString();
+        m_checkBooking->reportUnreadableAnswer(u"JSON"_s);
         return;
     }
     const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
