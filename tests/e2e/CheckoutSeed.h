@@ -4,7 +4,7 @@
 // demo server's own answers (as the booking steps leave it), written where
 // the app reads its record at start.
 
-#include "../flow/checkout/CartFixture.h"
+#include "CartFixture.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "vo/DataPerson.h"

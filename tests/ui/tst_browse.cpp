@@ -1,4 +1,4 @@
-#include "../flow/browse/BrowseFixture.h"
+#include "BrowseFixture.h"
 #include "RenderedScene.h"
 
 #include "app/Launcher.h"

@@ -1,4 +1,4 @@
-#include "../flow/checkout/CartFixture.h"
+#include "CartFixture.h"
 #include "app/Launcher.h"
 #include "platform/Settings.h"
 #include "app/Wayfinch.h"
