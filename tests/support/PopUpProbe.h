@@ -10,9 +10,16 @@
 
 namespace PopUpProbe {
 
+// The top-most pop-up, if it is a T.
+template<typename T>
+T *top(const PopUpManager *popUps)
+{
+    return qobject_cast<T *>(popUps->topPopUp());
+}
+
 inline Alert *topAlert(const PopUpManager *popUps)
 {
-    return qobject_cast<Alert *>(popUps->topPopUp());
+    return top<Alert>(popUps);
 }
 
 // The busy indicator is down.
