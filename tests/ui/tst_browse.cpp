@@ -36,13 +36,13 @@ class TestBrowse : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_fixture.startServer());
-        QVERIFY(m_fixture.startApp());
+        QVERIFY(m_rig.startServer());
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
         qInstallMessageHandler(collectWarnings);
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = Launcher::loadUi(*m_engine, m_fixture.m_app.get());
+        m_window = Launcher::loadUi(*m_engine, m_rig.app());
         QVERIFY(m_window);
-        m_window->installEventFilter(m_fixture.m_app.get());
+        m_window->installEventFilter(m_rig.app());
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The tabs are built behind the splash; a cold start takes a while.
         QTRY_VERIFY_WITH_TIMEOUT(findVisible(root(), QStringLiteral("tabBar")), 30000);
@@ -52,7 +52,7 @@ private slots:
     {
         qInstallMessageHandler(nullptr);
         m_engine.reset();
-        m_fixture.stopApp();
+        m_rig.stopApp();
     }
 
     void newsTilesAreDrawnAndLeadToTheSearch()
@@ -69,14 +69,14 @@ private slots:
         QTRY_VERIFY(imageReady(findVisible(news, QStringLiteral("img"))));
 
         tap(findVisible(news, QStringLiteral("btnGoSearch")));
-        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::SEARCH_TAB);
+        QCOMPARE(m_rig.app()->selectedIndex(), Wayfinch::SEARCH_TAB);
         QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchView")));
     }
 
     void resultsAreDrawnAndPagedFromTheList()
     {
-        m_fixture.m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
         QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
         QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
         QQuickItem *list = findVisible(screen, QStringLiteral("list"));
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(findVisible(list, QStringLiteral("lblSection"))->property("text").toString(),
                  QStringLiteral("Search Result from Bali"));
         QVERIFY(findVisible(list, QStringLiteral("lblPrice"))->property("text").toString().startsWith(
-            QStringLiteral("Price From : ") + m_fixture.m_model->selectedCurrency().text(QStringLiteral("code")) + u' '));
+            QStringLiteral("Price From : ") + m_rig.model()->selectedCurrency().text(QStringLiteral("code")) + u' '));
         QVERIFY(findVisible(list, QStringLiteral("lblDeparts"))->property("text").toString()
                     == QStringLiteral("Departs from :Bali"));
 
@@ -94,23 +94,23 @@ private slots:
         DemoServer::Override slow;
         slow.delayMs = 1500;
         slow.body = BrowseFixture::get(results()->baseUriSearch() + QStringLiteral("2")).toUtf8();
-        m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), slow);
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), slow);
+        m_rig.server().clearRequestLog();
         QCOMPARE(list->property("count").toInt(), 11);
         QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
         scrollToTheEnd(list);
         QTRY_VERIFY(findVisible(screen, QStringLiteral("loadingMore")));
         QTRY_COMPARE(list->property("count").toInt(), 13);
         QTRY_VERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
-        QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=search")).size(), 1);
-        QVERIFY(m_fixture.requestsWith(QStringLiteral("act=search")).first().endsWith(QLatin1String("&page=2")));
+        QCOMPARE(m_rig.requestsWith(QStringLiteral("act=search")).size(), 1);
+        QVERIFY(m_rig.requestsWith(QStringLiteral("act=search")).first().endsWith(QLatin1String("&page=2")));
     }
 
     void aTourOpensWithTheRowsPictureFromTheCache()
     {
         QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
         QQuickItem *list = findVisible(screen, QStringLiteral("list"));
-        m_fixture.m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         list->setProperty("contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
         QTRY_VERIFY(list->property("atYBeginning").toBool());
         QTRY_VERIFY(findVisible(list, QStringLiteral("lblSection")));
@@ -126,7 +126,7 @@ private slots:
         QTRY_VERIFY(imageReady(findVisible(tourRow, QStringLiteral("picx400"))));
         const qreal scrolled = list->property("contentY").toReal();
 
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         tap(tourRow);
         QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
         QQuickItem *detail = findVisible(root(), QStringLiteral("SearchDetailView"));
@@ -138,8 +138,8 @@ private slots:
         QTRY_VERIFY(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
 
         // One cache entry for the row and the detail: the picture was not asked for again.
-        QVERIFY(m_fixture.m_app->model()->imageCache()->contains(picture));
-        QCOMPARE(m_fixture.requestsWith(BrowseFixture::target(picture)).size(), 0);
+        QVERIFY(m_rig.app()->model()->imageCache()->contains(picture));
+        QCOMPARE(m_rig.requestsWith(BrowseFixture::target(picture)).size(), 0);
 
         // The gallery: drawn over everything, closed by the back key.
         tap(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
@@ -171,7 +171,7 @@ private slots:
 private:
     SearchResultViewModel *results() const
     {
-        return qobject_cast<SearchResultViewModel *>(m_fixture.m_app->vn2()->viewModelAt(1));
+        return qobject_cast<SearchResultViewModel *>(m_rig.app()->vn2()->viewModelAt(1));
     }
 
     // As a traveller flicks down: the list moves until it can go no further
@@ -208,7 +208,8 @@ private:
     // The whole scene: the screens, the tab bar and the pop-up layer over them.
     QQuickItem *root() const { return m_window->contentItem(); }
 
-    BrowseFixture m_fixture;
+    AppRig m_rig;
+    BrowseFixture m_browse{m_rig};
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };
