@@ -145,6 +145,16 @@ QString AppRig::base() const
     return m_server.baseUrl().toString();
 }
 
+void AppRig::failWithServerError(const QString &endpoint, int delayMs)
+{
+    DemoServer::Override broken;
+    broken.status = 500;
+    broken.body = "Internal Server Error";
+    broken.contentType = "text/plain";
+    broken.delayMs = delayMs;
+    m_server.overrideEndpoint(endpoint, broken);
+}
+
 void AppRig::selectCurrency(const Record &currency)
 {
     person()->setSelectedCurrency(currency);

@@ -97,6 +97,11 @@ public:
     Settings *settings() { return &m_settings; }
     Platform *device() const { return m_device; }
 
+    // The endpoint answers with a server error from now on, after delayMs.
+    // (A dropped connection is asked once more by the network layer itself,
+    // which would blur the count of requests.)
+    void failWithServerError(const QString &endpoint, int delayMs = 0);
+
     // Makes this the traveller's currency, in the record and the display alike.
     void selectCurrency(const Record &currency);
 
