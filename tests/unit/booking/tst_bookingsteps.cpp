@@ -1,4 +1,5 @@
 #include "ModelRows.h"
+#include "PopUpProbe.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
@@ -112,11 +113,7 @@ class TestBookingSteps : public QObject
 
     PopUpManager *popUps() const { return m_popUps.get(); }
 
-    Alert *topAlert()
-    {
-        return qobject_cast<Alert *>(popUps()->topPopUp());
-    }
-
+    Alert *topAlert() const { return PopUpProbe::topAlert(popUps()); }
 
 private slots:
     void init() { m_popUps = std::make_unique<PopUpManager>(); }
