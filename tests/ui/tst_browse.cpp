@@ -1,16 +1,10 @@
 #include "BrowseFixture.h"
-#include "RenderedScene.h"
-
-#include "app/Launcher.h"
+#include "DrawnShell.h"
 #include "model/ImageCache.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
 #include "view/detail/SearchDetailViewModel.h"
 
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QStyleHints>
 #include <QtTest>
@@ -29,7 +23,7 @@ bool imageReady(QQuickItem *image)
 // The browse screens drawn by the real QML, offscreen, over the core and the
 // demo server: news tiles, the results list and its paging, the tour detail,
 // the gallery, and one picture shared by the list and the detail.
-class TestBrowse : public QObject
+class TestBrowse : public QObject, private DrawnShell
 {
     Q_OBJECT
 
@@ -38,27 +32,20 @@ private slots:
     {
         QVERIFY(m_rig.startServer());
         QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
-        qInstallMessageHandler(collectWarnings);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = Launcher::loadUi(*m_engine, m_rig.app());
-        QVERIFY(m_window);
-        m_window->installEventFilter(m_rig.app());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
         // The tabs are built behind the splash; a cold start takes a while.
-        QTRY_VERIFY_WITH_TIMEOUT(findVisible(root(), QStringLiteral("tabBar")), 30000);
+        QVERIFY(drawShell(m_rig.app(), 30000));
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(nullptr);
-        m_engine.reset();
+        closeShell();
         m_rig.stopApp();
     }
 
     void newsTilesAreDrawnAndLeadToTheSearch()
     {
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("NewsView")));
-        QQuickItem *news = findVisible(root(), QStringLiteral("NewsView"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("NewsView")));
+        QQuickItem *news = findVisible(scene(), QStringLiteral("NewsView"));
         QTRY_VERIFY(findVisible(news, QStringLiteral("row")));
         QQuickItem *text = findVisible(news, QStringLiteral("txtText"));
         QVERIFY(text);
@@ -70,15 +57,15 @@ private slots:
 
         tap(findVisible(news, QStringLiteral("btnGoSearch")));
         QCOMPARE(m_rig.app()->selectedIndex(), Wayfinch::SEARCH_TAB);
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchView")));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchView")));
     }
 
     void resultsAreDrawnAndPagedFromTheList()
     {
         m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
         m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
-        QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchResult")));
+        QQuickItem *screen = findVisible(scene(), QStringLiteral("SearchResult"));
         QQuickItem *list = findVisible(screen, QStringLiteral("list"));
         QVERIFY(list);
         QTRY_VERIFY(findVisible(list, QStringLiteral("lblSection")));
@@ -108,7 +95,7 @@ private slots:
 
     void aTourOpensWithTheRowsPictureFromTheCache()
     {
-        QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
+        QQuickItem *screen = findVisible(scene(), QStringLiteral("SearchResult"));
         QQuickItem *list = findVisible(screen, QStringLiteral("list"));
         m_rig.server().resetOverrides();
         list->setProperty("contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
@@ -128,8 +115,8 @@ private slots:
 
         m_rig.server().clearRequestLog();
         tap(tourRow);
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
-        QQuickItem *detail = findVisible(root(), QStringLiteral("SearchDetailView"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchDetailView")));
+        QQuickItem *detail = findVisible(scene(), QStringLiteral("SearchDetailView"));
         // A stack takes no taps while it slides a screen in.
         QTRY_VERIFY(!stackOf(detail)->property("busy").toBool());
         QTRY_VERIFY(imageReady(findVisible(detail, QStringLiteral("img"))));
@@ -143,25 +130,25 @@ private slots:
 
         // The gallery: drawn over everything, closed by the back key.
         tap(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("imageGallery")));
-        QQuickItem *gallery = findVisible(root(), QStringLiteral("imageGallery"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("imageGallery")));
+        QQuickItem *gallery = findVisible(scene(), QStringLiteral("imageGallery"));
         QTRY_VERIFY(findVisible(findVisible(gallery, QStringLiteral("pagedList")), QStringLiteral("row")));
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!findVisible(root(), QStringLiteral("imageGallery")));
-        QVERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("imageGallery")));
+        QVERIFY(findVisible(scene(), QStringLiteral("SearchDetailView")));
 
         // The wishlist button answers with its message.
         tap(findVisible(detail, QStringLiteral("btnWishlist")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("alert")));
-        QCOMPARE(findVisible(root(), QStringLiteral("alertText"))->property("text").toString(),
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("alert")));
+        QCOMPARE(findVisible(scene(), QStringLiteral("alertText"))->property("text").toString(),
                  SearchDetailViewModel::ADDED);
-        tap(findVisible(root(), QStringLiteral("OK")));
-        QTRY_VERIFY(!findVisible(root(), QStringLiteral("alert")));
+        tap(findVisible(scene(), QStringLiteral("OK")));
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("alert")));
 
         // Back to the list, exactly as it was left.
         tap(findVisible(detail, QStringLiteral("btnNavBack")));
-        QTRY_VERIFY(!findVisible(root(), QStringLiteral("SearchDetailView")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("SearchDetailView")));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchResult")));
         QCOMPARE(list->property("count").toInt(), 13);
         QCOMPARE(list->property("contentY").toReal(), scrolled);
     }
@@ -200,26 +187,15 @@ private:
         QVERIFY(item);
         // The tap may take the item away.
         const QPoint point = centreOf(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, point, 0);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, point, 0);
         // The synthetic clock of the test's mouse only moves by the delays given.
-        QTest::mouseMove(m_window, point, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+        QTest::mouseMove(window(), point, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
     }
-
-    // The whole scene: the screens, the tab bar and the pop-up layer over them.
-    QQuickItem *root() const { return m_window->contentItem(); }
 
     AppRig m_rig;
     BrowseFixture m_browse{m_rig};
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
 };
 
-int main(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    TestBrowse test;
-    return QTest::qExec(&test, argc, argv);
-}
+WAYFINCH_RENDERED_TEST_MAIN(TestBrowse)
 
 #include "tst_browse.moc"
