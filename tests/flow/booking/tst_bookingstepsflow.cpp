@@ -1,4 +1,5 @@
 #include "AppRig.h"
+#include "BookingProbe.h"
 #include "CartFixture.h"
 #include "RecordingPlatform.h"
 #include "app/Wayfinch.h"
@@ -29,27 +30,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-ComponentPax *row(BookingViewModel *step, const QString &aci)
-{
-    for (ComponentPax *pax : step->boxTravelers()) {
-        if (pax->aci() == aci)
-            return pax;
-    }
-    return nullptr;
-}
-
-bool chooseAge(const PopUpManager *popUps, RenderAgeDropDown *picker, const QString &age)
-{
-    picker->btnAge()->tap();
-    auto *list = qobject_cast<ListDropdown *>(popUps->topPopUp());
-    const int index = list ? int(list->rows().indexOf(age)) : -1;
-    if (index < 0)
-        return false;
-    list->choose(index);
-    return true;
-}
-}
+using BookingProbe::chooseAge;
+using BookingProbe::paxRow;
 
 // The booking steps as a traveller walks them, headless, against the demo
 // server: from a tour's dates to the cart, what the server was asked on the
@@ -149,8 +131,8 @@ private:
     // Two adults (or the least allowed) and one child of 7, then next.
     BookingStep3ViewModel *priceParty(BookingViewModel *passengers)
     {
-        ComponentPax *adults = row(passengers, u"A"_s);
-        ComponentPax *children = row(passengers, u"C"_s);
+        ComponentPax *adults = paxRow(passengers, u"A"_s);
+        ComponentPax *children = paxRow(passengers, u"C"_s);
         if (!adults || !children)
             return nullptr;
         while (adults->sumPax() < 2)
@@ -164,26 +146,13 @@ private:
         return activeForm();
     }
 
-    // Types a place name letter by letter and takes the first listed place.
+    // Types a place name letter by letter and takes the first listed place
+    // (of that status, when one is given).
     bool choosePickup(BookingStep3ViewModel *form, const QString &text, int status = -1)
     {
-        QString typed;
-        for (const QChar c : text) {
-            typed += c;
-            form->txtEmail()->typed(typed);
-        }
-        if (!m_rig.waitUntilIdle())
-            return false;
-        ListDropdown *picker = m_rig.top<ListDropdown>();
-        if (!picker)
-            return false;
-        for (int i = 0; i < picker->dataList().size(); ++i) {
-            if (status < 0 || PickupOption(picker->dataList().recordAt(i)).statusIs(status)) {
-                picker->choose(i);
-                return true;
-            }
-        }
-        return false;
+        return BookingProbe::choosePickup(m_rig.popUps(), form, text, [status](const PickupOption &place) {
+            return status < 0 || place.statusIs(status);
+        });
     }
 
     // A stored record keeps what the cart and checkout rely on.
@@ -316,7 +285,7 @@ private slots:
         BookingStep3ViewModel *form = priceParty(passengers);
         QVERIFY(form);
         QCOMPARE(stack()->activeScreen(), u"BookingStep3View"_s);
-        const int adults = row(passengers, u"A"_s)->sumPax();
+        const int adults = paxRow(passengers, u"A"_s)->sumPax();
         // Exactly the price of this party and its surcharges, asked together.
         const QString sub = item.result().idxSub().isEmpty() ? u"."_s : item.result().idxSub();
         const QString day = WireFormat::isoDate(item.date().tanggal().date());
@@ -520,7 +489,7 @@ private slots:
         CartItem item = opened();
         BookingViewModel *passengers = choosePassengersStep(openDates(item));
         QVERIFY(passengers);
-        ComponentPax *children = row(passengers, u"C"_s);
+        ComponentPax *children = paxRow(passengers, u"C"_s);
         children->plus();
         QVERIFY(passengers->boxAgeChildVisible());
         QVERIFY(chooseAge(m_rig.popUps(), passengers->contBox().at(0), u"7"_s));
@@ -543,7 +512,7 @@ private slots:
         QVERIFY(!passengers->boxAgeChildVisible());
         QVERIFY(passengers->contBox().isEmpty());
         QCOMPARE(passengers->contBoxRows()->rowCount(), 0);
-        if (ComponentPax *infants = row(passengers, u"I"_s)) {
+        if (ComponentPax *infants = paxRow(passengers, u"I"_s)) {
             infants->plus();
             QVERIFY(passengers->boxAgeInfantVisible());
             QCOMPARE(passengers->contBoxInfant().size(), 1);
@@ -701,11 +670,11 @@ private slots:
         auto *passengers = qobject_cast<BookingViewModel *>(cartTab->viewModelAt(cartTab->depth() - 1));
         QVERIFY(passengers);
         QCOMPARE(passengers->currentState(), u"updatedcart"_s);
-        QCOMPARE(row(passengers, u"C"_s)->sumPax(), 1);
+        QCOMPARE(paxRow(passengers, u"C"_s)->sumPax(), 1);
         QCOMPARE(passengers->contBox().size(), 1);
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
         // A second child: the first keeps its stored age, the second starts empty.
-        row(passengers, u"C"_s)->plus();
+        paxRow(passengers, u"C"_s)->plus();
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
         QVERIFY(!passengers->contBox().at(1)->hasAge());
         QVERIFY(chooseAge(m_rig.popUps(), passengers->contBox().at(1), u"5"_s));

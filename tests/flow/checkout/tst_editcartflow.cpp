@@ -1,4 +1,5 @@
 #include "AppRig.h"
+#include "BookingProbe.h"
 #include "app/Wayfinch.h"
 #include "CartFixture.h"
 #include "model/ModelLocator.h"
@@ -31,14 +32,7 @@ QByteArray jsonOf(const Record &record)
     return QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact);
 }
 
-ComponentPax *paxRow(BookingViewModel *step, const QString &aci)
-{
-    for (ComponentPax *pax : step->boxTravelers()) {
-        if (pax->aci() == aci)
-            return pax;
-    }
-    return nullptr;
-}
+using BookingProbe::paxRow;
 
 // Opens the age picker and takes the first age that is not `other`; the age taken.
 QString chooseAgeOtherThan(const PopUpManager *popUps, RenderAgeDropDown *picker, const QString &other)
@@ -133,23 +127,8 @@ private:
     // Types the place's name as a traveller would and takes it from the list.
     bool choosePickup(BookingStep3ViewModel *form, const QString &name)
     {
-        QString typed;
-        for (const QChar c : name.left(5)) {
-            typed += c;
-            form->txtEmail()->typed(typed);
-        }
-        if (!m_rig.waitUntilIdle())
-            return false;
-        auto *picker = m_rig.top<ListDropdown>();
-        if (!picker)
-            return false;
-        for (int i = 0; i < picker->dataList().size(); ++i) {
-            if (PickupOption(picker->dataList().recordAt(i)).pickup() == name) {
-                picker->choose(i);
-                return true;
-            }
-        }
-        return false;
+        return BookingProbe::choosePickup(m_rig.popUps(), form, name.left(5),
+                                          [&name](const PickupOption &place) { return place.pickup() == name; });
     }
 
     // Two items of different tours, each its own record, the cart listed on its tab.

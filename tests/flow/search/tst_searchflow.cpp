@@ -16,16 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-bool chooseRow(ListDropdown *picker, const QString &label)
-{
-    const int index = picker ? int(picker->rows().indexOf(label)) : -1;
-    if (index < 0)
-        return false;
-    picker->choose(index);
-    return true;
-}
-}
+using PopUpProbe::chooseRow;
 
 // The destination search as a traveller walks it, headless, against the
 // demo server: what the form shows, what the server was asked, and what the
