@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace StoreTypes {
 
 inline void registerAll(PersistentStore &store)
@@ -19,6 +21,14 @@ inline void registerAll(PersistentStore &store)
     store.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
     store.registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
     store.registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
+}
+
+// A store over that file with the tags known, before it is first read.
+inline std::unique_ptr<PersistentStore> open(const QString &path)
+{
+    auto store = std::make_unique<PersistentStore>(path);
+    registerAll(*store);
+    return store;
 }
 
 } // namespace StoreTypes
