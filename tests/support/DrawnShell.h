@@ -1,17 +1,20 @@
 #pragma once
 
-// The real shell drawn over an application, offscreen, as the rendered tests
-// see it: the window, its visible items by name, and taps on them. A test
-// case derives from it beside QObject, so that its tests read as the
+// The real shell drawn over the rig's application, offscreen, as the rendered
+// tests see it: the window, its visible items by name, and taps on them. A
+// test case derives from it beside QObject, so that its tests read as the
 // traveller's taps. Drawing costs, so a case draws once, in initTestCase(),
-// and closes the shell in cleanupTestCase() before its application goes.
+// and closes the shell in cleanupTestCase(), which lets the application go
+// after its window.
 //
 // While the shell is drawn every warning is collected
 // (RenderedScene::warnings()), for the tests to prove the drawing quiet.
 
+#include "AppRig.h"
 #include "RenderedScene.h"
 #include "app/Launcher.h"
 #include "app/Wayfinch.h"
+#include "view/base/Navigator.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -25,30 +28,42 @@
 class DrawnShell
 {
 protected:
-    // False, with a warning, when the shell did not come up: the window is
-    // loaded and shown once its tab bar stands (the tabs are built behind the
-    // splash after the first frame).
-    bool drawShell(Wayfinch *app, int tabBarTimeoutMs = 5000)
+    // How far the drawing has come before a test case begins.
+    enum class Shown {
+        // The tab bar stands; the tabs are built behind the splash after the first frame.
+        TabBar,
+        // And the splash has given way to the screens.
+        Screens,
+    };
+
+    // False, with a warning, when the shell did not come that far in time.
+    bool drawShell(AppRig &rig, Shown shown = Shown::TabBar, int timeoutMs = 5000)
     {
+        m_rig = &rig;
         qInstallMessageHandler(RenderedScene::collectWarnings);
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = Launcher::loadUi(*m_engine, app);
+        m_window = Launcher::loadUi(*m_engine, rig.app());
         if (!m_window)
             return failed("the shell did not load");
-        m_window->installEventFilter(app);
+        m_window->installEventFilter(rig.app());
         if (!QTest::qWaitForWindowExposed(m_window))
             return failed("the window was never shown");
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("tabBar")) != nullptr; }, tabBarTimeoutMs))
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("tabBar")) != nullptr; }, timeoutMs))
             return failed("the tab bar never stood");
+        if (shown == Shown::Screens
+            && !QTest::qWaitFor([this] { return find(QStringLiteral("splash")) == nullptr; }, timeoutMs))
+            return failed("the splash never gave way");
         return true;
     }
 
-    // Warnings print again, and the window goes.
+    // Warnings print again, the window goes, and then the application.
     void closeShell()
     {
         qInstallMessageHandler(nullptr);
         m_window = nullptr;
         m_engine.reset();
+        if (m_rig)
+            m_rig->stopApp();
     }
 
     QQuickWindow *window() const { return m_window; }
@@ -69,6 +84,22 @@ protected:
         return true;
     }
 
+    // The tab's button tapped, until the screen of that name is drawn.
+    bool openTab(int tab, const QString &screen)
+    {
+        return click(find(QStringLiteral("tab%1").arg(tab)))
+            && QTest::qWaitFor([this, &screen] { return find(screen) != nullptr; }, 5000);
+    }
+
+    // The screen of that name is the tab's active one and rests after its slide.
+    bool screenAtRest(Navigator *tab, const QString &screen) const
+    {
+        return QTest::qWaitFor([&] {
+            QQuickItem *item = find(screen);
+            return item && item->x() == 0 && tab->activeScreen() == screen;
+        }, 5000);
+    }
+
 private:
     bool failed(const char *why)
     {
@@ -77,6 +108,7 @@ private:
         return false;
     }
 
+    AppRig *m_rig = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };

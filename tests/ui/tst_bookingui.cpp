@@ -38,13 +38,7 @@ private:
     Record m_item;
 
     // A screen at rest after its slide.
-    bool shows(const QString &screen)
-    {
-        return QTest::qWaitFor([&] {
-            QQuickItem *item = find(screen);
-            return item && item->x() == 0 && m_rig.app()->vn2()->activeScreen() == screen;
-        }, 5000);
-    }
+    bool shows(const QString &screen) { return screenAtRest(m_rig.app()->vn2(), screen); }
 
     void photograph(const QString &name)
     {
@@ -100,17 +94,11 @@ private slots:
         }
         QVERIFY(!m_item.isNull());
 
-        QVERIFY(drawShell(m_rig.app()));
-        QTRY_VERIFY(!find(u"splash"_s));
-        QVERIFY(click(find(u"tab2"_s)));
-        QTRY_VERIFY(find(u"SearchView"_s));
+        QVERIFY(drawShell(m_rig, Shown::Screens));
+        QVERIFY(openTab(2, u"SearchView"_s));
     }
 
-    void cleanupTestCase()
-    {
-        closeShell();
-        m_rig.stopApp();
-    }
+    void cleanupTestCase() { closeShell(); }
 
     void cleanup()
     {

@@ -33,14 +33,10 @@ private slots:
         QVERIFY(m_rig.startServer());
         QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
         // The tabs are built behind the splash; a cold start takes a while.
-        QVERIFY(drawShell(m_rig.app(), 30000));
+        QVERIFY(drawShell(m_rig, Shown::TabBar, 30000));
     }
 
-    void cleanupTestCase()
-    {
-        closeShell();
-        m_rig.stopApp();
-    }
+    void cleanupTestCase() { closeShell(); }
 
     void newsTilesAreDrawnAndLeadToTheSearch()
     {

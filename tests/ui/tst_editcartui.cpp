@@ -25,13 +25,7 @@ private:
     AppRig m_rig;
 
     // A screen of the Cart tab at rest after its slide.
-    bool shows(const QString &screen)
-    {
-        return QTest::qWaitFor([&] {
-            QQuickItem *item = find(screen);
-            return item && item->x() == 0 && m_rig.app()->vn3()->activeScreen() == screen;
-        }, 5000);
-    }
+    bool shows(const QString &screen) { return screenAtRest(m_rig.app()->vn3(), screen); }
 
 private slots:
     void initTestCase()
@@ -43,15 +37,10 @@ private slots:
         m_rig.person()->addCartItem(items.first().record());
         m_rig.app()->dispatchUpdateCart();
 
-        QVERIFY(drawShell(m_rig.app()));
-        QTRY_VERIFY(!find(u"splash"_s));
+        QVERIFY(drawShell(m_rig, Shown::Screens));
     }
 
-    void cleanupTestCase()
-    {
-        closeShell();
-        m_rig.stopApp();
-    }
+    void cleanupTestCase() { closeShell(); }
 
     void cleanup() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
 

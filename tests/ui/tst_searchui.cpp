@@ -17,16 +17,9 @@ namespace {
 // The visible row whose label reads text.
 QQuickItem *findRow(QQuickItem *root, const QString &text)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == u"row"_s) {
-        if (QQuickItem *label = findVisible(root, u"rowLabel"_s); label && label->property("text") == text)
-            return root;
-    }
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findRow(child, text))
-            return found;
+    for (QQuickItem *row : allVisible(root, u"row"_s)) {
+        if (QQuickItem *label = findVisible(row, u"rowLabel"_s); label && label->property("text") == text)
+            return row;
     }
     return nullptr;
 }
@@ -57,17 +50,11 @@ private slots:
         QVERIFY(m_rig.startServer());
         QVERIFY(m_rig.startApp());
 
-        QVERIFY(drawShell(m_rig.app()));
-        QTRY_VERIFY(!find(u"splash"_s));
-        QVERIFY(click(find(u"tab2"_s)));
-        QTRY_VERIFY(find(u"SearchView"_s));
+        QVERIFY(drawShell(m_rig, Shown::Screens));
+        QVERIFY(openTab(2, u"SearchView"_s));
     }
 
-    void cleanupTestCase()
-    {
-        closeShell();
-        m_rig.stopApp();
-    }
+    void cleanupTestCase() { closeShell(); }
 
     // One drawn application serves the whole case, so what a test left open closes here.
     void cleanup()

@@ -23,14 +23,10 @@ private slots:
     {
         QVERIFY(m_rig.startServer());
         QVERIFY(m_rig.startApp());
-        QVERIFY(drawShell(m_rig.app()));
+        QVERIFY(drawShell(m_rig));
     }
 
-    void cleanupTestCase()
-    {
-        closeShell();
-        m_rig.stopApp();
-    }
+    void cleanupTestCase() { closeShell(); }
 
     // One drawn application serves the whole case, so what a test left open closes here.
     void cleanup() { m_rig.popUps()->closeAll(); }
