@@ -17,9 +17,9 @@ class TestSearchResultFlow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_rig.startServer()); }
-    void init() { QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency})); }
-    void cleanup() { m_rig.stopApp(); }
+    void initTestCase();
+    void init();
+    void cleanup();
 
     void pagesAreAskedForAtTheEndUntilTheLast_data();
     void pagesAreAskedForAtTheEndUntilTheLast();
@@ -42,6 +42,21 @@ private:
     AppRig m_rig;
     BrowseFixture m_browse{m_rig};
 };
+
+void TestSearchResultFlow::initTestCase()
+{
+    QVERIFY(m_rig.startServer());
+}
+
+void TestSearchResultFlow::init()
+{
+    QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
+}
+
+void TestSearchResultFlow::cleanup()
+{
+    m_rig.stopApp();
+}
 
 QList<int> TestSearchResultFlow::scrollToTheEnd(SearchResultViewModel *results, int times)
 {
