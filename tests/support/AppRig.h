@@ -82,7 +82,7 @@ public:
     // answers with them; the store's file stays until the next start.
     void stopApp();
     // Stopped and started again over the same store file, as after the
-    // traveller closed the app and opened it again; as it was started last.
+    // traveller closed the app and opened it again, with the last start's options.
     bool restartApp();
 
     Wayfinch *app() const { return m_app.get(); }
