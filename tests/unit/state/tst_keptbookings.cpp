@@ -1,8 +1,12 @@
+#include "StoreTypes.h"
+#include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
 #include "vo/PendingCheckout.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +18,26 @@ Record kept(const QString &reference, const QString &email = u"ann@example.com"_
                              QDateTime(QDate(2026, 12, 24), QTime(10, 0)))
         .record();
 }
+
+// The stored record as a build from before kept bookings reads it: the
+// traveller's cart and nothing it does not know.
+class EarlierTraveller : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(RecordList myCartData READ myCartData WRITE setMyCartData)
+
+public:
+    Q_INVOKABLE explicit EarlierTraveller(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    RecordList myCartData() const { return m_myCartData; }
+    void setMyCartData(const RecordList &cart) { m_myCartData = cart; }
+
+private:
+    RecordList m_myCartData;
+};
 
 QStringList referencesOf(const DataPerson &person)
 {
@@ -91,6 +115,80 @@ private slots:
         QCOMPARE(person.myBookings().size(), DataPerson::MAX_KEPT_BOOKINGS);
         QCOMPARE(referencesOf(person).first(), u"B%1"_s.arg(DataPerson::MAX_KEPT_BOOKINGS));
         QVERIFY(!referencesOf(person).contains(u"B0"_s));
+    }
+
+    void keptBookingsSurviveTheStore()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"store.json"_s);
+        {
+            std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
+            auto *person = new DataPerson;
+            store->put(ModelLocator::SHARED_DATA_OBJECT, person);
+            person->checkoutConfirmed(kept(u"B1"_s));
+            person->checkoutConfirmed(kept(u"B2"_s));
+            QVERIFY(store->flush());
+        }
+        std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
+        auto *person = qobject_cast<DataPerson *>(store->read(ModelLocator::SHARED_DATA_OBJECT));
+        QVERIFY(person);
+        QCOMPARE(referencesOf(*person), (QStringList{u"B2"_s, u"B1"_s}));
+        const KeptBooking first(person->myBookings().recordAt(0));
+        QCOMPARE(first.email(), u"ann@example.com"_s);
+        QCOMPARE(first.tours().size(), 1);
+        QCOMPARE(first.tours().at(0).name, u"Ubud"_s);
+        QCOMPARE(first.tours().at(0).date, u"14-Mar-2027"_s);
+        QCOMPARE(first.total(), 120.0);
+        QCOMPARE(first.currency(), u"USD"_s);
+        QCOMPARE(first.confirmed(), QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+    }
+
+    void aStoreFromBeforeKeptBookingsLoadsAsBefore()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"store.json"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version":1,"entries":{"dataperson":{"$type":"dataperson","myCartData":[{"note":"x"}],
+                      "pendingCheckout":null,"selectedCurrency":{"code":"USD"}}}})");
+        file.close();
+        std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
+        auto *person = qobject_cast<DataPerson *>(store->read(ModelLocator::SHARED_DATA_OBJECT));
+        QVERIFY(person);
+        QCOMPARE(CartItem(person->myCartData().recordAt(0)).note(), u"x"_s);
+        QVERIFY(person->myBookings().isEmpty());
+        // The first booking then goes into the file beside what was there.
+        person->checkoutConfirmed(kept(u"B1"_s));
+        QVERIFY(store->flush());
+        store.reset();
+        store = StoreTypes::open(path);
+        person = qobject_cast<DataPerson *>(store->read(ModelLocator::SHARED_DATA_OBJECT));
+        QVERIFY(person);
+        QCOMPARE(person->myCartData().size(), 1);
+        QCOMPARE(referencesOf(*person), QStringList{u"B1"_s});
+    }
+
+    void aBuildFromBeforeKeptBookingsStillReadsTheStore()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"store.json"_s);
+        {
+            std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
+            auto *person = new DataPerson;
+            store->put(ModelLocator::SHARED_DATA_OBJECT, person);
+            Record item = Record::create();
+            item.setValue(u"note"_s, u"x"_s);
+            person->addCartItem(item);
+            person->checkoutConfirmed(kept(u"B1"_s));
+            QVERIFY(store->flush());
+        }
+        PersistentStore earlier(path);
+        earlier.registerType(ModelLocator::SHARED_DATA_OBJECT, &EarlierTraveller::staticMetaObject);
+        auto *traveller = qobject_cast<EarlierTraveller *>(earlier.read(ModelLocator::SHARED_DATA_OBJECT));
+        QVERIFY(traveller);
+        QCOMPARE(traveller->myCartData().recordAt(0).text(u"note"_s), u"x"_s);
+        // Nothing was set aside as unreadable.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"store.json"_s});
     }
 
     void removingForgetsThatVeryEntry()
