@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -56,7 +59,33 @@ class TestKeptBookings : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_path;
+
+    // A traveller record this build writes into the store file.
+    bool writeTraveller(const std::function<void(DataPerson &)> &fill)
+    {
+        std::unique_ptr<PersistentStore> store = StoreTypes::open(m_path);
+        auto *person = new DataPerson;
+        store->put(ModelLocator::SHARED_DATA_OBJECT, person);
+        fill(*person);
+        return store->flush();
+    }
+
+    static DataPerson *travellerIn(PersistentStore &store)
+    {
+        return qobject_cast<DataPerson *>(store.read(ModelLocator::SHARED_DATA_OBJECT));
+    }
+
 private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_path = m_folder->filePath(u"store.json"_s);
+    }
+
     void confirmedCheckoutIsKeptFirstInOneChange_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -119,18 +148,12 @@ private slots:
 
     void keptBookingsSurviveTheStore()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(u"store.json"_s);
-        {
-            std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
-            auto *person = new DataPerson;
-            store->put(ModelLocator::SHARED_DATA_OBJECT, person);
-            person->checkoutConfirmed(kept(u"B1"_s));
-            person->checkoutConfirmed(kept(u"B2"_s));
-            QVERIFY(store->flush());
-        }
-        std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
-        auto *person = qobject_cast<DataPerson *>(store->read(ModelLocator::SHARED_DATA_OBJECT));
+        QVERIFY(writeTraveller([](DataPerson &person) {
+            person.checkoutConfirmed(kept(u"B1"_s));
+            person.checkoutConfirmed(kept(u"B2"_s));
+        }));
+        std::unique_ptr<PersistentStore> store = StoreTypes::open(m_path);
+        const DataPerson *person = travellerIn(*store);
         QVERIFY(person);
         QCOMPARE(referencesOf(*person), (QStringList{u"B2"_s, u"B1"_s}));
         const KeptBooking first(person->myBookings().recordAt(0));
@@ -145,24 +168,21 @@ private slots:
 
     void aStoreFromBeforeKeptBookingsLoadsAsBefore()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(u"store.json"_s);
-        QFile file(path);
+        QFile file(m_path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"version":1,"entries":{"dataperson":{"$type":"dataperson","myCartData":[{"note":"x"}],
                       "pendingCheckout":null,"selectedCurrency":{"code":"USD"}}}})");
         file.close();
-        std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
-        auto *person = qobject_cast<DataPerson *>(store->read(ModelLocator::SHARED_DATA_OBJECT));
+        std::unique_ptr<PersistentStore> store = StoreTypes::open(m_path);
+        DataPerson *person = travellerIn(*store);
         QVERIFY(person);
         QCOMPARE(CartItem(person->myCartData().recordAt(0)).note(), u"x"_s);
         QVERIFY(person->myBookings().isEmpty());
         // The first booking then goes into the file beside what was there.
         person->checkoutConfirmed(kept(u"B1"_s));
         QVERIFY(store->flush());
-        store.reset();
-        store = StoreTypes::open(path);
-        person = qobject_cast<DataPerson *>(store->read(ModelLocator::SHARED_DATA_OBJECT));
+        store = StoreTypes::open(m_path);
+        person = travellerIn(*store);
         QVERIFY(person);
         QCOMPARE(person->myCartData().size(), 1);
         QCOMPARE(referencesOf(*person), QStringList{u"B1"_s});
@@ -170,25 +190,19 @@ private slots:
 
     void aBuildFromBeforeKeptBookingsStillReadsTheStore()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(u"store.json"_s);
-        {
-            std::unique_ptr<PersistentStore> store = StoreTypes::open(path);
-            auto *person = new DataPerson;
-            store->put(ModelLocator::SHARED_DATA_OBJECT, person);
+        QVERIFY(writeTraveller([](DataPerson &person) {
             Record item = Record::create();
             item.setValue(u"note"_s, u"x"_s);
-            person->addCartItem(item);
-            person->checkoutConfirmed(kept(u"B1"_s));
-            QVERIFY(store->flush());
-        }
-        PersistentStore earlier(path);
+            person.addCartItem(item);
+            person.checkoutConfirmed(kept(u"B1"_s));
+        }));
+        PersistentStore earlier(m_path);
         earlier.registerType(ModelLocator::SHARED_DATA_OBJECT, &EarlierTraveller::staticMetaObject);
         auto *traveller = qobject_cast<EarlierTraveller *>(earlier.read(ModelLocator::SHARED_DATA_OBJECT));
         QVERIFY(traveller);
         QCOMPARE(traveller->myCartData().recordAt(0).text(u"note"_s), u"x"_s);
         // Nothing was set aside as unreadable.
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"store.json"_s});
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"store.json"_s});
     }
 
     void removingForgetsThatVeryEntry()
