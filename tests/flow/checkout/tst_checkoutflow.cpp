@@ -87,10 +87,10 @@ private:
         m_rig.settings()->readEnvironment(environment);
     }
 
-    // A cart of two at the payment screen, card filled in.
-    PaymentViewModel *paymentForCartOfTwo(ShoppingCartViewModel &cart)
+    // A cart of these items at the payment screen, card filled in.
+    PaymentViewModel *paymentForCart(ShoppingCartViewModel &cart, const QList<bool> &direct = {false, false})
     {
-        fillCart({false, false});
+        fillCart(direct);
         m_rig.app()->setSelectedIndex(3);
         if (!m_rig.waitUntilIdle())
             return nullptr;
@@ -286,13 +286,9 @@ private slots:
 
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
-        fillCart({false, true, false});
-        m_rig.app()->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        QVERIFY(m_rig.waitUntilIdle());
-        PaymentViewModel *payment = checkoutFromCart(cart);
+        PaymentViewModel *payment = paymentForCart(cart, {false, true, false});
         QVERIFY(payment);
-        fillCard(payment);
         QVERIFY(submit(payment));
         QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         QVERIFY(m_rig.person()->myCartData().isEmpty());
@@ -330,13 +326,9 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
         QFETCH(QString, message);
-        fillCart({false, false});
-        m_rig.app()->setSelectedIndex(3);
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        QVERIFY(m_rig.waitUntilIdle());
-        PaymentViewModel *payment = checkoutFromCart(cart);
+        PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
-        fillCard(payment);
         DemoServer::Override answer;
         answer.status = status;
         answer.body = body;
@@ -391,7 +383,7 @@ private slots:
         QString number;
         {
             ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-            PaymentViewModel *payment = paymentForCartOfTwo(cart);
+            PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
             DemoServer::Override lost;
             lost.dropConnection = true;
@@ -436,7 +428,7 @@ private slots:
     void aChangedCartIsANewBooking()
     {
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override down;
         down.status = 503;
@@ -472,7 +464,7 @@ private slots:
         QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
         trustHosts(trusted);
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         // A changed detail answer: the save link names another host.
         CartItem first(m_rig.person()->myCartData().recordAt(0));
@@ -502,7 +494,7 @@ private slots:
     void theAmountToPayIsShownBeforeBooking()
     {
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         const QString total = u"USD "_s + PriceText::amount(cart.count());
         QCOMPARE(payment->totalText(), total);
@@ -516,7 +508,7 @@ private slots:
     void aConfirmedCheckoutCannotBeSentAgain()
     {
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        PaymentViewModel *payment = paymentForCartOfTwo(cart);
+        PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         QVERIFY(submit(payment));
         QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
