@@ -8,6 +8,8 @@
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
+#include "view/more/booking/CheckBookingViewModel.h"
+#include "view/more/booking/ConfirmationBookingViewModel.h"
 #include "view/more/review/PostReviewViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
@@ -75,6 +77,14 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
+        });
+    add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new CheckBookingViewModel(s.model, s.popUps, s.settings, navigator, positionOnTop(navigator));
+        });
+    add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new ConfirmationBookingViewModel(s.popUps, s.settings, navigator, recordOf(data));
         });
     add(PostReviewViewModel::SCREEN, u"view/more/review/PostReviewView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {

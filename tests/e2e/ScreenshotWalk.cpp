@@ -112,6 +112,29 @@ bool walkEdit(E2eSession &app, const QString &folder)
         && app.click(Paths::actionButtonOf(Screens::dates)) && app.waitForScreen(Tabs::cart, Screens::cart);
 }
 
+// The booking look-up before any booking was made on this device.
+bool walkLookupForm(E2eSession &app, const QString &folder)
+{
+    return Steps::openBookingLookup(app) && photographAs(app, folder, "booking-lookup")
+        && Steps::goBack(app, Tabs::more, Screens::bookingLookup, Screens::more);
+}
+
+// After the checkout: the look-up lists the booking, which opens with its two
+// tours; its voucher is sent again; a reference the server does not know
+// finds nothing.
+bool walkLookup(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openBookingLookup(app) && app.waitForVisible(Paths::keptBookings) && shot("booking-lookup-kept")
+        && Steps::openKeptBooking(app, 0) && app.waitForVisible(Paths::currentPageDot) && shot("booking-lookup-result")
+        && Steps::resendVoucher(app) && shot("booking-resend") && Steps::acknowledgeAlert(app)
+        && Steps::goBack(app, Tabs::more, Screens::lookupResult, Screens::bookingLookup)
+        && Steps::lookUpBooking(app, QStringLiteral("NO-SUCH-REF"), Travellers::ann.email)
+        && app.waitForVisible(Paths::noBookingFound) && shot("booking-lookup-empty")
+        && Steps::goBack(app, Tabs::more, Screens::lookupResult, Screens::bookingLookup)
+        && Steps::goBack(app, Tabs::more, Screens::bookingLookup, Screens::more);
+}
+
 // The review form: empty, its rating picker, the camera a device without one
 // refuses, and the form filled in with a photo from the gallery.
 bool walkReview(E2eSession &app, const QString &folder)
@@ -170,6 +193,9 @@ bool walk(E2eSession &app, const QString &folder)
             return fail(app, qPrintable(screen));
     }
 
+    if (!walkLookupForm(app, folder))
+        return fail(app, "the booking look-up");
+
     if (!walkSearch(app, folder))
         return fail(app, "the search form and its pickers");
 
@@ -178,6 +204,9 @@ bool walk(E2eSession &app, const QString &folder)
 
     if (!walkCheckout(app, folder))
         return fail(app, "the checkout");
+
+    if (!walkLookup(app, folder))
+        return fail(app, "the booking look-up and the voucher");
 
     if (!walkReview(app, folder))
         return fail(app, "the review form");

@@ -68,6 +68,21 @@ QString cartItemChangeButton(int row)
     // The change button carries the name the wishlist's button has.
     return u"//ShoppingCartView//row[%1]//btnWishlist"_s.arg(row);
 }
+
+QString keptBooking(int row)
+{
+    return u"//CheckBookingView//myBookings//row[%1]"_s.arg(row);
+}
+
+QString keptBookingRemoveButton(int row)
+{
+    return keptBooking(row) + u"//btnRemove"_s;
+}
+
+QString lookupEntry(int row)
+{
+    return u"//ConfirmationBookingView//pagedList//row[%1]"_s.arg(row);
+}
 } // namespace Paths
 
 namespace Photos {
@@ -363,11 +378,55 @@ bool finishCheckout(E2eSession &app)
     return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);
 }
 
+bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card)
+{
+    return startCheckout(app) && fillInGuest(app, guest) && continueToPayment(app)
+        && app.type(Paths::cardNumberField, card.number) && chooseExpiryAYearAhead(app)
+        && fillInCardHolder(app, card) && app.click(Paths::agreeBox)
+        && app.waitFor([&app] { return app.query(Paths::submitButton).value(u"enabled"_s).toBool(); })
+        && submitPayment(app) && confirmPayment(app);
+}
+
+bool pushOnMore(E2eSession &app, const QString &screen)
+{
+    if (!app.click(Paths::tabButton(Tabs::more)) || !app.waitForScreen(Tabs::more, Screens::more))
+        return false;
+    const QJsonObject pushed = app.send({{u"cmd"_s, u"push"_s}, {u"tab"_s, Tabs::more}, {u"screen"_s, screen}});
+    return pushed.value(u"ok"_s).toBool() && app.waitForScreen(Tabs::more, screen)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openBookingLookup(E2eSession &app)
+{
+    return pushOnMore(app, Screens::bookingLookup);
+}
+
+bool checkBooking(E2eSession &app)
+{
+    return app.click(Paths::checkBookingButton) && app.waitForScreen(Tabs::more, Screens::lookupResult)
+        && app.waitForGone(Paths::screen(Screens::bookingLookup)) && waitUntilIdle(app);
+}
+
+bool lookUpBooking(E2eSession &app, const QString &reference, const QString &email)
+{
+    return app.type(Paths::bookingCodeField, reference) && app.type(Paths::bookingEmailField, email)
+        && checkBooking(app);
+}
+
+bool openKeptBooking(E2eSession &app, int row)
+{
+    return app.click(Paths::keptBooking(row)) && app.waitForScreen(Tabs::more, Screens::lookupResult)
+        && app.waitForGone(Paths::screen(Screens::bookingLookup)) && waitUntilIdle(app);
+}
+
+bool resendVoucher(E2eSession &app)
+{
+    return app.click(Paths::resendButton) && app.waitForVisible(Paths::alertOk);
+}
+
 bool openPostReview(E2eSession &app)
 {
-    return app.click(Paths::tabButton(Tabs::more)) && app.waitForScreen(Tabs::more, Screens::more)
-        && app.click(Paths::reviewEntry) && app.waitForScreen(Tabs::more, Screens::postReview)
-        && app.waitForGone(Paths::screen(Screens::more));
+    return pushOnMore(app, Screens::postReview);
 }
 
 bool setPhotoDevice(E2eSession &app, bool camera, bool gallery, bool galleryAdd)

@@ -40,6 +40,8 @@ inline const QString bookingForm = QStringLiteral("BookingStep3View");
 inline const QString guestForm = QStringLiteral("BookingFormView");
 inline const QString payment = QStringLiteral("PaymentView");
 inline const QString confirmation = QStringLiteral("ConfirmationView");
+inline const QString bookingLookup = QStringLiteral("CheckBookingView");
+inline const QString lookupResult = QStringLiteral("ConfirmationBookingView");
 inline const QString postReview = QStringLiteral("PostReviewView");
 
 // What each tab shows first, by its index.
@@ -61,6 +63,9 @@ QString date(int row);
 QString dateButton(int row);
 QString childAgeButton(int child);
 QString cartItemChangeButton(int row);
+QString keptBooking(int row);
+QString keptBookingRemoveButton(int row);
+QString lookupEntry(int row);
 
 // The shell.
 inline const QString tabBar = QStringLiteral("//tabBar");
@@ -134,8 +139,20 @@ inline const QString termsPopUp = QStringLiteral("//TermConditionPopUp");
 inline const QString termsCloseButton = QStringLiteral("//btnClose");
 inline const QString doneButton = QStringLiteral("//btnDone");
 
-// The review form, opened from the More screen.
-inline const QString reviewEntry = QStringLiteral("//MoreView//btnReview");
+// The booking look-up of the More tab, the bookings kept on the device, and
+// what the look-up found.
+inline const QString bookingCodeField = QStringLiteral("//CheckBookingView//txtCode");
+inline const QString bookingEmailField = QStringLiteral("//CheckBookingView//txtEmail");
+inline const QString checkBookingButton = QStringLiteral("//CheckBookingView//btnCheck");
+inline const QString resetBookingButton = QStringLiteral("//CheckBookingView//btnReset");
+inline const QString keptBookings = QStringLiteral("//CheckBookingView//myBookings//row");
+inline const QString lookupEntries = QStringLiteral("//ConfirmationBookingView//pagedList//row");
+inline const QString lookupPages = QStringLiteral("//ConfirmationBookingView//pagedList//pages");
+inline const QString noBookingFound = QStringLiteral("//ConfirmationBookingView//noBooking");
+inline const QString currentPageDot = QStringLiteral("//ConfirmationBookingView//pageDots//currentDot");
+inline const QString pageDots = QStringLiteral("//ConfirmationBookingView//pageDots//dot");
+inline const QString resendButton = QStringLiteral("//ConfirmationBookingView//btnResend");
+// The review form.
 inline const QString ratingBox = QStringLiteral("//PostReviewView//cmbRating");
 inline const QString reviewEmailField = QStringLiteral("//PostReviewView//txtEmail");
 inline const QString reviewCommentField = QStringLiteral("//PostReviewView//txtComment");
@@ -271,8 +288,24 @@ bool confirmPayment(E2eSession &app);
 bool answerYesAndWait(E2eSession &app);
 // The confirmation's done button, back to the search form.
 bool finishCheckout(E2eSession &app);
+// The seeded cart paid for with that guest and card, through to the confirmation.
+bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card);
 
-// The More tab's entry to the review form, until the form is at rest.
+// A screen of the More tab's menu, pushed by name on the More tab as its
+// entry pushes it, until it rests there.
+bool pushOnMore(E2eSession &app, const QString &screen);
+// The More tab's booking look-up, pushed by name as its menu entry pushes it.
+bool openBookingLookup(E2eSession &app);
+// The look-up's check button, until what it found is loaded.
+bool checkBooking(E2eSession &app);
+// Both fields typed into, then checked.
+bool lookUpBooking(E2eSession &app, const QString &reference, const QString &email);
+// A kept booking's row, until what the look-up found is loaded.
+bool openKeptBooking(E2eSession &app, int row);
+// The resend button, until the alert that says so is up.
+bool resendVoucher(E2eSession &app);
+
+// The review form, pushed on the More tab.
 bool openPostReview(E2eSession &app);
 // The fake device: whether it has a camera and a gallery, and whether that
 // gallery accepts pictures applications add.
