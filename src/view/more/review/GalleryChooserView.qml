@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Dialogs
-import QtQuick.Window
 import Wayfinch
 
 // The gallery's picture chooser: the system's file chooser on the pictures
@@ -11,9 +10,6 @@ Item {
 
     property GalleryChooser popUp
 
-    // A dialog opened before its drawing stands in a window cannot make its
-    // chooser; it opens once it does.
-    readonly property bool placed: chooser.Window.window !== null
     // The drawing goes once its pop-up has closed: the dialog is closed with
     // it (its own window would stay up otherwise) and that answers nothing.
     property bool leaving: false
@@ -37,14 +33,12 @@ Item {
         currentFolder: chooser.popUp.folder
         nameFilters: chooser.popUp.nameFilters
         fileMode: FileDialog.OpenFile
-        parentWindow: chooser.Window.window
 
         onAccepted: if (!chooser.leaving) chooser.popUp.choose(dialog.selectedFile)
         onRejected: if (!chooser.leaving) chooser.popUp.cancel()
     }
 
-    onPlacedChanged: if (chooser.placed) dialog.open()
-    Component.onCompleted: if (chooser.placed) dialog.open()
+    Component.onCompleted: dialog.open()
     Component.onDestruction: {
         chooser.leaving = true;
         dialog.close();
