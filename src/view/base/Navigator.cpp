@@ -67,6 +67,11 @@ QObject *Navigator::pushView(const QString &screen, const QVariant &data)
     return viewModel;
 }
 
+bool Navigator::knows(const QString &screen) const
+{
+    return m_screens && m_screens->contains(screen);
+}
+
 void Navigator::popView(int count)
 {
     const int newDepth = qMax(1, depth() - qMax(0, count));
