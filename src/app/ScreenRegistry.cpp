@@ -12,6 +12,7 @@
 #include "view/news/NewsViewModel.h"
 #include "view/search/SearchViewModel.h"
 #include "view/search/result/SearchResultViewModel.h"
+#include "view/wishlist/WishlistViewModel.h"
 #include "vo/Record.h"
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,9 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
         });
+    add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new WishlistViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+    });
 }
 
 QString ScreenRegistry::firstViewOf(int tab)
