@@ -8,6 +8,7 @@
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
+#include "view/more/contact/ContactUsViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
 #include "view/search/SearchViewModel.h"
@@ -79,6 +80,10 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new WishlistViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
     });
+    add(ContactUsViewModel::SCREEN, u"view/more/contact/ContactUsView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new ContactUsViewModel(s.settings, s.platform, navigator);
+        });
 }
 
 QString ScreenRegistry::firstViewOf(int tab)
