@@ -8,6 +8,7 @@
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
+#include "view/more/MoreViewModel.h"
 #include "view/more/contact/ContactUsViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
@@ -46,7 +47,9 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         [s](Navigator *navigator, const QVariant &) {
             return new ShoppingCartViewModel(s.model, s.popUps, s.shell, navigator);
         });
-    add(MORE_VIEW, u"view/more/MoreView.qml"_s);
+    add(MORE_VIEW, u"view/more/MoreView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new MoreViewModel(s.model, s.popUps, s.shell, navigator);
+    });
     add(SearchResultViewModel::SCREEN, u"view/search/result/SearchResult.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new SearchResultViewModel(s.model, s.popUps, navigator, recordOf(data));
