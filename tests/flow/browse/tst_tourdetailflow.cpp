@@ -3,6 +3,7 @@
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
+#include "view/component/StepAnswer.h"
 #include "vo/CartItem.h"
 #include "vo/TourPicture.h"
 
@@ -36,7 +37,7 @@ private slots:
     void theSameTourAgainIsNotAdded();
     void aThirdTourIsAppendedAfterTheOtherTwo();
     void bookLoadsTheAvailabilityOnEveryPress();
-    void anAvailabilityThatIsNoListStillOpensTheDates();
+    void anAvailabilityThatIsNoListStaysOnTheTour();
     void aFailedAvailabilityStaysOnTheTour();
     void theSearchButtonReturnsToWhereTheSearchBegan_data();
     void theSearchButtonReturnsToWhereTheSearchBegan();
@@ -199,16 +200,19 @@ void TestTourDetailFlow::bookLoadsTheAvailabilityOnEveryPress()
     }
 }
 
-void TestTourDetailFlow::anAvailabilityThatIsNoListStillOpensTheDates()
+void TestTourDetailFlow::anAvailabilityThatIsNoListStaysOnTheTour()
 {
     SearchDetailViewModel *detail = open(1);
     QVERIFY(detail);
     m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {200, R"({"tgl":"x"})"});
     detail->btnBookClick();
-    QTRY_COMPARE(m_fixture.m_app->vn2()->depth(), 4);
-    QVERIFY(!m_fixture.busy());
-    QVERIFY(detail->cartItem().record().contains(QStringLiteral("avability")));
-    QVERIFY(detail->cartItem().avability().isNull());
+    QVERIFY(m_fixture.busy());
+    QTRY_VERIFY(!m_fixture.busy());
+    QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
+    QVERIFY(!detail->cartItem().record().contains(QStringLiteral("avability")));
+    auto *told = qobject_cast<Alert *>(m_fixture.m_app->popUpManager()->topPopUp());
+    QVERIFY(told);
+    QCOMPARE(told->text(), StepAnswer::UNREADABLE);
 }
 
 void TestTourDetailFlow::aFailedAvailabilityStaysOnTheTour()

@@ -307,7 +307,7 @@ private slots:
 
         QTest::newRow("an array") << QByteArray(R"([{"pickup":"Kuta Beach Inn"},{"pickup":"Kuta Palms"}])")
                                   << QStringList{u"Kuta Beach Inn"_s, u"Kuta Palms"_s};
-        QTest::newRow("not an array: no rows") << QByteArray(R"({"pickup":"Kuta"})") << QStringList();
+        QTest::newRow("not an array: the rows stay") << QByteArray(R"({"pickup":"Kuta"})") << QStringList{u"Meeting point"_s};
         QTest::newRow("empty array") << QByteArray("[]") << QStringList();
     }
 
