@@ -69,6 +69,7 @@ signals:
 private:
     QObject *makeViewModel(Entry &entry);
     void dropEntriesAbove(int newDepth);
+    void releaseViewModel(const Entry &entry);
 
     const ScreenFactory *m_screens;
     QList<Entry> m_entries;
