@@ -133,7 +133,7 @@ bool walkMore(E2eSession &app, const QString &folder)
         && Steps::cancelPicker(app) && Steps::openContact(app) && shot("contact")
         && Steps::goBack(app, Tabs::more, Screens::contact, Screens::more) && Steps::openWishlist(app)
         && shot("wishlist-empty") && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more)
-        && saveTwoTours(app) && Steps::openMoreTab(app) && shot("more-saved") && Steps::openWishlist(app)
+        && saveTwoTours(app) && Steps::openMoreTab(app) && Steps::openWishlist(app)
         && app.waitForVisible(Paths::wishlistRow(1)) && shot("wishlist")
         && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more);
 }
