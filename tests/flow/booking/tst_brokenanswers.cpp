@@ -1,5 +1,5 @@
-#include "../browse/BrowseFixture.h"
-#include "../checkout/CartFixture.h"
+#include "BrowseFixture.h"
+#include "CartFixture.h"
 #include "LogCapture.h"
 #include "PopUpProbe.h"
 #include "view/base/ScreenNames.h"
@@ -134,14 +134,15 @@ class TestBrokenAnswers : public QObject
         std::function<bool()> wentOn;
     };
 
-    BrowseFixture m_fixture;
+    AppRig m_rig;
+    BrowseFixture m_browse{m_rig};
     // A tour the server takes a party on next month, booked from its answers.
     CartItem m_booked;
 
-    PopUpManager *popUps() const { return m_fixture.m_app->popUpManager(); }
-    Navigator *searchTab() const { return m_fixture.m_app->vn2(); }
-    Navigator *cartTab() const { return m_fixture.m_app->vn3(); }
-    DataPerson *person() const { return m_fixture.m_model->dataPerson(); }
+    PopUpManager *popUps() const { return m_rig.popUps(); }
+    Navigator *searchTab() const { return m_rig.app()->vn2(); }
+    Navigator *cartTab() const { return m_rig.app()->vn3(); }
+    DataPerson *person() const { return m_rig.person(); }
     QByteArray storedCart() const { return QJsonDocument(person()->myCartData().toJson()).toJson(); }
 
     template<typename T>
@@ -315,11 +316,11 @@ class TestBrokenAnswers : public QObject
         const RecordList listed = ListDropdown::chooser(popUps()) ? ListDropdown::chooser(popUps())->dataList()
                                                                   : RecordList();
 
-        m_fixture.m_server.overrideEndpoint(u"msexcursion.ashx?"_s + actOf(request), answer);
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?"_s + actOf(request), answer);
+        m_rig.server().clearRequestLog();
         LogCapture log;
         step.ask();
-        QVERIFY(m_fixture.busy());
+        QVERIFY(m_rig.busy());
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
 
         QCOMPARE(step.tab->activeScreen(), screen);
@@ -338,13 +339,13 @@ class TestBrokenAnswers : public QObject
         QCOMPARE(alert ? alert->text() : QString(), told);
         const QStringList warnings = log.messages(u"wayfinch.net"_s, QtWarningMsg);
         QVERIFY2(warnings.size() == 1, qPrintable(warnings.join(u'\n')));
-        const QStringList asked = m_fixture.requestsWith(actOf(request));
+        const QStringList asked = m_rig.requestsWith(actOf(request));
         QVERIFY(!asked.isEmpty());
         QVERIFY2(warnings.first().contains(asked.last() + u" failed: "_s + logged), qPrintable(warnings.first()));
 
         if (alert)
             alert->press(Alert::OK);
-        m_fixture.m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         log.clear();
         step.ask();
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
@@ -356,8 +357,8 @@ class TestBrokenAnswers : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_fixture.startServer());
-        const QString base = m_fixture.m_server.baseUrl().toString();
+        QVERIFY(m_rig.startServer());
+        const QString base = m_rig.server().baseUrl().toString();
         const RecordList entries = CartFixture::searchResults(base, u"USD"_s);
         for (int i = 0; i < entries.size() && m_booked.isNull(); ++i)
             m_booked = CartFixture::book(base, u"USD"_s, TourSummary(entries.recordAt(i)), false);
@@ -365,8 +366,8 @@ private slots:
         QVERIFY(m_booked.selectedPickup().pickup().size() >= 5);
     }
 
-    void init() { QVERIFY(m_fixture.startApp()); }
-    void cleanup() { m_fixture.stopApp(); }
+    void init() { QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency})); }
+    void cleanup() { m_rig.stopApp(); }
 
     void anUnreadableAnswerChangesNothing_data()
     {
@@ -403,7 +404,7 @@ private slots:
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
         DemoServer::Override none;
         none.body = " [ ] ";
-        m_fixture.m_server.overrideEndpoint(u"msexcursion.ashx?"_s + actOf(request), none);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?"_s + actOf(request), none);
         LogCapture log;
         step.ask();
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
