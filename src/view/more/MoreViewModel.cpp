@@ -91,26 +91,12 @@ int MoreViewModel::wishlistCount() const
 
 void MoreViewModel::currencyClick()
 {
-    QPointer<MoreViewModel> self(this);
-    ListDropdown::show(
-        m_popUps, m_model->dataCurrency(), QString(),
-        [self](const std::optional<PickerResult> &result) {
-            if (self && result)
-                self->currencyChosen(result->item);
-        },
-        u"currency"_s);
+    openPicker(m_model->dataCurrency(), u"currency"_s, &MoreViewModel::currencyChosen);
 }
 
 void MoreViewModel::languageClick()
 {
-    QPointer<MoreViewModel> self(this);
-    ListDropdown::show(
-        m_popUps, m_model->dataLanguage(), QString(),
-        [self](const std::optional<PickerResult> &result) {
-            if (self && result)
-                self->languageChosen(result->item);
-        },
-        u"language"_s);
+    openPicker(m_model->dataLanguage(), u"language"_s, &MoreViewModel::languageChosen);
 }
 
 void MoreViewModel::bookClick()
@@ -140,6 +126,19 @@ InputFieldSearch *MoreViewModel::makeEntry(const char *name, const char *icon, v
     entry->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/%1.svg"_s.arg(QLatin1String(icon))));
     connect(entry, &InputFieldSearch::clicked, this, tapped);
     return entry;
+}
+
+void MoreViewModel::openPicker(const RecordList &list, const QString &labelField,
+                               void (MoreViewModel::*chosen)(const Record &))
+{
+    QPointer<MoreViewModel> self(this);
+    ListDropdown::show(
+        m_popUps, list, QString(),
+        [self, chosen](const std::optional<PickerResult> &result) {
+            if (self && result)
+                (self->*chosen)(result->item);
+        },
+        labelField);
 }
 
 void MoreViewModel::currencyChosen(const Record &currency)

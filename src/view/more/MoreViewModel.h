@@ -67,6 +67,9 @@ signals:
 
 private:
     InputFieldSearch *makeEntry(const char *name, const char *icon, void (MoreViewModel::*tapped)());
+    // A list without rows (its answer has not come) opens all the same, and
+    // cancel closes it.
+    void openPicker(const RecordList &list, const QString &labelField, void (MoreViewModel::*chosen)(const Record &));
     void currencyChosen(const Record &currency);
     void applyCurrency(const Record &currency);
     void languageChosen(const Record &language);
