@@ -68,7 +68,7 @@ Rectangle {
             selectByMouse: true
             selectByKeyboard: true
             wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-            font.pixelSize: 19
+            font.pixelSize: 17
             font.weight: Font.DemiBold
             color: Theme.textPrimary
             selectionColor: Qt.alpha(Theme.primary, 0.3)
