@@ -9,6 +9,8 @@
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
 #include "view/more/MoreViewModel.h"
+#include "view/more/booking/CheckBookingViewModel.h"
+#include "view/more/booking/ConfirmationBookingViewModel.h"
 #include "view/more/contact/ContactUsViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
@@ -86,6 +88,14 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(ContactUsViewModel::SCREEN, u"view/more/contact/ContactUsView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
             return new ContactUsViewModel(s.settings, s.platform, navigator);
+        });
+    add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new CheckBookingViewModel(s.model, s.popUps, s.settings, navigator, positionOnTop(navigator));
+        });
+    add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
+        [s](Navigator *navigator, const QVariant &data) {
+            return new ConfirmationBookingViewModel(s.popUps, s.settings, navigator, recordOf(data));
         });
 }
 

@@ -138,6 +138,29 @@ bool walkMore(E2eSession &app, const QString &folder)
         && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more);
 }
 
+// The booking look-up before any booking was made on this device.
+bool walkLookupForm(E2eSession &app, const QString &folder)
+{
+    return Steps::openBookingLookup(app) && photographAs(app, folder, "booking-lookup")
+        && Steps::goBack(app, Tabs::more, Screens::bookingLookup, Screens::more);
+}
+
+// After the checkout: the look-up lists the booking, which opens with its two
+// tours; its voucher is sent again; a reference the server does not know
+// finds nothing.
+bool walkLookup(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openBookingLookup(app) && app.waitForVisible(Paths::keptBookings) && shot("booking-lookup-kept")
+        && Steps::openKeptBooking(app, 0) && app.waitForVisible(Paths::currentPageDot) && shot("booking-lookup-result")
+        && Steps::resendVoucher(app) && shot("booking-resend") && Steps::acknowledgeAlert(app)
+        && Steps::goBack(app, Tabs::more, Screens::lookupResult, Screens::bookingLookup)
+        && Steps::lookUpBooking(app, QStringLiteral("NO-SUCH-REF"), Travellers::ann.email)
+        && app.waitForVisible(Paths::noBookingFound) && shot("booking-lookup-empty")
+        && Steps::goBack(app, Tabs::more, Screens::lookupResult, Screens::bookingLookup)
+        && Steps::goBack(app, Tabs::more, Screens::bookingLookup, Screens::more);
+}
+
 bool fail(E2eSession &app, const char *what)
 {
     std::fprintf(stderr, "screenshots: %s\n%s\n", what, qPrintable(app.appOutput()));
@@ -175,6 +198,9 @@ bool walk(E2eSession &app, const QString &folder)
             return fail(app, qPrintable(screen));
     }
 
+    if (!walkLookupForm(app, folder))
+        return fail(app, "the booking look-up");
+
     if (!walkSearch(app, folder))
         return fail(app, "the search form and its pickers");
 
@@ -186,6 +212,9 @@ bool walk(E2eSession &app, const QString &folder)
 
     if (!walkMore(app, folder))
         return fail(app, "the More tab");
+
+    if (!walkLookup(app, folder))
+        return fail(app, "the booking look-up and the voucher");
 
     if (!app.click(Paths::homeButton) || !app.waitForScreen(Tabs::news, Screens::news) || !Steps::pressBack(app)
         || !app.waitForVisible(Paths::alertCancel) || !photographAs(app, folder, "exit-confirmation")
