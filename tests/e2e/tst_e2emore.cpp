@@ -146,6 +146,18 @@ private slots:
         QVERIFY2(m_app.appOutput().trimmed().isEmpty(), qPrintable(m_app.appOutput()));
     }
 
+    // The booking look-up came after the More screen: its entry opens it
+    // all the same.
+    void theBookingLookUpEntryOpensItsScreen()
+    {
+        QVERIFY2(m_app.start(), qPrintable(m_app.error()));
+        QVERIFY(Steps::openMoreTab(m_app));
+        QVERIFY(m_app.click(Paths::bookingLookupEntry));
+        QVERIFY(m_app.waitForScreen(Tabs::more, Screens::bookingLookup));
+        QCOMPARE(Read::stackOf(m_app, Tabs::more), (QJsonArray{Screens::more, Screens::bookingLookup}));
+        QVERIFY(Steps::goBack(m_app, Tabs::more, Screens::bookingLookup, Screens::more));
+    }
+
     void theTravellerCallsAndWritesToTheAgency()
     {
         const QString phone = u"+62 361 555 0100"_s;
