@@ -478,7 +478,8 @@ bool resendVoucher(E2eSession &app)
 
 bool openPostReview(E2eSession &app)
 {
-    return pushOnMore(app, Screens::postReview);
+    return openMoreTab(app) && app.click(Paths::reviewEntry) && app.waitForScreen(Tabs::more, Screens::postReview)
+        && app.waitForGone(Paths::screen(Screens::more));
 }
 
 bool setPhotoDevice(E2eSession &app, bool camera, bool gallery, bool galleryAdd)

@@ -339,7 +339,7 @@ bool openKeptBooking(E2eSession &app, int row);
 // The resend button, until the alert that says so is up.
 bool resendVoucher(E2eSession &app);
 
-// The review form, pushed on the More tab.
+// The More screen's review entry, until the review form rests on the More tab.
 bool openPostReview(E2eSession &app);
 // The fake device: whether it has a camera and a gallery, and whether that
 // gallery accepts pictures applications add.
