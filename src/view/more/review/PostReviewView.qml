@@ -97,7 +97,7 @@ Screen {
                     radius: 10
                     color: Theme.background
                     border.width: 1
-                    border.color: "#DCE3E1"
+                    border.color: Qt.alpha(Theme.textSecondary, 0.22)
 
                     ColumnLayout {
                         anchors.centerIn: parent
