@@ -112,6 +112,32 @@ bool walkEdit(E2eSession &app, const QString &folder)
         && app.click(Paths::actionButtonOf(Screens::dates)) && app.waitForScreen(Tabs::cart, Screens::cart);
 }
 
+// Two tours of a new search saved on the wishlist; back on the search form.
+bool saveTwoTours(E2eSession &app)
+{
+    const auto saveResult = [&app](int row) {
+        return Steps::openResult(app, row) && Steps::saveTourToWishlist(app)
+            && Steps::goBack(app, Tabs::search, Screens::tour, Screens::results);
+    };
+    return Steps::openSearchTab(app) && Steps::runSearch(app) && saveResult(1) && saveResult(2)
+        && Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
+}
+
+// The More tab: both pickers, the contact screen, and the wishlist empty and
+// then with two saved tours; back on the More screen.
+bool walkMore(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openMoreTab(app) && Steps::openCurrencyPicker(app) && shot("picker-currency")
+        && Steps::cancelPicker(app) && Steps::openLanguagePicker(app) && shot("picker-language")
+        && Steps::cancelPicker(app) && Steps::openContact(app) && shot("contact")
+        && Steps::goBack(app, Tabs::more, Screens::contact, Screens::more) && Steps::openWishlist(app)
+        && shot("wishlist-empty") && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more)
+        && saveTwoTours(app) && Steps::openMoreTab(app) && Steps::openWishlist(app)
+        && app.waitForVisible(Paths::wishlistRow(1)) && shot("wishlist")
+        && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more);
+}
+
 // The booking look-up before any booking was made on this device.
 bool walkLookupForm(E2eSession &app, const QString &folder)
 {
@@ -183,6 +209,9 @@ bool walk(E2eSession &app, const QString &folder)
 
     if (!walkCheckout(app, folder))
         return fail(app, "the checkout");
+
+    if (!walkMore(app, folder))
+        return fail(app, "the More tab");
 
     if (!walkLookup(app, folder))
         return fail(app, "the booking look-up and the voucher");

@@ -64,6 +64,21 @@ QString cartItemChangeButton(int row)
     return u"//ShoppingCartView//row[%1]//btnWishlist"_s.arg(row);
 }
 
+QString wishlistRow(int row)
+{
+    return u"//WishlistView//row[%1]"_s.arg(row);
+}
+
+QString wishlistBookButton(int row)
+{
+    return wishlistRow(row) + u"//btnBook"_s;
+}
+
+QString wishlistRemoveButton(int row)
+{
+    return wishlistRow(row) + u"//btnDelete"_s;
+}
+
 QString keptBooking(int row)
 {
     return u"//CheckBookingView//myBookings//row[%1]"_s.arg(row);
@@ -346,6 +361,43 @@ bool answerYesAndWait(E2eSession &app)
 bool finishCheckout(E2eSession &app)
 {
     return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);
+}
+
+bool openMoreTab(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::more)) && app.waitForScreen(Tabs::more, Screens::more);
+}
+
+bool openWishlist(E2eSession &app)
+{
+    return app.click(Paths::wishlistEntry) && app.waitForScreen(Tabs::more, Screens::wishlist)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openContact(E2eSession &app)
+{
+    return app.click(Paths::contactEntry) && app.waitForScreen(Tabs::more, Screens::contact)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openCurrencyPicker(E2eSession &app)
+{
+    return app.click(Paths::currencyEntry) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool openLanguagePicker(E2eSession &app)
+{
+    return app.click(Paths::languageEntry) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool cancelPicker(E2eSession &app)
+{
+    return app.click(Paths::pickerCancelButton) && app.waitForGone(Paths::picker);
+}
+
+bool saveTourToWishlist(E2eSession &app)
+{
+    return app.click(Paths::tourWishlistButton) && app.waitForVisible(Paths::alertOk) && acknowledgeAlert(app);
 }
 
 bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card)
