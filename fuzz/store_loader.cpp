@@ -54,7 +54,11 @@ QByteArray contents(const QString &path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir folder;
+    // Each write ends in an fsync; in memory, where there is one, that costs
+    // nothing and the fuzzer gets through a hundred times more files.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/wayfinch-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/wayfinch-fuzz-XXXXXX"));
     FUZZ_CHECK(folder.isValid());
     // Whatever the last input left (its file, a set-aside copy) is gone.
     QDir(folder.path()).removeRecursively();

@@ -12,6 +12,7 @@ WAYFINCH_PACKAGES=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-window
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
+    clang libfuzzer-14-dev
 )
 
 wayfinch_missing_packages() {
