@@ -3,6 +3,7 @@
 #include "platform/FakeDevicePlatform.h"
 #include "platform/HandoffRecorder.h"
 #include "platform/Platform.h"
+#include "app/ScreenRegistry.h"
 #include "app/Wayfinch.h"
 #include "remote/ItemPath.h"
 #include "remote/JsonValue.h"
@@ -108,6 +109,8 @@ QJsonObject RemoteCommands::run(const QJsonObject &command)
         return device(command);
     if (name == u"tree")
         return tree(command);
+    if (name == u"push")
+        return push(command);
     if (name == u"quit")
         return quit();
     if (name.isEmpty())
@@ -274,6 +277,20 @@ QJsonObject RemoteCommands::tree(const QJsonObject &command)
             return reply;
     }
     return success({{QStringLiteral("children"), namedChildrenOf(top)}});
+}
+
+QJsonObject RemoteCommands::push(const QJsonObject &command)
+{
+    const int tab = command.value(QStringLiteral("tab")).toInt(-1);
+    Navigator *navigator = m_context.app->navigator(tab);
+    if (!navigator)
+        return failure(QStringLiteral("no tab %1").arg(tab));
+    const QString screen = command.value(QStringLiteral("screen")).toString();
+    // Only what a screen of the app could push: a registered screen, without a data object.
+    if (!m_context.app->screens()->contains(screen))
+        return failure(QStringLiteral("no screen \"%1\"").arg(screen));
+    navigator->pushView(screen);
+    return success({{QStringLiteral("depth"), navigator->depth()}});
 }
 
 QJsonObject RemoteCommands::handoffs()

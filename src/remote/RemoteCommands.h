@@ -42,6 +42,7 @@ private:
     QJsonObject scroll(const QJsonObject &command);
     QJsonObject screenshot(const QJsonObject &command);
     QJsonObject tree(const QJsonObject &command);
+    QJsonObject push(const QJsonObject &command);
     QJsonObject handoffs();
     QJsonObject device(const QJsonObject &command);
     QJsonObject quit();

@@ -63,6 +63,36 @@ QString cartItemChangeButton(int row)
     // The change button carries the name the wishlist's button has.
     return u"//ShoppingCartView//row[%1]//btnWishlist"_s.arg(row);
 }
+
+QString wishlistRow(int row)
+{
+    return u"//WishlistView//row[%1]"_s.arg(row);
+}
+
+QString wishlistBookButton(int row)
+{
+    return wishlistRow(row) + u"//btnBook"_s;
+}
+
+QString wishlistRemoveButton(int row)
+{
+    return wishlistRow(row) + u"//btnDelete"_s;
+}
+
+QString keptBooking(int row)
+{
+    return u"//CheckBookingView//myBookings//row[%1]"_s.arg(row);
+}
+
+QString keptBookingRemoveButton(int row)
+{
+    return keptBooking(row) + u"//btnRemove"_s;
+}
+
+QString lookupEntry(int row)
+{
+    return u"//ConfirmationBookingView//pagedList//row[%1]"_s.arg(row);
+}
 } // namespace Paths
 
 namespace Read {
@@ -331,5 +361,84 @@ bool answerYesAndWait(E2eSession &app)
 bool finishCheckout(E2eSession &app)
 {
     return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);
+}
+
+bool openMoreTab(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::more)) && app.waitForScreen(Tabs::more, Screens::more);
+}
+
+bool openWishlist(E2eSession &app)
+{
+    return app.click(Paths::wishlistEntry) && app.waitForScreen(Tabs::more, Screens::wishlist)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openContact(E2eSession &app)
+{
+    return app.click(Paths::contactEntry) && app.waitForScreen(Tabs::more, Screens::contact)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openCurrencyPicker(E2eSession &app)
+{
+    return app.click(Paths::currencyEntry) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool openLanguagePicker(E2eSession &app)
+{
+    return app.click(Paths::languageEntry) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool cancelPicker(E2eSession &app)
+{
+    return app.click(Paths::pickerCancelButton) && app.waitForGone(Paths::picker);
+}
+
+bool saveTourToWishlist(E2eSession &app)
+{
+    return app.click(Paths::tourWishlistButton) && app.waitForVisible(Paths::alertOk) && acknowledgeAlert(app);
+}
+
+bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card)
+{
+    return startCheckout(app) && fillInGuest(app, guest) && continueToPayment(app)
+        && app.type(Paths::cardNumberField, card.number) && chooseExpiryAYearAhead(app)
+        && fillInCardHolder(app, card) && app.click(Paths::agreeBox)
+        && app.waitFor([&app] { return app.query(Paths::submitButton).value(u"enabled"_s).toBool(); })
+        && submitPayment(app) && confirmPayment(app);
+}
+
+bool openBookingLookup(E2eSession &app)
+{
+    if (!app.click(Paths::tabButton(Tabs::more)) || !app.waitForScreen(Tabs::more, Screens::more))
+        return false;
+    const QJsonObject pushed =
+        app.send({{u"cmd"_s, u"push"_s}, {u"tab"_s, Tabs::more}, {u"screen"_s, Screens::bookingLookup}});
+    return pushed.value(u"ok"_s).toBool() && app.waitForScreen(Tabs::more, Screens::bookingLookup)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool checkBooking(E2eSession &app)
+{
+    return app.click(Paths::checkBookingButton) && app.waitForScreen(Tabs::more, Screens::lookupResult)
+        && app.waitForGone(Paths::screen(Screens::bookingLookup)) && waitUntilIdle(app);
+}
+
+bool lookUpBooking(E2eSession &app, const QString &reference, const QString &email)
+{
+    return app.type(Paths::bookingCodeField, reference) && app.type(Paths::bookingEmailField, email)
+        && checkBooking(app);
+}
+
+bool openKeptBooking(E2eSession &app, int row)
+{
+    return app.click(Paths::keptBooking(row)) && app.waitForScreen(Tabs::more, Screens::lookupResult)
+        && app.waitForGone(Paths::screen(Screens::bookingLookup)) && waitUntilIdle(app);
+}
+
+bool resendVoucher(E2eSession &app)
+{
+    return app.click(Paths::resendButton) && app.waitForVisible(Paths::alertOk);
 }
 } // namespace Steps

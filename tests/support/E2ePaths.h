@@ -39,6 +39,10 @@ inline const QString bookingForm = QStringLiteral("BookingStep3View");
 inline const QString guestForm = QStringLiteral("BookingFormView");
 inline const QString payment = QStringLiteral("PaymentView");
 inline const QString confirmation = QStringLiteral("ConfirmationView");
+inline const QString wishlist = QStringLiteral("WishlistView");
+inline const QString contact = QStringLiteral("ContactUsView");
+inline const QString bookingLookup = QStringLiteral("CheckBookingView");
+inline const QString lookupResult = QStringLiteral("ConfirmationBookingView");
 
 // What each tab shows first, by its index.
 inline const QStringList firstOfEachTab{news, nearMe, searchForm, cart, more};
@@ -59,6 +63,12 @@ QString date(int row);
 QString dateButton(int row);
 QString childAgeButton(int child);
 QString cartItemChangeButton(int row);
+QString wishlistRow(int row);
+QString wishlistBookButton(int row);
+QString wishlistRemoveButton(int row);
+QString keptBooking(int row);
+QString keptBookingRemoveButton(int row);
+QString lookupEntry(int row);
 
 // The shell.
 inline const QString tabBar = QStringLiteral("//tabBar");
@@ -131,6 +141,36 @@ inline const QString termsButton = QStringLiteral("//btnTerms");
 inline const QString termsPopUp = QStringLiteral("//TermConditionPopUp");
 inline const QString termsCloseButton = QStringLiteral("//btnClose");
 inline const QString doneButton = QStringLiteral("//btnDone");
+
+// The More tab, the wishlist and the contact screen.
+inline const QString currencyEntry = QStringLiteral("//MoreView//cmbCurrency");
+inline const QString languageEntry = QStringLiteral("//MoreView//cmbLanguage");
+inline const QString bookingLookupEntry = QStringLiteral("//MoreView//btnBook");
+inline const QString wishlistEntry = QStringLiteral("//MoreView//btnCart");
+inline const QString reviewEntry = QStringLiteral("//MoreView//btnReview");
+inline const QString contactEntry = QStringLiteral("//MoreView//btnContact");
+inline const QString pickerCancelButton = QStringLiteral("//listDropdown//btnCancel");
+inline const QString tourWishlistButton = QStringLiteral("//SearchDetailView//btnWishlist");
+inline const QString wishlistRows = QStringLiteral("//WishlistView//row");
+inline const QString wishlistEmpty = QStringLiteral("//WishlistView//noData");
+inline const QString callButton = QStringLiteral("//ContactUsView//btnCall");
+inline const QString emailButton = QStringLiteral("//ContactUsView//btnEmail");
+inline const QString phoneText = QStringLiteral("//ContactUsView//lblPhone");
+inline const QString emailText = QStringLiteral("//ContactUsView//lblEmail");
+
+// The booking look-up of the More tab, the bookings kept on the device, and
+// what the look-up found.
+inline const QString bookingCodeField = QStringLiteral("//CheckBookingView//txtCode");
+inline const QString bookingEmailField = QStringLiteral("//CheckBookingView//txtEmail");
+inline const QString checkBookingButton = QStringLiteral("//CheckBookingView//btnCheck");
+inline const QString resetBookingButton = QStringLiteral("//CheckBookingView//btnReset");
+inline const QString keptBookings = QStringLiteral("//CheckBookingView//myBookings//row");
+inline const QString lookupEntries = QStringLiteral("//ConfirmationBookingView//pagedList//row");
+inline const QString lookupPages = QStringLiteral("//ConfirmationBookingView//pagedList//pages");
+inline const QString noBookingFound = QStringLiteral("//ConfirmationBookingView//noBooking");
+inline const QString currentPageDot = QStringLiteral("//ConfirmationBookingView//pageDots//currentDot");
+inline const QString pageDots = QStringLiteral("//ConfirmationBookingView//pageDots//dot");
+inline const QString resendButton = QStringLiteral("//ConfirmationBookingView//btnResend");
 } // namespace Paths
 
 // The guest and the card the checkout roads fill in.
@@ -243,4 +283,30 @@ bool confirmPayment(E2eSession &app);
 bool answerYesAndWait(E2eSession &app);
 // The confirmation's done button, back to the search form.
 bool finishCheckout(E2eSession &app);
+
+// The More tab's first screen, at rest.
+bool openMoreTab(E2eSession &app);
+// An entry of the More screen to the screen it opens, drawn and at rest.
+bool openWishlist(E2eSession &app);
+bool openContact(E2eSession &app);
+// The currency or language entry, until its picker shows its rows.
+bool openCurrencyPicker(E2eSession &app);
+bool openLanguagePicker(E2eSession &app);
+bool cancelPicker(E2eSession &app);
+// The open tour's wishlist button, and the alert that answers it acknowledged.
+bool saveTourToWishlist(E2eSession &app);
+
+// The seeded cart paid for with that guest and card, through to the confirmation.
+bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card);
+
+// The More tab's booking look-up, pushed by name as its menu entry pushes it.
+bool openBookingLookup(E2eSession &app);
+// The look-up's check button, until what it found is loaded.
+bool checkBooking(E2eSession &app);
+// Both fields typed into, then checked.
+bool lookUpBooking(E2eSession &app, const QString &reference, const QString &email);
+// A kept booking's row, until what the look-up found is loaded.
+bool openKeptBooking(E2eSession &app, int row);
+// The resend button, until the alert that says so is up.
+bool resendVoucher(E2eSession &app);
 } // namespace Steps
