@@ -4,31 +4,16 @@
 
 #include "FuzzCheck.h"
 
-#include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "vo/DataPerson.h"
-#include "vo/PaymentInfo.h"
-#include "vo/PersonInfo.h"
+#include "StoreTypes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <memory>
-
 namespace {
 
 const QString kEntries[] = {ModelLocator::SHARED_DATA_OBJECT, QStringLiteral("PaymentInfo"),
                             QStringLiteral("PersonInfo")};
-
-std::unique_ptr<PersistentStore> openStore(const QString &path)
-{
-    auto store = std::make_unique<PersistentStore>(path);
-    store->registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-    store->registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
-    store->registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
-    return store;
-}
 
 // Reads every entry as the app does at start, and the cart and wishlist in it.
 void readEntries(PersistentStore &store)
@@ -70,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
 
-    auto store = openStore(path);
+    auto store = StoreTypes::open(path);
     readEntries(*store);
     // A file the store cannot read is set aside whole, never lost.
     const bool setAside = !QFile::exists(path);
@@ -85,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(store->flush());
     const QByteArray written = contents(path);
     store.reset();
-    auto reopened = openStore(path);
+    auto reopened = StoreTypes::open(path);
     readEntries(*reopened);
     FUZZ_CHECK(QFile::exists(path));
     FUZZ_CHECK(reopened->flush());
