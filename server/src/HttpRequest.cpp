@@ -13,6 +13,18 @@ QByteArray originForm(const QByteArray &target)
     return path < 0 ? QByteArrayLiteral("/") : target.mid(path);
 }
 
+// -1 for anything but a hex digit.
+int hexValue(uchar c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 HttpRequest::HttpRequest(const QByteArray &method, const QByteArray &rawTarget)
@@ -65,5 +77,21 @@ void HttpRequest::setLocalEndpoint(const QHostAddress &address, quint16 port)
 
 QString HttpRequest::decodeComponent(const QByteArray &encoded)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+    QByteArray decoded;
+    decoded.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            decoded += encoded[i];
+            continue;
+        }
+        const int high = i + 2 < encoded.size() ? hexValue(uchar(encoded[i + 1])) : -1;
+        const int low = high >= 0 ? hexValue(uchar(encoded[i + 2])) : -1;
+        if (low < 0) {
+            m_valid = false;
+            return {};
+        }
+        decoded += char(high * 16 + low);
+        i += 2;
+    }
+    return QString::fromUtf8(decoded);
 }
