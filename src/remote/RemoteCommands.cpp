@@ -335,8 +335,19 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
     }
     const QJsonValue camera = command.value(QStringLiteral("camera"));
     const QJsonValue gallery = command.value(QStringLiteral("gallery"));
-    if ((!camera.isUndefined() && !camera.isBool()) || (!gallery.isUndefined() && !gallery.isBool()))
-        return failure(QStringLiteral("\"camera\" and \"gallery\" are true or false"));
+    const QJsonValue galleryAdd = command.value(QStringLiteral("galleryAdd"));
+    for (const QJsonValue &flag : {camera, gallery, galleryAdd}) {
+        if (!flag.isUndefined() && !flag.isBool())
+            return failure(QStringLiteral("\"camera\", \"gallery\" and \"galleryAdd\" are true or false"));
+    }
+    // The answer of the chooser or capture screen open now: a file, or null for none.
+    const QJsonValue picture = command.value(QStringLiteral("picture"));
+    if (!picture.isUndefined()) {
+        if (!picture.isNull() && (!picture.isString() || picture.toString().isEmpty()))
+            return failure(QStringLiteral("\"picture\" is a file name, or null to leave without one"));
+        if (!device->picking())
+            return failure(QStringLiteral("no gallery chooser or capture screen is open"));
+    }
 
     if (geolocation)
         device->setGeolocation(*geolocation);
@@ -344,9 +355,14 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
         device->setCameraSupported(camera.toBool());
     if (gallery.isBool())
         device->setGallerySupported(gallery.toBool());
-    // Last: running position sources report the new fix at once.
+    if (galleryAdd.isBool())
+        device->setCanAddToGallery(galleryAdd.toBool());
+    // Last: running position sources report the new fix at once, and the
+    // screen that asked for a picture takes it at once.
     if (coordinate)
         device->setPosition(coordinate->latitude(), coordinate->longitude(), accuracy);
+    if (!picture.isUndefined())
+        device->answerPicture(picture.isNull() ? std::nullopt : std::optional<QString>(picture.toString()));
 
     QJsonValue position;
     if (const auto fix = device->position()) {
@@ -355,10 +371,15 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
             {QStringLiteral("lon"), fix->coordinate().longitude()},
             {QStringLiteral("accuracy"), fix->attribute(QGeoPositionInfo::HorizontalAccuracy)}};
     }
+    QJsonValue picking;
+    if (const auto source = device->picking())
+        picking = *source == PictureRequest::Source::Gallery ? QStringLiteral("gallery") : QStringLiteral("camera");
     return success({{QStringLiteral("geo"), nameOf(device->geolocation())},
                     {QStringLiteral("position"), position},
                     {QStringLiteral("camera"), device->isCameraSupported()},
-                    {QStringLiteral("gallery"), device->isGallerySupported()}});
+                    {QStringLiteral("gallery"), device->isGallerySupported()},
+                    {QStringLiteral("galleryAdd"), device->canAddToGallery()},
+                    {QStringLiteral("picking"), picking}});
 }
 
 QJsonObject RemoteCommands::quit()
