@@ -1,6 +1,10 @@
 #include "HttpRequest.h"
 
+#include "PercentEscape.h"
+
 namespace {
+
+using PercentEscape::hexDigit;
 
 // A proxy-style absolute target ("http://host:port/path?q") names the same
 // resource as its path and query.
@@ -11,18 +15,6 @@ QByteArray originForm(const QByteArray &target)
         return target;
     const qsizetype path = target.indexOf('/', scheme + 3);
     return path < 0 ? QByteArrayLiteral("/") : target.mid(path);
-}
-
-// -1 for anything but a hex digit.
-int hexValue(uchar c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -84,8 +76,8 @@ QString HttpRequest::decodeComponent(const QByteArray &encoded)
             decoded += encoded[i];
             continue;
         }
-        const int high = i + 2 < encoded.size() ? hexValue(uchar(encoded[i + 1])) : -1;
-        const int low = high >= 0 ? hexValue(uchar(encoded[i + 2])) : -1;
+        const int high = i + 2 < encoded.size() ? hexDigit(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(encoded[i + 2]) : -1;
         if (low < 0) {
             m_valid = false;
             return {};
