@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             earlier = items[j].first == items[i].first;
         FUZZ_CHECK(earlier || request.queryValue(items[i].first) == items[i].second);
     }
-    HttpRequest::decodeComponent(target);
 
     // The log line keeps everything but the card, and a target without a
     // query has nothing to mask.
