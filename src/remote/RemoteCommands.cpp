@@ -320,6 +320,9 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
     const QJsonValue gallery = command.value(QStringLiteral("gallery"));
     if ((!camera.isUndefined() && !camera.isBool()) || (!gallery.isUndefined() && !gallery.isBool()))
         return failure(QStringLiteral("\"camera\" and \"gallery\" are true or false"));
+    const QJsonValue advance = command.value(QStringLiteral("advanceMs"));
+    if (!advance.isUndefined() && (!advance.isDouble() || advance.toDouble() < 0 || advance.toDouble() > 3600000))
+        return failure(QStringLiteral("\"advanceMs\" is a number of milliseconds from 0 to 3600000"));
 
     if (geolocation)
         device->setGeolocation(*geolocation);
@@ -327,9 +330,12 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
         device->setCameraSupported(camera.toBool());
     if (gallery.isBool())
         device->setGallerySupported(gallery.toBool());
-    // Last: running position sources report the new fix at once.
+    // Then: running position sources report the new fix at once.
     if (coordinate)
         device->setPosition(coordinate->latitude(), coordinate->longitude(), accuracy);
+    // Last: the device's timers see the fix before their time runs out.
+    if (advance.isDouble())
+        device->advanceTime(int(advance.toDouble()));
 
     QJsonValue position;
     if (const auto fix = device->position()) {
