@@ -45,6 +45,15 @@ void ResourceLoader::stop()
     signalCancel();
 }
 
+void ResourceLoader::reportUnreadableAnswer(const QString &expected) const
+{
+    const QNetworkRequest sent = NetworkAccess::request(NetworkAccess::linkUrl(m_url));
+    qCWarning(lcNet).noquote() << TracedNetworkAccessManager::describe(QNetworkAccessManager::GetOperation, sent)
+                               << u"failed: the answer (%1 characters) is not %2"_s
+                                      .arg(resultObject().toString().size())
+                                      .arg(expected);
+}
+
 void ResourceLoader::startLoad()
 {
     const QUrl address = NetworkAccess::linkUrl(m_url);

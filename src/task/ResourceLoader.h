@@ -20,6 +20,13 @@ public:
     QString url() const { return m_url; }
     void setUrl(const QString &url);
 
+    // The run completed, but its answer is not what the caller can read
+    // (expected: what it needed, e.g. "a JSON array of objects"). The
+    // network manager saw a good answer and logged no fault, so the one
+    // warning for this failed request is logged here, naming the request
+    // as the manager names it.
+    void reportUnreadableAnswer(const QString &expected) const;
+
     // Starts a run. A load still open from an earlier run is dropped first:
     // like one loader reused for every run, only the latest answer counts.
     void execute() override;

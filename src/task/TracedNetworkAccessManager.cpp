@@ -29,15 +29,6 @@ QString verbOf(QNetworkAccessManager::Operation operation, const QNetworkRequest
     }
 }
 
-// The request as the log shows it: the address exactly as sent (encoded, so
-// that it reads as the server's own request log does), without a password
-// and with the card fields masked.
-QString describe(QNetworkAccessManager::Operation operation, const QNetworkRequest &request)
-{
-    const QString address = QString::fromUtf8(request.url().toEncoded(QUrl::RemovePassword));
-    return verbOf(operation, request) + u' ' + LogMask::masked(address);
-}
-
 // What one request's time-out needs: its timer, restarted while bytes move,
 // and whether it has run out.
 struct TransferClock
@@ -47,6 +38,12 @@ struct TransferClock
 };
 
 } // namespace
+
+QString TracedNetworkAccessManager::describe(Operation operation, const QNetworkRequest &request)
+{
+    const QString address = QString::fromUtf8(request.url().toEncoded(QUrl::RemovePassword));
+    return verbOf(operation, request) + u' ' + LogMask::masked(address);
+}
 
 TracedNetworkAccessManager::TracedNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -58,11 +55,14 @@ TracedNetworkAccessManager::Outcome TracedNetworkAccessManager::outcomeOf(QNetwo
 {
     if (error == QNetworkReply::NoError)
         return Outcome::Answered;
+    // Before the status: a request stopped once the answer's head had come
+    // (a side-by-side request whose sibling failed) carries that head's
+    // status, which says nothing about how the request ended.
+    if (error == QNetworkReply::OperationCanceledError)
+        return timedOut ? Outcome::Unreachable : Outcome::Abandoned;
     if (httpStatus > 0)
         return Outcome::HttpError;
     switch (error) {
-    case QNetworkReply::OperationCanceledError:
-        return timedOut ? Outcome::Unreachable : Outcome::Abandoned;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:

@@ -31,6 +31,12 @@ public:
     // an answer) and whether its transfer time-out ended it.
     static Outcome outcomeOf(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
 
+    // A request as every line of the trace names it: the verb and the address
+    // exactly as sent (encoded, as the server's own request log reads it),
+    // without a password and with the card fields masked. Lines about a
+    // request logged elsewhere name it the same way, so they are found together.
+    static QString describe(Operation operation, const QNetworkRequest &request);
+
 signals:
     void requestEnded(TracedNetworkAccessManager::Outcome outcome);
 

@@ -28,7 +28,8 @@ public:
     static Record fromJson(const QJsonObject &object);
     static Record fromVariantMap(const QVariantMap &map);
     // A server answer that should be one object; anything else (another JSON
-    // type, unparsable text) gives an empty record.
+    // type, unparsable text) gives an empty record. A price is read through
+    // AnswerShape instead, where no number is a failed request, not a zero.
     static Record fromJsonText(const QString &text);
 
     bool isNull() const;

@@ -22,7 +22,9 @@ public:
     static RecordList fromJson(const QJsonArray &array);
     static RecordList fromVariantList(const QVariantList &list);
     // A server answer that should be an array; anything else (another JSON
-    // type, unparsable text) gives an empty list.
+    // type, unparsable text) gives an empty list. For lists where "empty"
+    // says something (no dates, no surcharges) that is too forgiving: the
+    // booking steps read theirs through AnswerShape.
     static RecordList fromJsonText(const QString &text);
 
     bool isNull() const;

@@ -4,12 +4,11 @@
 // demo server's own answers (as the booking steps leave it), written where
 // the app reads its record at start.
 
-#include "../flow/checkout/CartFixture.h"
+#include "CartFixture.h"
+#include "StoreTypes.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "vo/DataPerson.h"
-#include "vo/PaymentInfo.h"
-#include "vo/PersonInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,9 +27,7 @@ inline bool addCart(const QString &dataHome, const QString &apiBase, int items)
     const QString file = storeFileIn(dataHome);
     QDir().mkpath(QFileInfo(file).path());
     PersistentStore store(file);
-    store.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-    store.registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
-    store.registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
+    StoreTypes::registerAll(store);
     DataPerson *person = qobject_cast<DataPerson *>(store.read(ModelLocator::SHARED_DATA_OBJECT));
     if (!person) {
         person = new DataPerson(&store);

@@ -2,7 +2,7 @@
 #include "business/BookingAnswer.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
-#include "checkout/CartFixture.h"
+#include "CartFixture.h"
 #include "DemoServer.h"
 #include "task/ServerApi.h"
 #include "vo/AgeOption.h"

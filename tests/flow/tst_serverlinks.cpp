@@ -1,3 +1,4 @@
+#include "CartFixture.h"
 #include "DemoServer.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
@@ -54,17 +55,7 @@ private:
     QString base() const { return m_server.baseUrl().toString(); }
 
     // Loads one address the way the screens do and answers its body.
-    QByteArray load(const QString &address)
-    {
-        ResourceLoader loader;
-        loader.setUrl(address);
-        QSignalSpy completed(&loader, &Task::complete);
-        QSignalSpy faulted(&loader, &Task::fault);
-        loader.execute();
-        if (!QTest::qWaitFor([&] { return completed.size() + faulted.size() > 0; }, 20000) || faulted.size())
-            return {};
-        return loader.resultObject().toString().toUtf8();
-    }
+    static QByteArray load(const QString &address) { return CartFixture::load(address).toUtf8(); }
 
     QJsonArray loadArray(const QString &address) { return QJsonDocument::fromJson(load(address)).array(); }
 

@@ -1,5 +1,6 @@
 #include "business/ServiceLocator.h"
 #include "DemoServer.h"
+#include "StoreTypes.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "vo/DataPerson.h"
@@ -14,15 +15,6 @@
 
 namespace {
 const QByteArray kIdrUsd = R"([{"idx":"1","code":"IDR","currency":"Rupiah"},{"idx":"2","code":"USD","currency":"US Dollar"}])";
-
-std::unique_ptr<PersistentStore> openStore(const QString &path)
-{
-    auto store = std::make_unique<PersistentStore>(path);
-    store->registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-    store->registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
-    store->registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
-    return store;
-}
 }
 
 // One run of the application's state: the store over the device file, the
@@ -30,7 +22,7 @@ std::unique_ptr<PersistentStore> openStore(const QString &path)
 struct Run
 {
     Run(const QString &storePath, const QUrl &apiBase, bool restore = true)
-        : store(openStore(storePath))
+        : store(StoreTypes::open(storePath))
         , model(std::make_unique<ModelLocator>())
     {
         model->setPATH_APPS(apiBase.toString());
@@ -102,7 +94,7 @@ void TestServiceLocator::storeCurrency(bool withRecord, const QString &code)
         currency.setValue(QStringLiteral("code"), code);
         person.setSelectedCurrency(currency);
     }
-    openStore(m_storePath)->put(ModelLocator::SHARED_DATA_OBJECT, &person);
+    StoreTypes::open(m_storePath)->put(ModelLocator::SHARED_DATA_OBJECT, &person);
 }
 
 void TestServiceLocator::settlingTheCurrency_data()
@@ -172,7 +164,7 @@ void TestServiceLocator::settlingTheCurrency()
         QVERIFY(run.model->selectedCurrency().isSameAs(run.model->dataPerson()->selectedCurrency()));
     }
     if (written) {
-        const auto saving = openStore(m_storePath);
+        const auto saving = StoreTypes::open(m_storePath);
         auto *saved = qobject_cast<DataPerson *>(saving->read(ModelLocator::SHARED_DATA_OBJECT));
         QVERIFY(saved);
         QCOMPARE(saved->selectedCurrency().text(QStringLiteral("code")), recordCode);

@@ -1,13 +1,7 @@
-#include "app/Launcher.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
-#include "app/Wayfinch.h"
-#include "DemoServer.h"
-#include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "PopUpProbe.h"
-#include "RenderedScene.h"
-#include "task/ResourceLoader.h"
+#include "AppRig.h"
+#include "CartFixture.h"
+#include "DrawnShell.h"
+#include "RecordingPlatform.h"
 #include "task/ServerApi.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/BookingStep2ViewModel.h"
@@ -15,11 +9,6 @@
 #include "view/component/LoaderMessage.h"
 
 #include <QDir>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -29,18 +18,6 @@ using namespace Qt::StringLiterals;
 using namespace RenderedScene;
 
 namespace {
-class RecordingDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-    bool openUrl(const QUrl &url) override
-    {
-        handoffs << url;
-        return true;
-    }
-    QList<QUrl> handoffs;
-};
-
 QString textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();
@@ -51,42 +28,17 @@ QString textOf(QQuickItem *item)
 // without warnings, carry their names, and taps reach the core. With
 // WAYFINCH_SCREENSHOTS set to a folder (under an X server) each stop is
 // also photographed there.
-class TestBookingUi : public QObject
+class TestBookingUi : public QObject, private DrawnShell
 {
     Q_OBJECT
 
 private:
-    DemoServer m_server;
-    QTemporaryDir m_dir;
-    Settings m_settings;
-    ModelLocator m_model;
-    RecordingDevice m_device;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<Wayfinch> m_app;
-    QQmlApplicationEngine m_engine;
-    QQuickWindow *m_window = nullptr;
+    RecordingPlatform m_device;
+    AppRig m_rig{&m_device};
     Record m_item;
 
-    QQuickItem *scene() const { return m_window->contentItem(); }
-    QQuickItem *find(const QString &name) const { return findVisible(scene(), name); }
-    QQuickItem *findIn(const QString &outer, const QString &name) const { return findVisible(find(outer), name); }
-
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        return true;
-    }
-
     // A screen at rest after its slide.
-    bool shows(const QString &screen)
-    {
-        return QTest::qWaitFor([&] {
-            QQuickItem *item = find(screen);
-            return item && item->x() == 0 && m_app->vn2()->activeScreen() == screen;
-        }, 5000);
-    }
+    bool shows(const QString &screen) { return screenAtRest(m_rig.app()->vn2(), screen); }
 
     void photograph(const QString &name)
     {
@@ -95,19 +47,7 @@ private:
             return;
         QTest::qWait(400);
         QDir().mkpath(folder);
-        m_window->grabWindow().save(QDir(folder).filePath(name + u".png"_s));
-    }
-
-    QString load(const QString &address)
-    {
-        ResourceLoader loader;
-        loader.setUrl(address);
-        QSignalSpy done(&loader, &Task::complete);
-        QSignalSpy failed(&loader, &Task::fault);
-        loader.execute();
-        if (!QTest::qWaitFor([&] { return done.size() + failed.size() > 0; }, 20000) || failed.size())
-            return {};
-        return loader.resultObject().toString();
+        window()->grabWindow().save(QDir(folder).filePath(name + u".png"_s));
     }
 
     // The row of the date list whose action reads caption (its first).
@@ -125,27 +65,24 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
-        m_store = std::make_unique<PersistentStore>(m_dir.filePath(u"store.json"_s));
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
-        m_app->initialize();
+        QVERIFY(m_rig.startServer());
+        QVERIFY(m_rig.startApp());
 
         // A tour from the demo server that has both kinds of date next month.
-        const Record country = RecordList::fromJsonText(load(ServerApi::countriesUrl(m_server.baseUrl().toString()))).recordAt(0);
-        const Record state = RecordList::fromJsonText(load(country.text(u"link_state"_s))).recordAt(0);
-        const RecordList entries = Record::fromJsonText(load(ServerApi::searchPageUrl(
+        const Record country = CartFixture::loadList(ServerApi::countriesUrl(m_rig.base())).recordAt(0);
+        const Record state = CartFixture::loadList(country.text(u"link_state"_s)).recordAt(0);
+        const RecordList entries = Record::fromJsonText(CartFixture::load(ServerApi::searchPageUrl(
             ServerApi::searchBaseUrl({state.text(u"linksearch"_s), {}, u"USD"_s, u"1"_s, {}, {}, {}, {}}), 1))).list(u"data"_s);
         const QDate next = QDate::currentDate().addMonths(1);
         for (int i = 0; i < entries.size() && m_item.isNull(); ++i) {
             const TourSummary entry(entries.recordAt(i));
             CartItem item(Record::create());
             item.setResult(entry);
-            item.setData(TourDetail(RecordList::fromJsonText(load(entry.linkdetail())).recordAt(0)));
-            item.setImg(RecordList::fromJsonText(load(entry.linkpic())));
+            item.setData(TourDetail(CartFixture::loadList(entry.linkdetail()).recordAt(0)));
+            item.setImg(CartFixture::loadList(entry.linkpic()));
             item.setIsNearme(false);
-            item.setAvability(RecordList::fromJsonText(load(ServerApi::availabilityMonthLink(
-                item.data().linkAvailability(), QDate(next.year(), next.month(), 1)))));
+            item.setAvability(CartFixture::loadList(ServerApi::availabilityMonthLink(
+                item.data().linkAvailability(), QDate(next.year(), next.month(), 1))));
             bool bookable = false;
             bool onRequest = false;
             for (int k = 0; k < item.avability().size() && k < 6; ++k) {
@@ -157,18 +94,11 @@ private slots:
         }
         QVERIFY(!m_item.isNull());
 
-        qInstallMessageHandler(collectWarnings);
-        m_window = Launcher::loadUi(m_engine, m_app.get());
-        QVERIFY(m_window);
-        m_window->installEventFilter(m_app.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_VERIFY(find(u"tabBar"_s));
-        QTRY_VERIFY(!find(u"splash"_s));
-        QVERIFY(click(find(u"tab2"_s)));
-        QTRY_VERIFY(find(u"SearchView"_s));
+        QVERIFY(drawShell(m_rig, Shown::Screens));
+        QVERIFY(openTab(2, u"SearchView"_s));
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+    void cleanupTestCase() { closeShell(); }
 
     void cleanup()
     {
@@ -177,7 +107,7 @@ private slots:
 
     void theStepsAreDrawnAndTapsReachTheCore()
     {
-        Navigator *tab = m_app->vn2();
+        Navigator *tab = m_rig.app()->vn2();
         tab->pushView(u"SearchResult"_s);
         tab->pushView(u"SearchResult"_s);
         tab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(m_item));
@@ -214,13 +144,13 @@ private slots:
         QVERIFY(click(findIn(u"formEmailContent"_s, u"btnCancel"_s)));
         QTRY_VERIFY(!find(u"formEmailContent"_s));
         // A tap beside the callout closes it.
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(10, m_window->height() - 10));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(10, window()->height() - 10));
         QTRY_VERIFY(!find(u"actCallout"_s));
         QCOMPARE(tab->activeScreen(), u"BookingStep2View"_s);
 
         // A bookable date: the passengers.
         QVERIFY(click(dateRow(u"Book"_s)));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(shows(u"BookingView"_s));
         for (const QString &name : {u"pax_A"_s, u"btnNext"_s, u"boxTravelers"_s})
             QVERIFY2(findIn(u"BookingView"_s, name), qPrintable(name));
@@ -241,7 +171,7 @@ private slots:
         photograph(u"booking-passengers"_s);
 
         QVERIFY(click(find(u"btnNext"_s)));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(shows(u"BookingStep3View"_s));
         for (const QString &name : {u"boxPass"_s, u"list"_s, u"lblTotal"_s, u"txtEmail"_s, u"txtComment"_s,
                                     u"btnBookNow"_s, u"btnAddToCart"_s})
@@ -257,12 +187,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    QQuickStyle::setStyle(u"Material"_s);
-    TestBookingUi test;
-    return QTest::qExec(&test, argc, argv);
-}
+WAYFINCH_RENDERED_TEST_MAIN(TestBookingUi)
 
 #include "tst_bookingui.moc"

@@ -1,16 +1,10 @@
-#include "../flow/browse/BrowseFixture.h"
-#include "RenderedScene.h"
-
-#include "app/Launcher.h"
+#include "BrowseFixture.h"
+#include "DrawnShell.h"
 #include "model/ImageCache.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
 #include "view/detail/SearchDetailViewModel.h"
 
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QStyleHints>
 #include <QtTest>
@@ -29,36 +23,25 @@ bool imageReady(QQuickItem *image)
 // The browse screens drawn by the real QML, offscreen, over the core and the
 // demo server: news tiles, the results list and its paging, the tour detail,
 // the gallery, and one picture shared by the list and the detail.
-class TestBrowse : public QObject
+class TestBrowse : public QObject, private DrawnShell
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_fixture.startServer());
-        QVERIFY(m_fixture.startApp());
-        qInstallMessageHandler(collectWarnings);
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_window = Launcher::loadUi(*m_engine, m_fixture.m_app.get());
-        QVERIFY(m_window);
-        m_window->installEventFilter(m_fixture.m_app.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(m_rig.startServer());
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
         // The tabs are built behind the splash; a cold start takes a while.
-        QTRY_VERIFY_WITH_TIMEOUT(findVisible(root(), QStringLiteral("tabBar")), 30000);
+        QVERIFY(drawShell(m_rig, Shown::TabBar, 30000));
     }
 
-    void cleanupTestCase()
-    {
-        qInstallMessageHandler(nullptr);
-        m_engine.reset();
-        m_fixture.stopApp();
-    }
+    void cleanupTestCase() { closeShell(); }
 
     void newsTilesAreDrawnAndLeadToTheSearch()
     {
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("NewsView")));
-        QQuickItem *news = findVisible(root(), QStringLiteral("NewsView"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("NewsView")));
+        QQuickItem *news = findVisible(scene(), QStringLiteral("NewsView"));
         QTRY_VERIFY(findVisible(news, QStringLiteral("row")));
         QQuickItem *text = findVisible(news, QStringLiteral("txtText"));
         QVERIFY(text);
@@ -69,23 +52,23 @@ private slots:
         QTRY_VERIFY(imageReady(findVisible(news, QStringLiteral("img"))));
 
         tap(findVisible(news, QStringLiteral("btnGoSearch")));
-        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::SEARCH_TAB);
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchView")));
+        QCOMPARE(m_rig.app()->selectedIndex(), Wayfinch::SEARCH_TAB);
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchView")));
     }
 
     void resultsAreDrawnAndPagedFromTheList()
     {
-        m_fixture.m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
-        QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
+        m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchResult")));
+        QQuickItem *screen = findVisible(scene(), QStringLiteral("SearchResult"));
         QQuickItem *list = findVisible(screen, QStringLiteral("list"));
         QVERIFY(list);
         QTRY_VERIFY(findVisible(list, QStringLiteral("lblSection")));
         QCOMPARE(findVisible(list, QStringLiteral("lblSection"))->property("text").toString(),
                  QStringLiteral("Search Result from Bali"));
         QVERIFY(findVisible(list, QStringLiteral("lblPrice"))->property("text").toString().startsWith(
-            QStringLiteral("Price From : ") + m_fixture.m_model->selectedCurrency().text(QStringLiteral("code")) + u' '));
+            QStringLiteral("Price From : ") + m_rig.model()->selectedCurrency().text(QStringLiteral("code")) + u' '));
         QVERIFY(findVisible(list, QStringLiteral("lblDeparts"))->property("text").toString()
                     == QStringLiteral("Departs from :Bali"));
 
@@ -94,23 +77,23 @@ private slots:
         DemoServer::Override slow;
         slow.delayMs = 1500;
         slow.body = BrowseFixture::get(results()->baseUriSearch() + QStringLiteral("2")).toUtf8();
-        m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), slow);
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), slow);
+        m_rig.server().clearRequestLog();
         QCOMPARE(list->property("count").toInt(), 11);
         QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
         scrollToTheEnd(list);
         QTRY_VERIFY(findVisible(screen, QStringLiteral("loadingMore")));
         QTRY_COMPARE(list->property("count").toInt(), 13);
         QTRY_VERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
-        QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=search")).size(), 1);
-        QVERIFY(m_fixture.requestsWith(QStringLiteral("act=search")).first().endsWith(QLatin1String("&page=2")));
+        QCOMPARE(m_rig.requestsWith(QStringLiteral("act=search")).size(), 1);
+        QVERIFY(m_rig.requestsWith(QStringLiteral("act=search")).first().endsWith(QLatin1String("&page=2")));
     }
 
     void aTourOpensWithTheRowsPictureFromTheCache()
     {
-        QQuickItem *screen = findVisible(root(), QStringLiteral("SearchResult"));
+        QQuickItem *screen = findVisible(scene(), QStringLiteral("SearchResult"));
         QQuickItem *list = findVisible(screen, QStringLiteral("list"));
-        m_fixture.m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         list->setProperty("contentY", list->property("originY").toReal() - list->property("topMargin").toReal());
         QTRY_VERIFY(list->property("atYBeginning").toBool());
         QTRY_VERIFY(findVisible(list, QStringLiteral("lblSection")));
@@ -126,10 +109,10 @@ private slots:
         QTRY_VERIFY(imageReady(findVisible(tourRow, QStringLiteral("picx400"))));
         const qreal scrolled = list->property("contentY").toReal();
 
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         tap(tourRow);
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
-        QQuickItem *detail = findVisible(root(), QStringLiteral("SearchDetailView"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchDetailView")));
+        QQuickItem *detail = findVisible(scene(), QStringLiteral("SearchDetailView"));
         // A stack takes no taps while it slides a screen in.
         QTRY_VERIFY(!stackOf(detail)->property("busy").toBool());
         QTRY_VERIFY(imageReady(findVisible(detail, QStringLiteral("img"))));
@@ -138,30 +121,30 @@ private slots:
         QTRY_VERIFY(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
 
         // One cache entry for the row and the detail: the picture was not asked for again.
-        QVERIFY(m_fixture.m_app->model()->imageCache()->contains(picture));
-        QCOMPARE(m_fixture.requestsWith(BrowseFixture::target(picture)).size(), 0);
+        QVERIFY(m_rig.app()->model()->imageCache()->contains(picture));
+        QCOMPARE(m_rig.requestsWith(BrowseFixture::target(picture)).size(), 0);
 
         // The gallery: drawn over everything, closed by the back key.
         tap(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("imageGallery")));
-        QQuickItem *gallery = findVisible(root(), QStringLiteral("imageGallery"));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("imageGallery")));
+        QQuickItem *gallery = findVisible(scene(), QStringLiteral("imageGallery"));
         QTRY_VERIFY(findVisible(findVisible(gallery, QStringLiteral("pagedList")), QStringLiteral("row")));
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!findVisible(root(), QStringLiteral("imageGallery")));
-        QVERIFY(findVisible(root(), QStringLiteral("SearchDetailView")));
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("imageGallery")));
+        QVERIFY(findVisible(scene(), QStringLiteral("SearchDetailView")));
 
         // The wishlist button answers with its message.
         tap(findVisible(detail, QStringLiteral("btnWishlist")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("alert")));
-        QCOMPARE(findVisible(root(), QStringLiteral("alertText"))->property("text").toString(),
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("alert")));
+        QCOMPARE(findVisible(scene(), QStringLiteral("alertText"))->property("text").toString(),
                  SearchDetailViewModel::ADDED);
-        tap(findVisible(root(), QStringLiteral("OK")));
-        QTRY_VERIFY(!findVisible(root(), QStringLiteral("alert")));
+        tap(findVisible(scene(), QStringLiteral("OK")));
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("alert")));
 
         // Back to the list, exactly as it was left.
         tap(findVisible(detail, QStringLiteral("btnNavBack")));
-        QTRY_VERIFY(!findVisible(root(), QStringLiteral("SearchDetailView")));
-        QTRY_VERIFY(findVisible(root(), QStringLiteral("SearchResult")));
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("SearchDetailView")));
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchResult")));
         QCOMPARE(list->property("count").toInt(), 13);
         QCOMPARE(list->property("contentY").toReal(), scrolled);
     }
@@ -171,7 +154,7 @@ private slots:
 private:
     SearchResultViewModel *results() const
     {
-        return qobject_cast<SearchResultViewModel *>(m_fixture.m_app->vn2()->viewModelAt(1));
+        return qobject_cast<SearchResultViewModel *>(m_rig.app()->vn2()->viewModelAt(1));
     }
 
     // As a traveller flicks down: the list moves until it can go no further
@@ -200,25 +183,15 @@ private:
         QVERIFY(item);
         // The tap may take the item away.
         const QPoint point = centreOf(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, point, 0);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, point, 0);
         // The synthetic clock of the test's mouse only moves by the delays given.
-        QTest::mouseMove(m_window, point, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+        QTest::mouseMove(window(), point, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
     }
 
-    // The whole scene: the screens, the tab bar and the pop-up layer over them.
-    QQuickItem *root() const { return m_window->contentItem(); }
-
-    BrowseFixture m_fixture;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    AppRig m_rig;
+    BrowseFixture m_browse{m_rig};
 };
 
-int main(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    TestBrowse test;
-    return QTest::qExec(&test, argc, argv);
-}
+WAYFINCH_RENDERED_TEST_MAIN(TestBrowse)
 
 #include "tst_browse.moc"

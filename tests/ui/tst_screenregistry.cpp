@@ -1,10 +1,6 @@
-#include "DemoServer.h"
-#include "NoDevice.h"
+#include "AppRig.h"
 #include "RenderedScene.h"
 #include "app/Wayfinch.h"
-#include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "platform/Settings.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
@@ -13,7 +9,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -32,34 +27,20 @@ class TestScreenRegistry : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
+        QVERIFY(m_rig.startServer());
         m_engine.addImportPath(u"qrc:/qt/qml"_s);
         qInstallMessageHandler(collectWarnings);
     }
 
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
-        m_model = std::make_unique<ModelLocator>();
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
-        m_app->initialize();
-    }
-
-    void cleanup()
-    {
-        m_app.reset();
-        m_model.reset();
-        m_store.reset();
-    }
+    void init() { QVERIFY(m_rig.startApp()); }
+    void cleanup() { m_rig.stopApp(); }
 
     void everyScreenIsMadeAndDrawn_data()
     {
         QTest::addColumn<QString>("screen");
-        const Wayfinch app(&m_settings, nullptr, &m_device, nullptr);
+        const Wayfinch app(m_rig.settings(), nullptr, m_rig.device(), nullptr);
         const QStringList screens = app.screens()->screens();
         QVERIFY(!screens.isEmpty());
         for (const QString &screen : screens)
@@ -70,7 +51,7 @@ private slots:
     {
         QFETCH(QString, screen);
         warnings().clear();
-        Navigator *navigator = m_app->vn2();
+        Navigator *navigator = m_rig.app()->vn2();
         const QVariant data = QVariant::fromValue(Record::create());
         QObject *viewModel = navigator->pushView(screen, data);
         QCOMPARE(navigator->activeScreen(), screen);
@@ -107,28 +88,22 @@ private slots:
     {
         for (const QString &next : {SearchDetailViewModel::NEXT_SCREEN, BookingStep2ViewModel::NEXT_SCREEN,
                                     BookingViewModel::NEXT_SCREEN})
-            QVERIFY2(m_app->screens()->contains(next), qPrintable(next));
+            QVERIFY2(m_rig.app()->screens()->contains(next), qPrintable(next));
         for (int tab = 0; tab < Wayfinch::TAB_COUNT; ++tab)
-            QVERIFY(m_app->screens()->contains(Wayfinch::firstViewOf(tab)));
+            QVERIFY(m_rig.app()->screens()->contains(Wayfinch::firstViewOf(tab)));
     }
 
     void anUnknownScreenIsMadeWithoutAViewModel()
     {
         warnings().clear();
-        QVERIFY(!m_app->vn1()->pushView(u"NoSuchView"_s));
+        QVERIFY(!m_rig.app()->vn1()->pushView(u"NoSuchView"_s));
         QCOMPARE(warnings(), QStringList{u"Pushed a screen that is not registered: NoSuchView"_s});
-        QVERIFY(!m_app->vn1()->drawingAt(1).isValid());
+        QVERIFY(!m_rig.app()->vn1()->drawingAt(1).isValid());
     }
 
 private:
-    DemoServer m_server;
-    Settings m_settings;
-    NoDevice m_device;
+    AppRig m_rig;
     QQmlEngine m_engine;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
-    std::unique_ptr<Wayfinch> m_app;
 };
 
 QTEST_MAIN(TestScreenRegistry)

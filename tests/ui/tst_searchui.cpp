@@ -1,23 +1,10 @@
-#include "app/Launcher.h"
-#include "platform/Settings.h"
-#include "app/Wayfinch.h"
-#include "DemoServer.h"
-#include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "NoDevice.h"
-#include "PopUpProbe.h"
-#include "RenderedScene.h"
-#include "view/base/PopUpManager.h"
+#include "AppRig.h"
+#include "DrawnShell.h"
 #include "view/component/DateComponent.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/SearchDatePopup.h"
 
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -30,16 +17,9 @@ namespace {
 // The visible row whose label reads text.
 QQuickItem *findRow(QQuickItem *root, const QString &text)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == u"row"_s) {
-        if (QQuickItem *label = findVisible(root, u"rowLabel"_s); label && label->property("text") == text)
-            return root;
-    }
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findRow(child, text))
-            return found;
+    for (QQuickItem *row : allVisible(root, u"row"_s)) {
+        if (QQuickItem *label = findVisible(row, u"rowLabel"_s); label && label->property("text") == text)
+            return row;
     }
     return nullptr;
 }
@@ -48,35 +28,12 @@ QQuickItem *findRow(QQuickItem *root, const QString &text)
 
 // The search form and its pop-ups, rendered offscreen: the drawings load
 // without warnings, carry their names, and taps and typing reach the core.
-class TestSearchUi : public QObject
+class TestSearchUi : public QObject, private DrawnShell
 {
     Q_OBJECT
 
 private:
-    DemoServer m_server;
-    QTemporaryDir m_dir;
-    Settings m_settings;
-    ModelLocator m_model;
-    NoDevice m_device;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<Wayfinch> m_app;
-    QQmlApplicationEngine m_engine;
-    QQuickWindow *m_window = nullptr;
-
-    QQuickItem *scene() const { return m_window->contentItem(); }
-    QQuickItem *find(const QString &name) const { return findVisible(scene(), name); }
-    QQuickItem *findIn(const QString &outer, const QString &name) const
-    {
-        return findVisible(find(outer), name);
-    }
-
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(item));
-        return true;
-    }
+    AppRig m_rig;
 
     bool tapRow(const QString &text)
     {
@@ -90,30 +47,20 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
-        m_store = std::make_unique<PersistentStore>(m_dir.filePath(u"store.json"_s));
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
-        m_app->initialize();
+        QVERIFY(m_rig.startServer());
+        QVERIFY(m_rig.startApp());
 
-        qInstallMessageHandler(collectWarnings);
-        m_window = Launcher::loadUi(m_engine, m_app.get());
-        QVERIFY(m_window);
-        m_window->installEventFilter(m_app.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_VERIFY(find(u"tabBar"_s));
-        QTRY_VERIFY(!find(u"splash"_s));
-        QVERIFY(click(find(u"tab2"_s)));
-        QTRY_VERIFY(find(u"SearchView"_s));
+        QVERIFY(drawShell(m_rig, Shown::Screens));
+        QVERIFY(openTab(2, u"SearchView"_s));
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+    void cleanupTestCase() { closeShell(); }
 
     // One drawn application serves the whole case, so what a test left open closes here.
     void cleanup()
     {
-        m_app->popUpManager()->closeAll();
-        m_app->vn2()->popToFirstView();
+        m_rig.popUps()->closeAll();
+        m_rig.app()->vn2()->popToFirstView();
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n')));
     }
 
@@ -130,13 +77,13 @@ private slots:
     void aDestinationIsChosenByTaps()
     {
         QVERIFY(click(find(u"cmbWhere"_s)));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QTRY_VERIFY(find(u"listDropdown"_s));
         QVERIFY(findIn(u"listDropdown"_s, u"btnCancel"_s));
         QVERIFY(!findIn(u"listDropdown"_s, u"btnBack"_s));
         QVERIFY(!findIn(u"listDropdown"_s, u"txtEmail"_s));
         QVERIFY(tapRow(u"Indonesia"_s));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QTRY_VERIFY(findIn(u"listDropdown"_s, u"btnBack"_s));
         QVERIFY(tapRow(u"Bali"_s));
         QTRY_VERIFY(!find(u"listDropdown"_s));
@@ -158,7 +105,7 @@ private slots:
         QVERIFY(click(txt));
         QTRY_VERIFY(txt->hasActiveFocus());
         for (const char key : {'r', 'i', 'c', 'e'})
-            QTest::keyClick(m_window, key);
+            QTest::keyClick(window(), key);
         QCOMPARE(txt->property("text").toString(), u"rice"_s);
         // It arrived empty: no delete button while typing.
         QVERIFY(!findIn(u"cmbSearch"_s, u"btnDelete"_s));
@@ -188,7 +135,7 @@ private slots:
 
         QVERIFY(click(find(u"cmbDateStart"_s)));
         QTRY_VERIFY(find(u"dateComponent"_s));
-        auto *stepper = qobject_cast<DateComponent *>(m_app->popUpManager()->topPopUp());
+        auto *stepper = qobject_cast<DateComponent *>(m_rig.popUps()->topPopUp());
         QVERIFY(stepper);
         for (const QString &name : {u"btnDayUp"_s, u"btnDayDown"_s, u"btnMonthUp"_s, u"btnMonthDown"_s,
                                     u"btnYearUp"_s, u"btnYearDown"_s, u"btnOk"_s, u"btnCancel"_s})
@@ -200,7 +147,7 @@ private slots:
         QVERIFY(click(findIn(u"dateComponent"_s, u"btnOk"_s)));
         QTRY_VERIFY(!find(u"dateComponent"_s));
 
-        auto *period = qobject_cast<SearchDatePopup *>(m_app->popUpManager()->topPopUp());
+        auto *period = qobject_cast<SearchDatePopup *>(m_rig.popUps()->topPopUp());
         QVERIFY(period);
         QCOMPARE(period->dateEnd(), period->dateStart().addDays(7));
         const QString label = SearchDatePopup::label(period->dateStart(), period->dateEnd()).toUpper();
@@ -214,15 +161,15 @@ private slots:
     {
         QVERIFY(click(find(u"btnReset"_s)));
         QVERIFY(click(find(u"cmbWhere"_s)));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(tapRow(u"Indonesia"_s));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(tapRow(u"Bali"_s));
         QTRY_VERIFY(!find(u"listDropdown"_s));
 
         QQuickItem *searchView = find(u"SearchView"_s);
         QVERIFY(click(find(u"btnSearch"_s)));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QTRY_VERIFY(find(u"SearchResult"_s));
         // Covered once the push has ended, and kept alive under the results.
         QTRY_VERIFY(!find(u"SearchView"_s));
@@ -239,21 +186,15 @@ private slots:
         QCOMPARE(findIn(u"cmbWhere"_s, u"txt"_s)->property("text").toString(), u"Bali"_s);
 
         QVERIFY(click(find(u"btnSearch"_s)));
-        QVERIFY(PopUpProbe::waitUntilIdle(m_app->popUpManager()));
+        QVERIFY(m_rig.waitUntilIdle());
         QTRY_VERIFY(find(u"SearchResult"_s));
         QTRY_VERIFY(!find(u"SearchView"_s));
         QVERIFY(click(findIn(u"SearchResult"_s, u"btnNavAction"_s)));
         QTRY_VERIFY(!find(u"SearchResult"_s));
-        QCOMPARE(m_app->vn2()->depth(), 1);
+        QCOMPARE(m_rig.app()->vn2()->depth(), 1);
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    QQuickStyle::setStyle(u"Material"_s);
-    TestSearchUi test;
-    return QTest::qExec(&test, argc, argv);
-}
+WAYFINCH_RENDERED_TEST_MAIN(TestSearchUi)
 
 #include "tst_searchui.moc"

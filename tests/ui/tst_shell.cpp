@@ -1,23 +1,11 @@
+#include "AppRig.h"
 #include "ClosedPort.h"
-#include "app/Launcher.h"
-#include "platform/Settings.h"
-#include "app/Wayfinch.h"
-#include "DemoServer.h"
-#include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
+#include "DrawnShell.h"
 #include "task/ResourceLoader.h"
-#include "NoDevice.h"
-#include "RenderedScene.h"
-#include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
 #include "vo/DataPerson.h"
 #include "vo/Record.h"
 
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -26,47 +14,37 @@ Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 using namespace RenderedScene;
 
 // The real QML, rendered offscreen, over a core that talks to the demo server.
-class TestShell : public QObject
+class TestShell : public QObject, private DrawnShell
 {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
-        m_store = std::make_unique<PersistentStore>(m_dir.filePath(QStringLiteral("store.json")));
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
-        m_app->initialize();
-
-        qInstallMessageHandler(collectWarnings);
-        m_window = Launcher::loadUi(m_engine, m_app.get());
-        QVERIFY(m_window);
-        m_window->installEventFilter(m_app.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        // The tabs are built behind the splash after the first frame.
-        QTRY_VERIFY(findVisible(m_window->contentItem(), QStringLiteral("tabBar")));
+        QVERIFY(m_rig.startServer());
+        QVERIFY(m_rig.startApp());
+        QVERIFY(drawShell(m_rig));
     }
 
-    void cleanupTestCase() { qInstallMessageHandler(nullptr); }
+    void cleanupTestCase() { closeShell(); }
 
     // One drawn application serves the whole case, so what a test left open closes here.
-    void cleanup() { m_app->popUpManager()->closeAll(); }
+    void cleanup() { m_rig.popUps()->closeAll(); }
 
     void loadsWithoutWarnings() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
 
     void splashGivesWayOnceTheTabsStand()
     {
-        QTRY_VERIFY(!findVisible(m_window->contentItem(), QStringLiteral("splash")));
-        QVERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
+        QTRY_VERIFY(!findVisible(scene(), QStringLiteral("splash")));
+        QVERIFY(findVisible(scene(), QStringLiteral("NewsView")));
     }
 
     void opensOnNewsWithTheNewsTabHidden()
     {
-        QCOMPARE(m_app->selectedIndex(), 0);
-        QVERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
-        QVERIFY(!findVisible(m_window->contentItem(), QStringLiteral("tab0")));
-        QVERIFY(!findVisible(m_window->contentItem(), QStringLiteral("badge")));
+        QCOMPARE(m_rig.app()->selectedIndex(), 0);
+        QVERIFY(findVisible(scene(), QStringLiteral("NewsView")));
+        QVERIFY(!findVisible(scene(), QStringLiteral("tab0")));
+        QVERIFY(!findVisible(scene(), QStringLiteral("badge")));
     }
 
     void everyTabButtonShowsItsFirstScreen_data()
@@ -87,38 +65,38 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, screen);
 
-        QQuickItem *tabButton = findVisible(m_window->contentItem(), button);
+        QQuickItem *tabButton = findVisible(scene(), button);
         QVERIFY(tabButton);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(tabButton));
-        QCOMPARE(m_app->selectedIndex(), tab);
-        QTRY_VERIFY(findVisible(m_window->contentItem(), screen));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(tabButton));
+        QCOMPARE(m_rig.app()->selectedIndex(), tab);
+        QTRY_VERIFY(findVisible(scene(), screen));
 
-        QQuickItem *home = findVisible(findVisible(m_window->contentItem(), screen), QStringLiteral("btnHome"));
+        QQuickItem *home = findVisible(findVisible(scene(), screen), QStringLiteral("btnHome"));
         QVERIFY(home);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(home));
-        QCOMPARE(m_app->selectedIndex(), 0);
-        QTRY_VERIFY(findVisible(m_window->contentItem(), QStringLiteral("NewsView")));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(home));
+        QCOMPARE(m_rig.app()->selectedIndex(), 0);
+        QTRY_VERIFY(findVisible(scene(), QStringLiteral("NewsView")));
     }
 
     void cartBadgeIsDrawn()
     {
-        m_model.dataPerson()->addCartItem(Record::create());
-        m_model.dataPerson()->addCartItem(Record::create());
-        m_app->dispatchUpdateCart();
-        QQuickItem *badgeText = findVisible(m_window->contentItem(), QStringLiteral("badgeText"));
+        m_rig.person()->addCartItem(Record::create());
+        m_rig.person()->addCartItem(Record::create());
+        m_rig.app()->dispatchUpdateCart();
+        QQuickItem *badgeText = findVisible(scene(), QStringLiteral("badgeText"));
         QVERIFY(badgeText);
         QCOMPARE(badgeText->property("text").toString(), QStringLiteral("2"));
 
-        m_model.dataPerson()->clearCart();
-        m_app->dispatchUpdateCart();
-        QVERIFY(!findVisible(m_window->contentItem(), QStringLiteral("badge")));
+        m_rig.person()->clearCart();
+        m_rig.app()->dispatchUpdateCart();
+        QVERIFY(!findVisible(scene(), QStringLiteral("badge")));
     }
 
     void backKeyAsksToExitAndTheAlertIsDrawn()
     {
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QCOMPARE(m_app->popUpManager()->popUps().size(), 1);
-        QQuickItem *overlay = m_window->contentItem();
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QCOMPARE(m_rig.popUps()->popUps().size(), 1);
+        QQuickItem *overlay = scene();
         QTRY_VERIFY(findVisible(overlay, QStringLiteral("alert")));
         QCOMPARE(findVisible(overlay, QStringLiteral("alertText"))->property("text").toString(),
                  QStringLiteral("Exit application?"));
@@ -127,14 +105,14 @@ private slots:
         QVERIFY(ok && cancel);
         QVERIFY(ok->x() < cancel->x());
 
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(cancel));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(cancel));
         QTRY_VERIFY(!findVisible(overlay, QStringLiteral("alert")));
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
     }
 
     void offlineBannerShowsAboveTheTabBarAndCoversNothing()
     {
-        QQuickItem *root = m_window->contentItem();
+        QQuickItem *root = scene();
         QVERIFY(!findVisible(root, QStringLiteral("offlineBanner")));
         const QString refused = ClosedPort::apiBase() + QStringLiteral("master.ashx?act=news");
         QVERIFY(load(refused));
@@ -159,16 +137,16 @@ private slots:
         QQuickItem *goSearch = findVisible(newsView, QStringLiteral("btnGoSearch"));
         QVERIFY(goSearch);
         QVERIFY(!goSearch->mapRectToScene(goSearch->boundingRect()).intersects(bannerArea));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(goSearch));
-        QCOMPARE(m_app->selectedIndex(), int(Wayfinch::SEARCH_TAB));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(goSearch));
+        QCOMPARE(m_rig.app()->selectedIndex(), int(Wayfinch::SEARCH_TAB));
         // And the tab bar takes its taps as ever.
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centreOf(findVisible(root, QStringLiteral("tab4"))));
-        QCOMPARE(m_app->selectedIndex(), 4);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(findVisible(root, QStringLiteral("tab4"))));
+        QCOMPARE(m_rig.app()->selectedIndex(), 4);
         QVERIFY(findVisible(root, QStringLiteral("offlineBanner")));
 
-        QVERIFY(load(m_server.baseUrl().toString() + QStringLiteral("master.ashx?act=news")));
+        QVERIFY(load(m_rig.base() + QStringLiteral("master.ashx?act=news")));
         QTRY_VERIFY(!findVisible(root, QStringLiteral("offlineBanner")));
-        m_app->goHome();
+        m_rig.app()->goHome();
     }
 
 private:
@@ -184,23 +162,9 @@ private:
         return QTest::qWaitFor([&ended] { return ended; }, 20000);
     }
 
-    DemoServer m_server;
-    QTemporaryDir m_dir;
-    Settings m_settings;
-    ModelLocator m_model;
-    NoDevice m_device;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<Wayfinch> m_app;
-    QQmlApplicationEngine m_engine;
-    QQuickWindow *m_window = nullptr;
+    AppRig m_rig;
 };
 
-int main(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    TestShell test;
-    return QTest::qExec(&test, argc, argv);
-}
+WAYFINCH_RENDERED_TEST_MAIN(TestShell)
 
 #include "tst_shell.moc"

@@ -11,6 +11,7 @@
 #include "view/booking/BookingViewModel.h"
 #include "view/component/PriceText.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/StepAnswer.h"
 #include "vo/DataPerson.h"
 
 #include <QLocale>
@@ -265,7 +266,12 @@ void BookingStep2ViewModel::getService()
 void BookingStep2ViewModel::avabilityAnswered()
 {
     endLoad();
-    const RecordList answer = RecordList::fromJsonText(m_getAvability->resultObject().toString());
+    const std::optional<RecordList> read = StepAnswer::records(m_getAvability);
+    if (!read) {
+        StepAnswer::tellUnreadable(m_popUps);
+        return;
+    }
+    const RecordList answer = *read;
     m_data.setAvability(answer);
     if (answer.isEmpty())
         return;
@@ -286,7 +292,12 @@ void BookingStep2ViewModel::avabilityAnswered()
 void BookingStep2ViewModel::paxAnswered()
 {
     endLoad();
-    m_data.setPax(RecordList::fromJsonText(m_getPaxData->resultObject().toString()));
+    const std::optional<RecordList> pax = StepAnswer::records(m_getPaxData);
+    if (!pax) {
+        StepAnswer::tellUnreadable(m_popUps);
+        return;
+    }
+    m_data.setPax(*pax);
     openPassengers();
 }
 

@@ -13,6 +13,7 @@
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
@@ -349,9 +350,13 @@ void BookingStep3ViewModel::pickupAnswered()
 {
     m_loading = false;
     LoaderMessage::hide(m_popUps);
-    const RecordList places = RecordList::fromJsonText(m_getPickup->resultObject().toString());
+    const std::optional<RecordList> places = StepAnswer::records(m_getPickup);
+    if (!places) {
+        StepAnswer::tellUnreadable(m_popUps);
+        return;
+    }
     QPointer<BookingStep3ViewModel> self(this);
-    ListDropdown::show(m_popUps, places, QString(),
+    ListDropdown::show(m_popUps, *places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));

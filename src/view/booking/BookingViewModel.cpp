@@ -13,6 +13,7 @@
 #include "view/booking/RenderAgeDropDown.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/StepAnswer.h"
 #include "vo/AgeOption.h"
 #include "vo/SurchargeOption.h"
 
@@ -334,10 +335,17 @@ void BookingViewModel::rebuildTravelers()
 void BookingViewModel::bothAnswered()
 {
     endLoad();
-    const RecordList surcharges = RecordList::fromJsonText(m_getSurchage->resultObject().toString());
-    markSurcharges(surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
-    m_data.setSurchage(surcharges);
-    m_data.setPrice(PriceQuote(Record::fromJsonText(m_getPrice->resultObject().toString())));
+    // Both are read before either is written: a price without its
+    // compulsory surcharges would book the tour for less than it costs.
+    const std::optional<PriceQuote> price = StepAnswer::price(m_getPrice);
+    const std::optional<RecordList> surcharges = StepAnswer::records(m_getSurchage);
+    if (!price || !surcharges) {
+        StepAnswer::tellUnreadable(m_popUps);
+        return;
+    }
+    markSurcharges(*surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
+    m_data.setSurchage(*surcharges);
+    m_data.setPrice(*price);
     if (!(m_data.price().gtSell() > 0) || !m_navigator)
         return;
     m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()));

@@ -6,6 +6,7 @@
 #include "task/ServerApi.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/StepAnswer.h"
 
 ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
                                  const QString &labelField, int selectedIndex, const QString &mode,
@@ -116,7 +117,13 @@ void ListDropdown::searchAnswered()
 {
     m_searching = false;
     LoaderMessage::hide(manager());
-    setDataList(RecordList::fromJsonText(m_getPickup->resultObject().toString()));
+    // The places listed so far stay, as for a search that failed outright.
+    const std::optional<RecordList> places = StepAnswer::records(m_getPickup);
+    if (!places) {
+        StepAnswer::tellUnreadable(manager());
+        return;
+    }
+    setDataList(*places);
 }
 
 void ListDropdown::searchFailed()

@@ -8,11 +8,9 @@
 #include "view/component/ImageGallery.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/RowData.h"
+#include "view/component/StepAnswer.h"
 #include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
                                              QObject *parent)
@@ -146,8 +144,12 @@ void SearchDetailViewModel::avabilityAnswered()
         return;
     m_booking = false;
     LoaderMessage::hide(m_popUps);
-    const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
-    m_cartItem.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList());
+    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
+    if (!dates) {
+        StepAnswer::tellUnreadable(m_popUps);
+        return;
+    }
+    m_cartItem.setAvability(*dates);
     if (m_navigator)
         m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()));
 }

@@ -1,9 +1,9 @@
-#include "platform/Platform.h"
-#include "platform/Settings.h"
+#include "AppRig.h"
+#include "BookingProbe.h"
+#include "CartFixture.h"
+#include "RecordingPlatform.h"
 #include "app/Wayfinch.h"
-#include "DemoServer.h"
 #include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
 #include "ModelRows.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
@@ -25,54 +25,13 @@
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-class RecordingDevice : public Platform
-{
-public:
-    void exitApplication() override {}
-    bool openUrl(const QUrl &url) override
-    {
-        handoffs << url;
-        return true;
-    }
-    QList<QUrl> handoffs;
-};
-
-
-
-
-QString targetOf(const QString &address)
-{
-    const QUrl url(address);
-    return url.path() + u'?' + url.query(QUrl::FullyEncoded);
-}
-
-ComponentPax *row(BookingViewModel *step, const QString &aci)
-{
-    for (ComponentPax *pax : step->boxTravelers()) {
-        if (pax->aci() == aci)
-            return pax;
-    }
-    return nullptr;
-}
-
-bool chooseAge(const PopUpManager *popUps, RenderAgeDropDown *picker, const QString &age)
-{
-    picker->btnAge()->tap();
-    auto *list = qobject_cast<ListDropdown *>(popUps->topPopUp());
-    const int index = list ? int(list->rows().indexOf(age)) : -1;
-    if (index < 0)
-        return false;
-    list->choose(index);
-    return true;
-}
-}
+using BookingProbe::chooseAge;
+using BookingProbe::paxRow;
 
 // The booking steps as a traveller walks them, headless, against the demo
 // server: from a tour's dates to the cart, what the server was asked on the
@@ -81,73 +40,16 @@ class TestBookingStepsFlow : public QObject
 {
     Q_OBJECT
 
-    PopUpManager *popUps() const { return m_app->popUpManager(); }
-
-    PopUp *top()
-    {
-        return popUps()->topPopUp();
-    }
-
-    template<typename T>
-    T *topAs()
-    {
-        return qobject_cast<T *>(top());
-    }
-
-    bool waitUntilIdle()
-    {
-        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
-    }
-
-
 private:
-    DemoServer m_server;
-    Settings m_settings;
-    RecordingDevice m_device;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
-    std::unique_ptr<Wayfinch> m_app;
+    RecordingPlatform m_device;
+    AppRig m_rig{&m_device};
     // A Bali tour whose children's ages take 7, opened from the results:
     // its summary, detail and pictures.
     Record m_result;
     Record m_detail;
     RecordList m_pictures;
 
-    QString base() const { return m_server.baseUrl().toString(); }
-    Navigator *stack() const { return m_app->vn2(); }
-
-    QString load(const QString &address)
-    {
-        ResourceLoader loader;
-        loader.setUrl(address);
-        QSignalSpy completed(&loader, &Task::complete);
-        QSignalSpy faulted(&loader, &Task::fault);
-        loader.execute();
-        if (!QTest::qWaitFor([&] { return completed.size() + faulted.size() > 0; }, 20000) || faulted.size())
-            return {};
-        return loader.resultObject().toString();
-    }
-
-    QStringList requestsWith(const QString &piece) const
-    {
-        QStringList found;
-        for (const QString &target : m_server.requestLog()) {
-            if (target.contains(piece))
-                found << target;
-        }
-        return found;
-    }
-
-    void fail(const QString &endpoint, int delayMs = 0)
-    {
-        DemoServer::Override broken;
-        broken.status = 500;
-        broken.body = "Internal Server Error";
-        broken.contentType = "text/plain";
-        broken.delayMs = delayMs;
-        m_server.overrideEndpoint(endpoint, broken);
-    }
+    Navigator *stack() const { return m_rig.app()->vn2(); }
 
     // A record as the tour detail hands it on, with next month's dates, on
     // the Search tab over the search form, the results and the detail.
@@ -159,8 +61,8 @@ private:
         item.setResult(TourSummary(m_result));
         item.setIsNearme(isNearme);
         const QDate next = QDate::currentDate().addMonths(1);
-        item.setAvability(RecordList::fromJsonText(
-            load(ServerApi::availabilityMonthLink(item.data().linkAvailability(), QDate(next.year(), next.month(), 1)))));
+        item.setAvability(CartFixture::loadList(
+            ServerApi::availabilityMonthLink(item.data().linkAvailability(), QDate(next.year(), next.month(), 1))));
         return item;
     }
 
@@ -171,7 +73,7 @@ private:
         stack()->pushView(u"SearchDetailView"_s);
         auto *dates = qobject_cast<BookingStep2ViewModel *>(
             stack()->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(item.record())));
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         return dates;
     }
 
@@ -187,7 +89,7 @@ private:
     // The date list draws the month's dates as the dates step shows them.
     bool rowsShowTheDates(BookingStep2ViewModel *dates) const
     {
-        const QString code = BookingScreen::displayCurrencyCode(m_model.get());
+        const QString code = BookingScreen::displayCurrencyCode(m_rig.model());
         QVariantList expected;
         for (int i = 0; i < dates->dateList().size(); ++i)
             expected << BookingStep2ViewModel::rowFor(AvailabilityDate(dates->dateList().recordAt(i)), code);
@@ -221,7 +123,7 @@ private:
         if (index < 0)
             return nullptr;
         dates->rowTapped(index);
-        if (!waitUntilIdle())
+        if (!m_rig.waitUntilIdle())
             return nullptr;
         return activePassengers();
     }
@@ -229,41 +131,28 @@ private:
     // Two adults (or the least allowed) and one child of 7, then next.
     BookingStep3ViewModel *priceParty(BookingViewModel *passengers)
     {
-        ComponentPax *adults = row(passengers, u"A"_s);
-        ComponentPax *children = row(passengers, u"C"_s);
+        ComponentPax *adults = paxRow(passengers, u"A"_s);
+        ComponentPax *children = paxRow(passengers, u"C"_s);
         if (!adults || !children)
             return nullptr;
         while (adults->sumPax() < 2)
             adults->plus();
         children->plus();
-        if (passengers->contBox().size() != 1 || !chooseAge(popUps(), passengers->contBox().at(0), u"7"_s))
+        if (passengers->contBox().size() != 1 || !chooseAge(m_rig.popUps(), passengers->contBox().at(0), u"7"_s))
             return nullptr;
         passengers->nextClick();
-        if (!waitUntilIdle())
+        if (!m_rig.waitUntilIdle())
             return nullptr;
         return activeForm();
     }
 
-    // Types a place name letter by letter and takes the first listed place.
+    // Types a place name letter by letter and takes the first listed place
+    // (of that status, when one is given).
     bool choosePickup(BookingStep3ViewModel *form, const QString &text, int status = -1)
     {
-        QString typed;
-        for (const QChar c : text) {
-            typed += c;
-            form->txtEmail()->typed(typed);
-        }
-        if (!waitUntilIdle())
-            return false;
-        ListDropdown *picker = topAs<ListDropdown>();
-        if (!picker)
-            return false;
-        for (int i = 0; i < picker->dataList().size(); ++i) {
-            if (status < 0 || PickupOption(picker->dataList().recordAt(i)).statusIs(status)) {
-                picker->choose(i);
-                return true;
-            }
-        }
-        return false;
+        return BookingProbe::choosePickup(m_rig.popUps(), form, text, [status](const PickupOption &place) {
+            return status < 0 || place.statusIs(status);
+        });
     }
 
     // A stored record keeps what the cart and checkout rely on.
@@ -299,32 +188,31 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(base(), m_server.rootUrl().toString());
+        QVERIFY(m_rig.startServer());
 
-        const RecordList countries = RecordList::fromJsonText(load(ServerApi::countriesUrl(base())));
+        const RecordList countries = CartFixture::loadList(ServerApi::countriesUrl(m_rig.base()));
         Record indonesia;
         for (int i = 0; i < countries.size(); ++i) {
             if (countries.recordAt(i).text(u"country"_s) == u"Indonesia")
                 indonesia = countries.recordAt(i);
         }
-        const RecordList states = RecordList::fromJsonText(load(indonesia.text(u"link_state"_s)));
+        const RecordList states = CartFixture::loadList(indonesia.text(u"link_state"_s));
         Record bali;
         for (int i = 0; i < states.size(); ++i) {
             if (states.recordAt(i).text(u"name_state"_s) == u"Bali")
                 bali = states.recordAt(i);
         }
         QVERIFY(!bali.isNull());
-        const QString page = load(ServerApi::searchPageUrl(
+        const QString page = CartFixture::load(ServerApi::searchPageUrl(
             ServerApi::searchBaseUrl({bali.text(u"linksearch"_s), {}, u"USD"_s, u"1"_s, {}, {}, {}, {}}), 1));
         const RecordList entries = Record::fromJsonText(page).list(u"data"_s);
         // A tour whose children may be 7, on a date next month.
         const QDate next = QDate::currentDate().addMonths(1);
         for (int i = 0; i < entries.size() && m_result.isNull(); ++i) {
             const TourSummary entry(entries.recordAt(i));
-            const Record detail = RecordList::fromJsonText(load(entry.linkdetail())).recordAt(0);
-            const RecordList dates = RecordList::fromJsonText(load(ServerApi::availabilityMonthLink(
-                TourDetail(detail).linkAvailability(), QDate(next.year(), next.month(), 1))));
+            const Record detail = CartFixture::loadList(entry.linkdetail()).recordAt(0);
+            const RecordList dates = CartFixture::loadList(ServerApi::availabilityMonthLink(
+                TourDetail(detail).linkAvailability(), QDate(next.year(), next.month(), 1)));
             bool bookable = false;
             bool onRequest = false;
             QString linkmaxpax;
@@ -338,7 +226,7 @@ private slots:
             }
             if (!bookable || !onRequest)
                 continue;
-            const RecordList pax = RecordList::fromJsonText(load(linkmaxpax));
+            const RecordList pax = CartFixture::loadList(linkmaxpax);
             bool sevenAllowed = false;
             for (int k = 0; k < pax.size(); ++k) {
                 const PassengerCategory category(pax.recordAt(k));
@@ -349,37 +237,25 @@ private slots:
                 continue;
             m_result = entry.record();
             m_detail = detail;
-            m_pictures = RecordList::fromJsonText(load(entry.linkpic()));
+            m_pictures = CartFixture::loadList(entry.linkpic());
         }
         QVERIFY2(!m_result.isNull(), "no Bali tour takes a child of 7 next month");
     }
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
-        m_model = std::make_unique<ModelLocator>();
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
-        m_app->initialize();
-        QVERIFY(QTest::qWaitFor([this] { return !m_model->dataPerson()->selectedCurrency().isNull(); }, 20000));
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
         // Prices are asked in US dollars.
-        const RecordList currencies = m_model->dataCurrency();
+        const RecordList currencies = m_rig.model()->dataCurrency();
         for (int i = 0; i < currencies.size(); ++i) {
-            if (currencies.recordAt(i).text(u"code"_s) == u"USD") {
-                m_model->dataPerson()->setSelectedCurrency(currencies.recordAt(i));
-                m_model->setSelectedCurrency(currencies.recordAt(i));
-            }
+            if (currencies.recordAt(i).text(u"code"_s) == u"USD")
+                m_rig.selectCurrency(currencies.recordAt(i));
         }
         m_device.handoffs.clear();
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
     }
 
-    void cleanup()
-    {
-        // Pop-ups go with their application; each test makes its own.
-        m_app.reset();
-        m_server.resetOverrides();
-    }
+    void cleanup() { m_rig.stopApp(); }
 
     void dateToCart()
     {
@@ -392,9 +268,9 @@ private slots:
         const AvailabilityDate chosen(dates->dateList().recordAt(index));
 
         dates->rowTapped(index);
-        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(m_server.requestLog(), QStringList{targetOf(chosen.linkmaxpax())});
+        QVERIFY(LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.server().requestLog(), QStringList{AppRig::targetOf(chosen.linkmaxpax())});
         QVERIFY(item.date().record().isSameAs(chosen.record()));
         QCOMPARE(item.date().tanggal(), WireFormat::parseServerDate(chosen.tgl()).startOfDay());
         QVERIFY(!item.pax().isEmpty());
@@ -405,23 +281,25 @@ private slots:
         QVERIFY(drawsControls(passengers->boxTravelerRows(), passengers->boxTravelers()));
         QVERIFY(!passengers->boxAgeChildVisible());
 
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         BookingStep3ViewModel *form = priceParty(passengers);
         QVERIFY(form);
         QCOMPARE(stack()->activeScreen(), u"BookingStep3View"_s);
-        const int adults = row(passengers, u"A"_s)->sumPax();
+        const int adults = paxRow(passengers, u"A"_s)->sumPax();
         // Exactly the price of this party and its surcharges, asked together.
         const QString sub = item.result().idxSub().isEmpty() ? u"."_s : item.result().idxSub();
         const QString day = WireFormat::isoDate(item.date().tanggal().date());
         const QString records = u"~|%1|%2|%3|A|%4|0|USD|"_s.arg(day, item.result().idxExcur(), sub).arg(adults)
             + u"~|%1|%2|%3|C|1|7|USD|"_s.arg(day, item.result().idxExcur(), sub);
-        const QStringList prices = requestsWith(u"act=price"_s);
+        const QStringList prices = m_rig.requestsWith(u"act=price"_s);
         QCOMPARE(prices.size(), 1);
-        QCOMPARE(QUrlQuery(QUrl(base() + prices.at(0).mid(5))).queryItemValue(u"rq_text"_s, QUrl::FullyDecoded), records);
-        QCOMPARE(requestsWith(u"act=surcharge"_s),
-                 QStringList{targetOf(ServerApi::surchargeUrl(base(), item.result().idxExcur(), item.result().idxSub(),
-                                                              u"USD"_s, item.date().tanggal().date(), adults, 1))});
-        QCOMPARE(m_server.requestLog().size(), 2);
+        QCOMPARE(QUrlQuery(QUrl(m_rig.base() + prices.at(0).mid(5))).queryItemValue(u"rq_text"_s, QUrl::FullyDecoded),
+                 records);
+        QCOMPARE(m_rig.requestsWith(u"act=surcharge"_s),
+                 QStringList{AppRig::targetOf(ServerApi::surchargeUrl(m_rig.base(), item.result().idxExcur(),
+                                                                      item.result().idxSub(), u"USD"_s,
+                                                                      item.date().tanggal().date(), adults, 1))});
+        QCOMPARE(m_rig.server().requestLog().size(), 2);
         QVERIFY(item.price().gtSell() > 0);
         QCOMPARE(item.travelers().size(), item.pax().size());
         // The form lists the party as priced, one row a group, and every surcharge.
@@ -435,19 +313,19 @@ private slots:
         QCOMPARE(form->dataSurchage()->rowCount(), item.surchage().size());
 
         // The pickup: two letters ask nothing, the third asks for the three.
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         form->txtEmail()->typed(u"ku"_s);
-        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(!LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.server().requestLog().isEmpty());
         QVERIFY(!form->disabledButton());
         form->addToCartClick();
-        QVERIFY(m_model->dataPerson()->myCartData().isEmpty());
+        QVERIFY(m_rig.person()->myCartData().isEmpty());
         form->txtEmail()->typed(u"kut"_s);
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=pickup"_s),
-                 QStringList{targetOf(ServerApi::pickupUrl(base(), item.result().idxExcur(), item.result().idxSub(),
-                                                           u"kut"_s))});
-        ListDropdown *picker = topAs<ListDropdown>();
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=pickup"_s),
+                 QStringList{AppRig::targetOf(ServerApi::pickupUrl(m_rig.base(), item.result().idxExcur(),
+                                                                   item.result().idxSub(), u"kut"_s))});
+        ListDropdown *picker = m_rig.top<ListDropdown>();
         QVERIFY(picker);
         QCOMPARE(picker->mode(), u"withsearch"_s);
         QCOMPARE(picker->labelField(), u"pickup"_s);
@@ -464,7 +342,7 @@ private slots:
         QVERIFY(form->disabledButton());
         QCOMPARE(form->txtEmail()->text(), PickupOption(place).pickup());
         QCOMPARE(form->meetingPointVisible(), meetingRow >= 0);
-        QCOMPARE(requestsWith(u"act=pickup"_s).size(), 1);
+        QCOMPARE(m_rig.requestsWith(u"act=pickup"_s).size(), 1);
         if (meetingRow >= 0)
             form->txtPickup()->typed(u"Lobby"_s);
         form->txtComment()->typed(u"No nuts, please"_s);
@@ -480,18 +358,18 @@ private slots:
             }
         }
 
-        QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
+        QSignalSpy updates(m_rig.app(), &Wayfinch::updateCart);
         form->addToCartClick();
         QCOMPARE(updates.size(), 1);
-        const RecordList cart = m_model->dataPerson()->myCartData();
+        const RecordList cart = m_rig.person()->myCartData();
         QCOMPARE(cart.size(), 1);
         QVERIFY(cart.recordAt(0).isSameAs(item.record()));
         verifyStored(item);
         QVERIFY(!item.directBooking());
         QCOMPARE(item.note(), u"No nuts, please"_s);
         QCOMPARE(item.selectedPickup().meetingPoint(), meetingRow >= 0 ? u"Lobby"_s : QString());
-        QCOMPARE(m_app->vn3()->badgeText(), u"1"_s);
-        Alert *added = topAs<Alert>();
+        QCOMPARE(m_rig.app()->vn3()->badgeText(), u"1"_s);
+        Alert *added = m_rig.top<Alert>();
         QVERIFY(added);
         QCOMPARE(added->text(), u"Item added to cart successfullly"_s);
         QCOMPARE(added->title(), u"Information"_s);
@@ -506,8 +384,8 @@ private slots:
     {
         CartItem earlier(Record::create());
         earlier.setDirectBooking(true);
-        m_model->dataPerson()->addCartItem(earlier.record());
-        QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
+        m_rig.person()->addCartItem(earlier.record());
+        QSignalSpy updates(m_rig.app(), &Wayfinch::updateCart);
 
         CartItem item = opened(true);
         BookingStep2ViewModel *dates = openDates(item);
@@ -515,14 +393,14 @@ private slots:
         QVERIFY(form);
         QVERIFY(choosePickup(form, u"kut"_s));
         form->bookNowClick();
-        const RecordList cart = m_model->dataPerson()->myCartData();
+        const RecordList cart = m_rig.person()->myCartData();
         QCOMPARE(cart.size(), 1);
         QVERIFY(cart.recordAt(0).isSameAs(item.record()));
         QVERIFY(item.directBooking());
         verifyStored(item);
-        QCOMPARE(m_model->historyBooking(), u"fromnearme"_s);
+        QCOMPARE(m_rig.model()->historyBooking(), u"fromnearme"_s);
         QCOMPARE(stack()->activeScreen(), u"BookingFormView"_s);
-        QVERIFY(!top());
+        QVERIFY(!m_rig.topPopUp());
         QCOMPARE(updates.size(), 0);
 
         // Back from the guest form the booking form is built again: same
@@ -538,9 +416,9 @@ private slots:
         // Stored again by add to cart, it stays one item.
         QVERIFY(choosePickup(form, u"kut"_s));
         form->addToCartClick();
-        QCOMPARE(m_model->dataPerson()->myCartData().size(), 1);
+        QCOMPARE(m_rig.person()->myCartData().size(), 1);
         QVERIFY(!item.directBooking());
-        topAs<Alert>()->press(Alert::OK);
+        m_rig.top<Alert>()->press(Alert::OK);
         // From near me: back to the tour detail.
         QCOMPARE(stack()->activeScreen(), u"SearchDetailView"_s);
     }
@@ -549,39 +427,39 @@ private slots:
     {
         CartItem other(Record::create());
         other.setDirectBooking(false);
-        m_model->dataPerson()->addCartItem(other.record());
+        m_rig.person()->addCartItem(other.record());
         CartItem item = opened();
         BookingStep3ViewModel *form = priceParty(choosePassengersStep(openDates(item)));
         QVERIFY(form);
         QVERIFY(choosePickup(form, u"kut"_s));
-        QSignalSpy updates(m_app.get(), &Wayfinch::updateCart);
+        QSignalSpy updates(m_rig.app(), &Wayfinch::updateCart);
         form->bookNowClick();
-        const QList<PopUp *> popUps = m_app->popUpManager()->popUps();
+        const QList<PopUp *> popUps = m_rig.popUps()->popUps();
         QCOMPARE(popUps.size(), 2);
         QCOMPARE(qobject_cast<Alert *>(popUps.at(0))->text(),
                  u"You have data in your cart. This item will be added in your cart"_s);
         QCOMPARE(qobject_cast<Alert *>(popUps.at(1))->text(), u"Item added to cart successfullly"_s);
-        QCOMPARE(m_model->dataPerson()->myCartData().size(), 2);
+        QCOMPARE(m_rig.person()->myCartData().size(), 2);
         QVERIFY(!item.directBooking());
         QCOMPARE(updates.size(), 1);
         qobject_cast<Alert *>(popUps.at(1))->press(Alert::OK);
         QCOMPARE(stack()->activeScreen(), u"SearchResult"_s);
-        QVERIFY(topAs<Alert>());
-        topAs<Alert>()->press(Alert::OK);
-        QVERIFY(!top());
+        QVERIFY(m_rig.top<Alert>());
+        m_rig.top<Alert>()->press(Alert::OK);
+        QVERIFY(!m_rig.topPopUp());
     }
 
     void aPriceOfZeroStaysOnThePassengers()
     {
         DemoServer::Override zero;
         zero.body = R"({"gt_sell":0,"msg":"too few adults"})";
-        m_server.overrideEndpoint(u"msexcursion.ashx?act=price"_s, zero);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=price"_s, zero);
         CartItem item = opened();
         BookingViewModel *passengers = choosePassengersStep(openDates(item));
         QVERIFY(passengers);
         QVERIFY(!priceParty(passengers));
         QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
-        QVERIFY(!top());
+        QVERIFY(!m_rig.topPopUp());
         // The record keeps what the answers said.
         QCOMPARE(item.price().gtSell(), 0.0);
         QVERIFY(item.record().contains(u"surchage"_s));
@@ -593,15 +471,15 @@ private slots:
         DemoServer::Override late;
         late.body = "[]";
         late.delayMs = 3000;
-        m_server.overrideEndpoint(u"msexcursion.ashx?act=surcharge"_s, late);
-        fail(u"msexcursion.ashx?act=price"_s);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=surcharge"_s, late);
+        m_rig.failWithServerError(u"msexcursion.ashx?act=price"_s);
         CartItem item = opened();
         BookingViewModel *passengers = choosePassengersStep(openDates(item));
         QVERIFY(passengers);
         QSignalSpy stopped(passengers->getSurchage(), &Task::cancel);
         QVERIFY(!priceParty(passengers));
         QCOMPARE(stopped.size(), 1);
-        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
+        QVERIFY(!LoaderMessage::current(m_rig.popUps()));
         QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
         QVERIFY(!item.record().contains(u"price"_s));
     }
@@ -611,38 +489,38 @@ private slots:
         CartItem item = opened();
         BookingViewModel *passengers = choosePassengersStep(openDates(item));
         QVERIFY(passengers);
-        ComponentPax *children = row(passengers, u"C"_s);
+        ComponentPax *children = paxRow(passengers, u"C"_s);
         children->plus();
         QVERIFY(passengers->boxAgeChildVisible());
-        QVERIFY(chooseAge(popUps(), passengers->contBox().at(0), u"7"_s));
+        QVERIFY(chooseAge(m_rig.popUps(), passengers->contBox().at(0), u"7"_s));
         // A second child clears the first one's age.
         children->plus();
         QCOMPARE(passengers->contBox().size(), 2);
         QVERIFY(drawsControls(passengers->contBoxRows(), passengers->contBox()));
         QVERIFY(!passengers->contBox().at(0)->hasAge());
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"Select age"_s);
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         passengers->nextClick();
-        Alert *missing = topAs<Alert>();
+        Alert *missing = m_rig.top<Alert>();
         QVERIFY(missing);
         QCOMPARE(missing->text(), u"Please fill children age."_s);
         QCOMPARE(missing->title(), u"Informations"_s);
         missing->press(Alert::OK);
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(m_rig.server().requestLog().isEmpty());
         children->minus();
         children->minus();
         QVERIFY(!passengers->boxAgeChildVisible());
         QVERIFY(passengers->contBox().isEmpty());
         QCOMPARE(passengers->contBoxRows()->rowCount(), 0);
-        if (ComponentPax *infants = row(passengers, u"I"_s)) {
+        if (ComponentPax *infants = paxRow(passengers, u"I"_s)) {
             infants->plus();
             QVERIFY(passengers->boxAgeInfantVisible());
             QCOMPARE(passengers->contBoxInfant().size(), 1);
             QVERIFY(drawsControls(passengers->contBoxInfantRows(), passengers->contBoxInfant()));
             passengers->nextClick();
-            QCOMPARE(topAs<Alert>()->text(), u"Please fill children infant."_s);
-            topAs<Alert>()->press(Alert::OK);
-            QVERIFY(m_server.requestLog().isEmpty());
+            QCOMPARE(m_rig.top<Alert>()->text(), u"Please fill children infant."_s);
+            m_rig.top<Alert>()->press(Alert::OK);
+            QVERIFY(m_rig.server().requestLog().isEmpty());
         }
     }
 
@@ -654,17 +532,17 @@ private slots:
         QVERIFY(index >= 0);
         const AvailabilityDate entry(dates->dateList().recordAt(index));
         dates->rowTapped(index, QRectF(300, 200, 88, 40));
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(m_rig.server().requestLog().isEmpty());
         QVERIFY(item.date().record().isSameAs(entry.record()));
         QVERIFY(!entry.tanggal().isValid());
-        ActCallout *callout = topAs<ActCallout>();
+        ActCallout *callout = m_rig.top<ActCallout>();
         QVERIFY(callout);
         QCOMPARE(callout->anchor(), QRectF(300, 200, 88, 40));
         callout->call();
         QCOMPARE(m_device.handoffs, QList<QUrl>{QUrl(u"tel:"_s + entry.phone())});
-        QCOMPARE(top(), callout);
+        QCOMPARE(m_rig.topPopUp(), callout);
         callout->email();
-        FormEmailContent *form = topAs<FormEmailContent>();
+        FormEmailContent *form = m_rig.top<FormEmailContent>();
         QVERIFY(form);
         QCOMPARE(form->txtTanggal(), entry.tgl());
         form->plus(FormEmailContent::CHILDREN);
@@ -673,11 +551,11 @@ private slots:
         const QString mail = m_device.handoffs.at(1).toString(QUrl::FullyEncoded);
         QCOMPARE(mail, FormEmailContent::mailtoFor(item.record(), 2, 1, 0));
         QVERIFY(mail.startsWith(u"mailto:"_s + entry.email() + u"?subject=Request%20Package%3A"_s));
-        QCOMPARE(top(), form);
+        QCOMPARE(m_rig.topPopUp(), form);
         form->cancel();
-        QCOMPARE(top(), callout);
+        QCOMPARE(m_rig.topPopUp(), callout);
         callout->outsideTapped();
-        QVERIFY(!top());
+        QVERIFY(!m_rig.topPopUp());
         QCOMPARE(stack()->activeScreen(), BookingStep2ViewModel::SCREEN);
     }
 
@@ -688,31 +566,32 @@ private slots:
         QVERIFY(rowsShowTheDates(dates));
         const QDate first = dates->currentDate();
         dates->nextMonthClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         const QDate after(first.year(), first.month(), 1);
-        QCOMPARE(m_server.requestLog(),
-                 QStringList{targetOf(ServerApi::availabilityMonthLink(item.data().linkAvailability(), after.addMonths(1)))});
+        QCOMPARE(m_rig.server().requestLog(),
+                 QStringList{AppRig::targetOf(
+                     ServerApi::availabilityMonthLink(item.data().linkAvailability(), after.addMonths(1)))});
         QCOMPARE(dates->currentDate().month(), after.addMonths(1).month());
         QVERIFY(item.avability().isSameAs(dates->dateList()));
         QVERIFY(rowsShowTheDates(dates));
         const QString heading = dates->dateLabel();
 
         // A failed month keeps the list and heading; the position moves on.
-        fail(u"msexcursion.ashx?act=avail"_s);
+        m_rig.failWithServerError(u"msexcursion.ashx?act=avail"_s);
         dates->nextMonthClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QCOMPARE(dates->dateLabel(), heading);
         QVERIFY(item.avability().isSameAs(dates->dateList()));
         QCOMPARE(dates->currentDate().month(), after.addMonths(2).month());
 
         // An empty month keeps them too.
-        m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         DemoServer::Override empty;
         empty.body = "[]";
-        m_server.overrideEndpoint(u"msexcursion.ashx?act=avail"_s, empty);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=avail"_s, empty);
         const RecordList shown = dates->dateList();
         dates->nextMonthClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(dates->dateList().isSameAs(shown));
         QVERIFY(rowsShowTheDates(dates));
         QVERIFY(item.avability().isEmpty());
@@ -720,10 +599,10 @@ private slots:
         QCOMPARE(dates->currentDate().month(), after.addMonths(3).month());
 
         // Coming back from the passengers shows the same month and list.
-        m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         const int rowIndex = firstRowWithStatus(dates, 1);
         dates->rowTapped(rowIndex);
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QCOMPARE(stack()->activeScreen(), u"BookingView"_s);
         activePassengers()->backClick();
         QCOMPARE(stack()->viewModelAt(stack()->depth() - 1), dates);
@@ -774,33 +653,33 @@ private slots:
         QVERIFY(choosePickup(form, u"kut"_s));
         form->txtComment()->typed(u"first note"_s);
         form->addToCartClick();
-        topAs<Alert>()->press(Alert::OK);
+        m_rig.top<Alert>()->press(Alert::OK);
         stack()->popToFirstView();
 
         // The cart starts the edit on its own tab with a deep copy.
-        Navigator *cartTab = m_app->vn3();
-        CartItem copy(m_model->cartEdit().begin(m_model->dataPerson(), 0));
+        Navigator *cartTab = m_rig.app()->vn3();
+        CartItem copy(m_rig.model()->cartEdit().begin(m_rig.person(), 0));
         QCOMPARE(copy.index(), 0);
         QVERIFY(copy.editSearch());
         auto *dates = qobject_cast<BookingStep2ViewModel *>(
             cartTab->pushView(BookingStep2ViewModel::SCREEN, QVariant::fromValue(copy.record())));
         QCOMPARE(dates->currentState(), u"updatedcart"_s);
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         dates->continueClick();
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(m_rig.server().requestLog().isEmpty());
         auto *passengers = qobject_cast<BookingViewModel *>(cartTab->viewModelAt(cartTab->depth() - 1));
         QVERIFY(passengers);
         QCOMPARE(passengers->currentState(), u"updatedcart"_s);
-        QCOMPARE(row(passengers, u"C"_s)->sumPax(), 1);
+        QCOMPARE(paxRow(passengers, u"C"_s)->sumPax(), 1);
         QCOMPARE(passengers->contBox().size(), 1);
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
         // A second child: the first keeps its stored age, the second starts empty.
-        row(passengers, u"C"_s)->plus();
+        paxRow(passengers, u"C"_s)->plus();
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), u"7"_s);
         QVERIFY(!passengers->contBox().at(1)->hasAge());
-        QVERIFY(chooseAge(popUps(), passengers->contBox().at(1), u"5"_s));
+        QVERIFY(chooseAge(m_rig.popUps(), passengers->contBox().at(1), u"5"_s));
         passengers->nextClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         auto *editForm = qobject_cast<BookingStep3ViewModel *>(cartTab->viewModelAt(cartTab->depth() - 1));
         QVERIFY(editForm);
         QCOMPARE(editForm->currentState(), u"updatedcart"_s);
@@ -820,11 +699,11 @@ private slots:
         editForm->txtComment()->typed(u"second note"_s);
         editForm->addToCartClick();
         editForm->bookNowClick();
-        QCOMPARE(m_model->dataPerson()->myCartData().size(), 1);
+        QCOMPARE(m_rig.person()->myCartData().size(), 1);
         editForm->updateClick();
-        QCOMPARE(topAs<Alert>()->text(), u"Your item has been updated"_s);
+        QCOMPARE(m_rig.top<Alert>()->text(), u"Your item has been updated"_s);
         QCOMPARE(cartTab->depth(), 1);
-        const RecordList cart = m_model->dataPerson()->myCartData();
+        const RecordList cart = m_rig.person()->myCartData();
         QCOMPARE(cart.size(), 1);
         QVERIFY(cart.recordAt(0).isSameAs(copy.record()));
         QCOMPARE(copy.note(), u"second note"_s);

@@ -12,22 +12,22 @@ class TestNewsFlow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_fixture.startServer()); }
-    void init() { QVERIFY(m_fixture.startApp()); }
-    void cleanup() { m_fixture.stopApp(); }
+    void initTestCase() { QVERIFY(m_rig.startServer()); }
+    void init() { QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency})); }
+    void cleanup() { m_rig.stopApp(); }
 
     void newsIsLoadedOnceWhenTheScreenIsMade()
     {
-        const RecordList published = RecordList::fromJsonText(BrowseFixture::get(m_fixture.m_settings.newsUrl()));
+        const RecordList published = RecordList::fromJsonText(BrowseFixture::get(m_rig.settings()->newsUrl()));
         QVERIFY(published.size() > 1);
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
 
-        NewsViewModel news(&m_fixture.m_settings, m_fixture.m_app->popUpManager(), m_fixture.m_app.get());
+        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app());
         QVERIFY(news.dummyNews().isEmpty());
         news.creationComplete();
-        QVERIFY(m_fixture.busy());
+        QVERIFY(m_rig.busy());
         QTRY_VERIFY(news.isLoaded());
-        QVERIFY(!m_fixture.busy());
+        QVERIFY(!m_rig.busy());
 
         QCOMPARE(news.dummyNews().size(), published.size());
         QCOMPARE(news.dummyNewsRows()->rowCount(), published.size());
@@ -43,7 +43,7 @@ private slots:
         // Made once: nothing asks the server again.
         news.creationComplete();
         QTest::qWait(50);
-        QCOMPARE(m_fixture.m_server.requestLog(), QStringList{BrowseFixture::target(m_fixture.m_settings.newsUrl())});
+        QCOMPARE(m_rig.server().requestLog(), QStringList{BrowseFixture::target(m_rig.settings()->newsUrl())});
     }
 
     void nothingToShow_data()
@@ -60,33 +60,34 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        m_fixture.m_server.overrideEndpoint(QStringLiteral("master.ashx?act=news"), {status, body});
+        m_rig.server().overrideEndpoint(QStringLiteral("master.ashx?act=news"), {status, body});
 
-        NewsViewModel news(&m_fixture.m_settings, m_fixture.m_app->popUpManager(), m_fixture.m_app.get());
+        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app());
         news.creationComplete();
         QTRY_VERIFY(news.isLoaded());
-        QVERIFY(!m_fixture.busy());
+        QVERIFY(!m_rig.busy());
         QVERIFY(news.dummyNews().isEmpty());
-        QVERIFY(m_fixture.m_app->popUpManager()->popUps().isEmpty());
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
     }
 
     void theButtonShowsTheSearchTabAndTheNewsStays()
     {
-        NewsViewModel news(&m_fixture.m_settings, m_fixture.m_app->popUpManager(), m_fixture.m_app.get());
+        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app());
         news.creationComplete();
         QTRY_VERIFY(news.isLoaded());
         const RecordList shown = news.dummyNews();
 
         news.btnGoSearchClick();
-        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::SEARCH_TAB);
-        m_fixture.m_app->goHome();
-        QCOMPARE(m_fixture.m_app->selectedIndex(), Wayfinch::NEWS_TAB);
+        QCOMPARE(m_rig.app()->selectedIndex(), Wayfinch::SEARCH_TAB);
+        m_rig.app()->goHome();
+        QCOMPARE(m_rig.app()->selectedIndex(), Wayfinch::NEWS_TAB);
         QVERIFY(news.dummyNews().isSameAs(shown));
-        QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=news")).size(), 1);
+        QCOMPARE(m_rig.requestsWith(QStringLiteral("act=news")).size(), 1);
     }
 
 private:
-    BrowseFixture m_fixture;
+    AppRig m_rig;
+    BrowseFixture m_browse{m_rig};
 };
 
 QTEST_MAIN(TestNewsFlow)

@@ -17,9 +17,9 @@ class TestSearchResultFlow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_fixture.startServer()); }
-    void init() { QVERIFY(m_fixture.startApp()); }
-    void cleanup() { m_fixture.stopApp(); }
+    void initTestCase();
+    void init();
+    void cleanup();
 
     void pagesAreAskedForAtTheEndUntilTheLast_data();
     void pagesAreAskedForAtTheEndUntilTheLast();
@@ -39,18 +39,34 @@ private:
     // for every page from now on.
     void claimHits(int record);
 
-    BrowseFixture m_fixture;
+    AppRig m_rig;
+    BrowseFixture m_browse{m_rig};
 };
+
+void TestSearchResultFlow::initTestCase()
+{
+    QVERIFY(m_rig.startServer());
+}
+
+void TestSearchResultFlow::init()
+{
+    QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
+}
+
+void TestSearchResultFlow::cleanup()
+{
+    m_rig.stopApp();
+}
 
 QList<int> TestSearchResultFlow::scrollToTheEnd(SearchResultViewModel *results, int times)
 {
     QList<int> pages;
     for (int i = 0; i < times; ++i) {
-        m_fixture.m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         results->listScrolled(true);
         if (!QTest::qWaitFor([results] { return !results->isFiring(); }))
             qWarning("a page never answered");
-        for (const QString &request : m_fixture.requestsWith(QStringLiteral("act=search")))
+        for (const QString &request : m_rig.requestsWith(QStringLiteral("act=search")))
             pages << request.section(QStringLiteral("&page="), 1).toInt();
     }
     return pages;
@@ -58,14 +74,14 @@ QList<int> TestSearchResultFlow::scrollToTheEnd(SearchResultViewModel *results, 
 
 void TestSearchResultFlow::claimHits(int record)
 {
-    const Record real = m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali"));
+    const Record real = m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali"));
     QJsonObject page = real.record(QStringLiteral("firstData")).toJson();
     QJsonArray tours = page.value(QStringLiteral("data")).toArray();
     tours.removeFirst(); // the label the hand-on added
     page[QStringLiteral("data")] = tours;
     page[QStringLiteral("record")] = record;
-    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"),
-                                        {200, QJsonDocument(page).toJson(QJsonDocument::Compact)});
+    m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"),
+                                    {200, QJsonDocument(page).toJson(QJsonDocument::Compact)});
 }
 
 void TestSearchResultFlow::pagesAreAskedForAtTheEndUntilTheLast_data()
@@ -92,7 +108,7 @@ void TestSearchResultFlow::pagesAreAskedForAtTheEndUntilTheLast()
     if (claimedHits > 0)
         claimHits(claimedHits);
     SearchResultViewModel *results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), state));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), state));
     QCOMPARE(results->totalPage(), totalPage);
     QCOMPARE(results->currentPage(), 1);
     QCOMPARE(results->currentState(), SearchResultViewModel::DEFAULT);
@@ -111,9 +127,9 @@ void TestSearchResultFlow::pagesAreAskedForAtTheEndUntilTheLast()
 void TestSearchResultFlow::laterPagesCarryTheCountryAndNoLabel()
 {
     SearchResultViewModel *results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
     // The model's country is what the page answer gets, as the search form set it.
-    const Record country = m_fixture.m_model->selectedCountry();
+    const Record country = m_rig.model()->selectedCountry();
     QCOMPARE(scrollToTheEnd(results, 1), QList<int>{2});
 
     const RecordList rows = results->listData();
@@ -130,7 +146,7 @@ void TestSearchResultFlow::noRequestWhileAPageIsOutstanding()
 {
     claimHits(23);
     SearchResultViewModel *results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
 
     results->listScrolled(true);
     QVERIFY(results->isFiring());
@@ -140,10 +156,10 @@ void TestSearchResultFlow::noRequestWhileAPageIsOutstanding()
     results->listScrolled(true);
     QCOMPARE(results->currentPage(), 2);
     // No busy indicator: the list stays usable.
-    QVERIFY(!m_fixture.busy());
+    QVERIFY(!m_rig.busy());
 
     QTRY_VERIFY(!results->isFiring());
-    const QStringList pages = m_fixture.requestsWith(QStringLiteral("act=search"));
+    const QStringList pages = m_rig.requestsWith(QStringLiteral("act=search"));
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.first(), BrowseFixture::target(results->baseUriSearch() + QStringLiteral("2")));
     QCOMPARE(results->currentState(), SearchResultViewModel::DEFAULT);
@@ -162,11 +178,11 @@ void TestSearchResultFlow::aFailedPageLeavesLoadingAndIsAskedForAgain()
     QFETCH(int, status);
 
     SearchResultViewModel *results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
     DemoServer::Override failure;
     failure.status = status;
     failure.body = R"({"error":"down"})";
-    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), failure);
+    m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=search"), failure);
 
     QCOMPARE(scrollToTheEnd(results, 1), QList<int>{2});
     // The loading indication does not turn on for ever, and the rows stay.
@@ -174,7 +190,7 @@ void TestSearchResultFlow::aFailedPageLeavesLoadingAndIsAskedForAgain()
     QCOMPARE(results->currentPage(), 1);
     QCOMPARE(results->listData().size(), 11);
 
-    m_fixture.m_server.resetOverrides();
+    m_rig.server().resetOverrides();
     QCOMPARE(scrollToTheEnd(results, 2), QList<int>{2});
     QCOMPARE(results->listData().size(), 13);
     QCOMPARE(results->currentPage(), 2);
@@ -183,51 +199,51 @@ void TestSearchResultFlow::aFailedPageLeavesLoadingAndIsAskedForAgain()
 void TestSearchResultFlow::theSectionLabelIsNotOpened()
 {
     SearchResultViewModel *results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
     results->listChange(0);
     results->listChange(-1);
     results->listChange(results->listData().size());
-    QVERIFY(!m_fixture.busy());
+    QVERIFY(!m_rig.busy());
     QTest::qWait(50);
-    QVERIFY(m_fixture.m_server.requestLog().isEmpty());
-    QCOMPARE(m_fixture.m_app->vn2()->depth(), 2);
+    QVERIFY(m_rig.server().requestLog().isEmpty());
+    QCOMPARE(m_rig.app()->vn2()->depth(), 2);
 }
 
 void TestSearchResultFlow::aTourTappedAgainAfterAFailedLoadOpens()
 {
     SearchResultViewModel *results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
     const Record tapped = results->listData().recordAt(3);
-    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=detail"), {503, "{}"});
+    m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=detail"), {503, "{}"});
 
     results->listChange(3);
-    QVERIFY(m_fixture.busy());
-    QTRY_VERIFY(!m_fixture.busy());
-    QCOMPARE(m_fixture.m_app->vn2()->depth(), 2);
-    QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=pic")).size(), 1);
-    QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=detail")).size(), 1);
+    QVERIFY(m_rig.busy());
+    QTRY_VERIFY(!m_rig.busy());
+    QCOMPARE(m_rig.app()->vn2()->depth(), 2);
+    QCOMPARE(m_rig.requestsWith(QStringLiteral("act=pic")).size(), 1);
+    QCOMPARE(m_rig.requestsWith(QStringLiteral("act=detail")).size(), 1);
 
-    m_fixture.m_server.resetOverrides();
+    m_rig.server().resetOverrides();
     results->listChange(3);
-    QTRY_COMPARE(m_fixture.m_app->vn2()->depth(), 3);
-    QVERIFY(!m_fixture.busy());
-    QCOMPARE(m_fixture.m_app->vn2()->activeScreen(), SearchDetailViewModel::SCREEN);
+    QTRY_COMPARE(m_rig.app()->vn2()->depth(), 3);
+    QVERIFY(!m_rig.busy());
+    QCOMPARE(m_rig.app()->vn2()->activeScreen(), SearchDetailViewModel::SCREEN);
 
     // The detail's record in its first form; its result is the very row shown.
-    const CartItem item(m_fixture.m_app->vn2()->dataAt(2).value<Record>());
+    const CartItem item(m_rig.app()->vn2()->dataAt(2).value<Record>());
     QVERIFY(item.result().record().isSameAs(tapped));
     QVERIFY(!item.isNearme());
     QVERIFY(item.record().contains(QStringLiteral("isNearme")));
     QVERIFY(item.img().size() >= 3);
     QVERIFY(!TourPicture(item.img().recordAt(0)).picView620().isEmpty());
     QCOMPARE(item.data().record().text(QStringLiteral("idx_excur")), TourSummary(tapped).idxExcur());
-    auto *detail = qobject_cast<SearchDetailViewModel *>(m_fixture.m_app->vn2()->viewModelAt(2));
+    auto *detail = qobject_cast<SearchDetailViewModel *>(m_rig.app()->vn2()->viewModelAt(2));
     QVERIFY(detail);
     QVERIFY(detail->cartItem().record().isSameAs(item.record()));
     // Both loads went out at once for each tap.
-    QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=pic")).size(), 2);
-    QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=detail")).size(), 2);
-    QCOMPARE(m_fixture.requestsWith(QStringLiteral("act=pic")).last(),
+    QCOMPARE(m_rig.requestsWith(QStringLiteral("act=pic")).size(), 2);
+    QCOMPARE(m_rig.requestsWith(QStringLiteral("act=detail")).size(), 2);
+    QCOMPARE(m_rig.requestsWith(QStringLiteral("act=pic")).last(),
              BrowseFixture::target(TourSummary(tapped).linkpic()));
 }
 
@@ -242,13 +258,13 @@ void TestSearchResultFlow::bothActionBarButtonsReturnToTheSearch()
 {
     QFETCH(bool, searchButton);
     QPointer<SearchResultViewModel> results =
-        m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
     if (searchButton)
         results->searchClick();
     else
         results->backClick();
-    QCOMPARE(m_fixture.m_app->vn2()->depth(), 1);
-    QCOMPARE(m_fixture.m_app->vn2()->activeScreen(), QStringLiteral("SearchView"));
+    QCOMPARE(m_rig.app()->vn2()->depth(), 1);
+    QCOMPARE(m_rig.app()->vn2()->activeScreen(), QStringLiteral("SearchView"));
     QTRY_VERIFY(!results);
 }
 

@@ -1,8 +1,10 @@
 #include "BrowseFixture.h"
 #include "model/ImageCache.h"
+#include "model/PersistentStore.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
+#include "view/component/StepAnswer.h"
 #include "vo/CartItem.h"
 #include "vo/TourPicture.h"
 
@@ -21,13 +23,13 @@ class TestTourDetailFlow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_fixture.startServer()); }
+    void initTestCase() { QVERIFY(m_rig.startServer()); }
     void init()
     {
-        QVERIFY(m_fixture.startApp());
-        m_results = m_fixture.pushResults(m_fixture.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
+        m_results = m_browse.pushResults(m_browse.searchHandOn(QStringLiteral("Indonesia"), QStringLiteral("Bali")));
     }
-    void cleanup() { m_fixture.stopApp(); }
+    void cleanup() { m_rig.stopApp(); }
 
     void showsTheTourAsLoaded();
     void firstTourOnAnEmptyOrMissingWishlist_data();
@@ -36,7 +38,7 @@ private slots:
     void theSameTourAgainIsNotAdded();
     void aThirdTourIsAppendedAfterTheOtherTwo();
     void bookLoadsTheAvailabilityOnEveryPress();
-    void anAvailabilityThatIsNoListStillOpensTheDates();
+    void anAvailabilityThatIsNoListStaysOnTheTour();
     void aFailedAvailabilityStaysOnTheTour();
     void theSearchButtonReturnsToWhereTheSearchBegan_data();
     void theSearchButtonReturnsToWhereTheSearchBegan();
@@ -48,13 +50,14 @@ private:
     // The alerts open now, top-most last, each answered and closed.
     QStringList takeAlerts();
 
-    BrowseFixture m_fixture;
+    AppRig m_rig;
+    BrowseFixture m_browse{m_rig};
     SearchResultViewModel *m_results = nullptr;
 };
 
 SearchDetailViewModel *TestTourDetailFlow::open(int row)
 {
-    Navigator *stack = m_fixture.m_app->vn2();
+    Navigator *stack = m_rig.app()->vn2();
     const int depth = stack->depth();
     m_results->listChange(row);
     if (!QTest::qWaitFor([stack, depth] { return stack->depth() == depth + 1; }))
@@ -65,7 +68,7 @@ SearchDetailViewModel *TestTourDetailFlow::open(int row)
 QStringList TestTourDetailFlow::takeAlerts()
 {
     QStringList texts;
-    while (auto *alert = qobject_cast<Alert *>(m_fixture.m_app->popUpManager()->topPopUp())) {
+    while (auto *alert = m_rig.topAlert()) {
         texts.prepend(alert->title() + QStringLiteral(": ") + alert->text());
         alert->press(Alert::OK);
     }
@@ -97,7 +100,7 @@ void TestTourDetailFlow::firstTourOnAnEmptyOrMissingWishlist_data()
 void TestTourDetailFlow::firstTourOnAnEmptyOrMissingWishlist()
 {
     QFETCH(bool, missing);
-    DataPerson *person = m_fixture.m_model->dataPerson();
+    DataPerson *person = m_rig.person();
     person->setDatawishlist(missing ? RecordList() : RecordList::create());
 
     SearchDetailViewModel *detail = open(1);
@@ -108,8 +111,8 @@ void TestTourDetailFlow::firstTourOnAnEmptyOrMissingWishlist()
     QCOMPARE(person->datawishlist().size(), 1);
     QVERIFY(person->datawishlist().recordAt(0).isSameAs(detail->cartItem().record()));
     // It reached the stored record on the device.
-    m_fixture.m_store->flush();
-    QFile file(m_fixture.m_dir->filePath(QStringLiteral("store.json")));
+    m_rig.store()->flush();
+    QFile file(m_rig.storePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
     const QJsonArray wishlist = stored.value(u"entries"_qs).toObject().value(ModelLocator::SHARED_DATA_OBJECT)
@@ -129,7 +132,7 @@ void TestTourDetailFlow::theSameTourAgainIsNotAdded_data()
 void TestTourDetailFlow::theSameTourAgainIsNotAdded()
 {
     QFETCH(bool, fromNearMe);
-    DataPerson *person = m_fixture.m_model->dataPerson();
+    DataPerson *person = m_rig.person();
     SearchDetailViewModel *first = open(4);
     QVERIFY(first);
     first->btnWishlistClick();
@@ -144,8 +147,8 @@ void TestTourDetailFlow::theSameTourAgainIsNotAdded()
         Record result = again.result().record();
         result.setValue(QStringLiteral("idx_excur"), again.result().idxExcur().toLongLong());
     }
-    SearchDetailViewModel second(m_fixture.m_app->model(), m_fixture.m_app->popUpManager(),
-                                 fromNearMe ? m_fixture.m_app->vn1() : m_fixture.m_app->vn2(), again.record());
+    SearchDetailViewModel second(m_rig.app()->model(), m_rig.popUps(),
+                                 fromNearMe ? m_rig.app()->vn1() : m_rig.app()->vn2(), again.record());
     second.btnWishlistClick();
 
     QCOMPARE(takeAlerts(), QStringList{u"Information: You already added this Tours in your Wishlist"_qs});
@@ -155,7 +158,7 @@ void TestTourDetailFlow::theSameTourAgainIsNotAdded()
 
 void TestTourDetailFlow::aThirdTourIsAppendedAfterTheOtherTwo()
 {
-    DataPerson *person = m_fixture.m_model->dataPerson();
+    DataPerson *person = m_rig.person();
     QList<Record> added;
     for (int row : {1, 2, 3}) {
         SearchDetailViewModel *detail = open(row);
@@ -175,15 +178,15 @@ void TestTourDetailFlow::bookLoadsTheAvailabilityOnEveryPress()
 {
     SearchDetailViewModel *detail = open(1);
     QVERIFY(detail);
-    Navigator *stack = m_fixture.m_app->vn2();
+    Navigator *stack = m_rig.app()->vn2();
     const QString availability = BrowseFixture::target(detail->cartItem().data().linkAvailability());
-    m_fixture.m_server.clearRequestLog();
+    m_rig.server().clearRequestLog();
 
     for (int press = 1; press <= 2; ++press) {
         detail->btnBookClick();
-        QVERIFY(m_fixture.busy());
+        QVERIFY(m_rig.busy());
         QTRY_COMPARE(stack->depth(), 4);
-        QVERIFY(!m_fixture.busy());
+        QVERIFY(!m_rig.busy());
         QCOMPARE(stack->activeScreen(), SearchDetailViewModel::NEXT_SCREEN);
         // The same record goes on, now with its dates.
         const CartItem item(stack->dataAt(3).value<Record>());
@@ -194,33 +197,36 @@ void TestTourDetailFlow::bookLoadsTheAvailabilityOnEveryPress()
         QVERIFY(dates);
         QCOMPARE(dates->dateList().size(), item.avability().size());
         // The link as received, every time, also with dates already held.
-        QCOMPARE(m_fixture.m_server.requestLog(), QStringList(press, availability));
+        QCOMPARE(m_rig.server().requestLog(), QStringList(press, availability));
         stack->popView();
     }
 }
 
-void TestTourDetailFlow::anAvailabilityThatIsNoListStillOpensTheDates()
+void TestTourDetailFlow::anAvailabilityThatIsNoListStaysOnTheTour()
 {
     SearchDetailViewModel *detail = open(1);
     QVERIFY(detail);
-    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {200, R"({"tgl":"x"})"});
+    m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {200, R"({"tgl":"x"})"});
     detail->btnBookClick();
-    QTRY_COMPARE(m_fixture.m_app->vn2()->depth(), 4);
-    QVERIFY(!m_fixture.busy());
-    QVERIFY(detail->cartItem().record().contains(QStringLiteral("avability")));
-    QVERIFY(detail->cartItem().avability().isNull());
+    QVERIFY(m_rig.busy());
+    QTRY_VERIFY(!m_rig.busy());
+    QCOMPARE(m_rig.app()->vn2()->depth(), 3);
+    QVERIFY(!detail->cartItem().record().contains(QStringLiteral("avability")));
+    auto *told = m_rig.topAlert();
+    QVERIFY(told);
+    QCOMPARE(told->text(), StepAnswer::UNREADABLE);
 }
 
 void TestTourDetailFlow::aFailedAvailabilityStaysOnTheTour()
 {
     SearchDetailViewModel *detail = open(1);
     QVERIFY(detail);
-    m_fixture.m_server.overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {503, "{}"});
+    m_rig.server().overrideEndpoint(QStringLiteral("msexcursion.ashx?act=avail"), {503, "{}"});
     detail->btnBookClick();
-    QVERIFY(m_fixture.busy());
-    QTRY_VERIFY(!m_fixture.busy());
-    QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
-    QVERIFY(m_fixture.m_app->popUpManager()->popUps().isEmpty());
+    QVERIFY(m_rig.busy());
+    QTRY_VERIFY(!m_rig.busy());
+    QCOMPARE(m_rig.app()->vn2()->depth(), 3);
+    QVERIFY(m_rig.popUps()->popUps().isEmpty());
     QVERIFY(!detail->cartItem().record().contains(QStringLiteral("avability")));
 }
 
@@ -243,13 +249,13 @@ void TestTourDetailFlow::theSearchButtonReturnsToWhereTheSearchBegan()
     QFETCH(int, depthLeft);
     QFETCH(QString, screenLeft);
 
-    Navigator *stack = m_fixture.m_app->navigator(tab);
+    Navigator *stack = m_rig.app()->navigator(tab);
     QPointer<SearchDetailViewModel> detail;
     if (opened == u"results") {
         detail = open(1);
     } else {
         CartItem item(open(1)->cartItem().record().deepCopy());
-        m_fixture.m_app->vn2()->popView();
+        m_rig.app()->vn2()->popView();
         if (opened == u"nearme") {
             item.setIsNearme(true);
             stack->pushView(QStringLiteral("NearMeList"));
@@ -273,9 +279,9 @@ void TestTourDetailFlow::aThumbnailOpensTheGalleryAtItsStart()
     QVERIFY(detail);
     detail->listImageChange(2);
 
-    auto *gallery = qobject_cast<ImageGallery *>(m_fixture.m_app->popUpManager()->topPopUp());
+    auto *gallery = m_rig.top<ImageGallery>();
     QVERIFY(gallery);
-    QCOMPARE(ImageGallery::chooser(m_fixture.m_app->popUpManager()), gallery);
+    QCOMPARE(ImageGallery::chooser(m_rig.popUps()), gallery);
     QVERIFY(gallery->isModal());
     QCOMPARE(gallery->title(), QString());
     QCOMPARE(gallery->labelField(), QStringLiteral("pic_view620"));
@@ -287,10 +293,10 @@ void TestTourDetailFlow::aThumbnailOpensTheGalleryAtItsStart()
 
     // The back key closes it, and the tour stays.
     QPointer<ImageGallery> open = gallery;
-    m_fixture.m_app->keyPressed(Qt::Key_Back);
-    m_fixture.m_app->keyReleased(Qt::Key_Back);
-    QVERIFY(m_fixture.m_app->popUpManager()->popUps().isEmpty());
-    QCOMPARE(m_fixture.m_app->vn2()->depth(), 3);
+    m_rig.app()->keyPressed(Qt::Key_Back);
+    m_rig.app()->keyReleased(Qt::Key_Back);
+    QVERIFY(m_rig.popUps()->popUps().isEmpty());
+    QCOMPARE(m_rig.app()->vn2()->depth(), 3);
     QTRY_VERIFY(!open);
 }
 

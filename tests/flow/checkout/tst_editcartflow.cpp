@@ -1,11 +1,11 @@
-#include "platform/Settings.h"
+#include "AppRig.h"
+#include "BookingProbe.h"
 #include "app/Wayfinch.h"
 #include "CartFixture.h"
-#include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "ModelRows.h"
-#include "NoDevice.h"
+#include "StoreTypes.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingStep3ViewModel.h"
@@ -19,34 +19,20 @@
 #include "view/component/TextAreaSearch.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "vo/DataPerson.h"
-#include "vo/PaymentInfo.h"
-#include "vo/PersonInfo.h"
 
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The alert among the open pop-ups: back on the cart, its conversion's busy
-// indicator opens over it.
-
-
 QByteArray jsonOf(const Record &record)
 {
     return QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact);
 }
 
-ComponentPax *paxRow(BookingViewModel *step, const QString &aci)
-{
-    for (ComponentPax *pax : step->boxTravelers()) {
-        if (pax->aci() == aci)
-            return pax;
-    }
-    return nullptr;
-}
+using BookingProbe::paxRow;
 
 // Opens the age picker and takes the first age that is not `other`; the age taken.
 QString chooseAgeOtherThan(const PopUpManager *popUps, RenderAgeDropDown *picker, const QString &other)
@@ -91,68 +77,30 @@ class TestEditCartFlow : public QObject
 {
     Q_OBJECT
 
-    PopUpManager *popUps() const { return m_app->popUpManager(); }
-
-    template<typename T>
-    T *topAs()
-    {
-        return qobject_cast<T *>(popUps()->topPopUp());
-    }
-
-    Alert *openAlert()
-    {
-        const QList<PopUp *> open = popUps()->popUps();
-        for (auto it = open.crbegin(); it != open.crend(); ++it) {
-            if (auto *alert = qobject_cast<Alert *>(*it))
-                return alert;
-        }
-        return nullptr;
-    }
-
-    bool waitUntilIdle()
-    {
-        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
-    }
-
-
 private:
-    QTemporaryDir m_folder;
-    DemoServer m_server;
-    Settings m_settings;
-    NoDevice m_device;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
-    std::unique_ptr<Wayfinch> m_app;
+    AppRig m_rig;
     std::unique_ptr<ShoppingCartViewModel> m_cart;
     QList<CartItem> m_items;
 
-    QString base() const { return m_server.baseUrl().toString(); }
-    DataPerson *person() const { return m_model->dataPerson(); }
-    Navigator *cartTab() const { return m_app->vn3(); }
-    RecordList stored() const { return person()->myCartData(); }
+    Navigator *cartTab() const { return m_rig.app()->vn3(); }
+    RecordList stored() const { return m_rig.person()->myCartData(); }
 
+    // The alert among the open pop-ups: back on the cart, its conversion's
+    // busy indicator opens over it.
+    Alert *openAlert() const { return m_rig.popUps()->latest<Alert>(); }
+
+    // The screen on top of the Cart tab.
     template<typename T>
     T *top() const
     {
-        return qobject_cast<T *>(cartTab()->viewModelAt(cartTab()->depth() - 1));
-    }
-
-    QStringList requestsWith(const QString &piece) const
-    {
-        QStringList found;
-        for (const QString &target : m_server.requestLog()) {
-            if (target.contains(piece))
-                found << target;
-        }
-        return found;
+        return AppRig::topScreen<T>(cartTab());
     }
 
     // The cart's change button on that row, up to the date step in edit mode.
     BookingStep2ViewModel *startEdit(int row)
     {
         m_cart->editedCart(row);
-        if (!waitUntilIdle())
+        if (!m_rig.waitUntilIdle())
             return nullptr;
         return top<BookingStep2ViewModel>();
     }
@@ -167,7 +115,7 @@ private:
     PickupOption otherPickup(const CartItem &item, int status) const
     {
         const RecordList places = CartFixture::loadList(
-            ServerApi::pickupUrl(base(), item.result().idxExcur(), item.result().idxSub(), QString()));
+            ServerApi::pickupUrl(m_rig.base(), item.result().idxExcur(), item.result().idxSub(), QString()));
         for (int i = 0; i < places.size(); ++i) {
             const PickupOption place(places.recordAt(i));
             if (place.statusIs(status) && place.pickup() != item.selectedPickup().pickup())
@@ -179,46 +127,28 @@ private:
     // Types the place's name as a traveller would and takes it from the list.
     bool choosePickup(BookingStep3ViewModel *form, const QString &name)
     {
-        QString typed;
-        for (const QChar c : name.left(5)) {
-            typed += c;
-            form->txtEmail()->typed(typed);
-        }
-        if (!waitUntilIdle())
-            return false;
-        auto *picker = topAs<ListDropdown>();
-        if (!picker)
-            return false;
-        for (int i = 0; i < picker->dataList().size(); ++i) {
-            if (PickupOption(picker->dataList().recordAt(i)).pickup() == name) {
-                picker->choose(i);
-                return true;
-            }
-        }
-        return false;
+        return BookingProbe::choosePickup(m_rig.popUps(), form, name.left(5),
+                                          [&name](const PickupOption &place) { return place.pickup() == name; });
     }
 
     // Two items of different tours, each its own record, the cart listed on its tab.
     void fillCart()
     {
         for (const CartItem &item : m_items)
-            person()->addCartItem(item.record().deepCopy());
-        m_app->dispatchUpdateCart();
-        m_app->setSelectedIndex(3);
-        m_cart = std::make_unique<ShoppingCartViewModel>(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
-        QVERIFY(waitUntilIdle());
-        m_server.clearRequestLog();
+            m_rig.person()->addCartItem(item.record().deepCopy());
+        m_rig.app()->dispatchUpdateCart();
+        m_rig.app()->setSelectedIndex(3);
+        m_cart = std::make_unique<ShoppingCartViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.app(),
+                                                         m_rig.app()->vn3());
+        QVERIFY(m_rig.waitUntilIdle());
+        m_rig.server().clearRequestLog();
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.isValid());
-        DemoServer::Options options;
-        options.databasePath = m_folder.filePath(u"bookings.sqlite"_s);
-        QVERIFY2(m_server.start(options), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(base(), m_server.rootUrl().toString());
-        m_items = CartFixture::bookSeveral(base(), u"USD"_s, 2);
+        QVERIFY(m_rig.startServerKeepingBookings());
+        m_items = CartFixture::bookSeveral(m_rig.base(), u"USD"_s, 2);
         QCOMPARE(m_items.size(), 2);
         // The first item: one child, whose age picker offers at least two ages.
         const TravellerGroup child = groupOf(m_items.first(), u"C"_s);
@@ -228,26 +158,16 @@ private slots:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
-        m_model = std::make_unique<ModelLocator>();
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
-        m_app->initialize();
-        QVERIFY(QTest::qWaitFor([this] { return !person()->selectedCurrency().isNull(); }, 20000));
-        const Record usd = CartFixture::currency(base(), u"USD"_s);
-        person()->setSelectedCurrency(usd);
-        m_model->setSelectedCurrency(usd);
-        m_server.resetOverrides();
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
+        m_rig.selectCurrency(CartFixture::currency(m_rig.base(), u"USD"_s));
         fillCart();
     }
 
     void cleanup()
     {
-        LoaderMessage::hide(m_app->popUpManager());
+        LoaderMessage::hide(m_rig.popUps());
         m_cart.reset();
-        m_app.reset();
-        m_model.reset();
-        m_store.reset();
+        m_rig.stopApp();
     }
 
     // New ages for the child and a second child, a new pickup with its
@@ -264,7 +184,7 @@ private slots:
         QVERIFY(dates);
         QCOMPARE(dates->currentState(), u"updatedcart"_s);
         // The copy was offered the dates bookable now, asked by the item's own link.
-        const QStringList asked = requestsWith(u"act=avail"_s);
+        const QStringList asked = m_rig.requestsWith(u"act=avail"_s);
         QCOMPARE(asked.size(), 1);
         QVERIFY2(asked.first().endsWith(QUrl(CartItem(original).data().linkAvailability()).query()),
                  qPrintable(asked.first()));
@@ -281,14 +201,14 @@ private slots:
         QCOMPARE(passengers->contBox().at(0)->btnAge()->text(), oldAge);
         children->plus();
         QCOMPARE(passengers->contBox().size(), 2);
-        const QString firstAge = chooseAgeOtherThan(popUps(), passengers->contBox().at(0), oldAge);
-        const QString secondAge = chooseAgeOtherThan(popUps(), passengers->contBox().at(1), QString());
+        const QString firstAge = chooseAgeOtherThan(m_rig.popUps(), passengers->contBox().at(0), oldAge);
+        const QString secondAge = chooseAgeOtherThan(m_rig.popUps(), passengers->contBox().at(1), QString());
         QVERIFY(!firstAge.isEmpty() && !secondAge.isEmpty());
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         passengers->nextClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         // The new party is priced again.
-        QCOMPARE(requestsWith(u"act=price"_s).size(), 1);
+        QCOMPARE(m_rig.requestsWith(u"act=price"_s).size(), 1);
 
         auto *form = top<BookingStep3ViewModel>();
         QVERIFY(form);
@@ -311,7 +231,7 @@ private slots:
         QCOMPARE(alert->title(), u"Information"_s);
         alert->press(Alert::OK);
         QCOMPARE(cartTab()->depth(), 1);
-        QCOMPARE(m_app->vn3()->badgeText(), u"2"_s);
+        QCOMPARE(m_rig.app()->vn3()->badgeText(), u"2"_s);
 
         QCOMPARE(stored().size(), 2);
         const CartItem changed(stored().recordAt(0));
@@ -331,10 +251,8 @@ private slots:
         QCOMPARE(row.value(u"pickup"_s).toString(), u"Pickup info : "_s + meeting.pickup() + u" on Blue door"_s);
 
         // And so does the store, read again as after a restart.
-        PersistentStore reread(m_dir->filePath(u"store.json"_s));
-        reread.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-        reread.registerType(u"PaymentInfo"_s, &PaymentInfo::staticMetaObject);
-        reread.registerType(u"PersonInfo"_s, &PersonInfo::staticMetaObject);
+        PersistentStore reread(m_rig.storePath());
+        StoreTypes::registerAll(reread);
         std::unique_ptr<DataPerson> again(qobject_cast<DataPerson *>(reread.read(ModelLocator::SHARED_DATA_OBJECT)));
         QVERIFY(again);
         QCOMPARE(again->myCartData().size(), 2);
@@ -377,11 +295,11 @@ private slots:
             passengers = continueToPassengers(dates);
             QVERIFY(passengers);
             paxRow(passengers, u"C"_s)->plus();
-            QVERIFY(!chooseAgeOtherThan(popUps(), passengers->contBox().at(1), QString()).isEmpty());
+            QVERIFY(!chooseAgeOtherThan(m_rig.popUps(), passengers->contBox().at(1), QString()).isEmpty());
         }
         if (step >= 3) {
             passengers->nextClick();
-            QVERIFY(waitUntilIdle());
+            QVERIFY(m_rig.waitUntilIdle());
             form = top<BookingStep3ViewModel>();
             QVERIFY(form);
             form->txtComment()->typed(u"never kept"_s);
@@ -389,7 +307,7 @@ private slots:
 
         if (way == u"key") {
             while (cartTab()->depth() > 1)
-                m_app->keyPressed(Qt::Key_Back);
+                m_rig.app()->keyPressed(Qt::Key_Back);
         } else if (way == u"back") {
             form->backClick();
             top<BookingViewModel>()->backClick();
@@ -442,19 +360,19 @@ private slots:
         BookingViewModel *passengers = continueToPassengers(dates);
         QVERIFY(passengers);
         passengers->nextClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         auto *form = top<BookingStep3ViewModel>();
         QVERIFY(form);
         form->txtComment()->typed(u"changed in the edit"_s);
 
         // Elsewhere, while the edit is open.
         if (removeEdited)
-            QVERIFY(person()->removeCartItemAt(1));
+            QVERIFY(m_rig.person()->removeCartItemAt(1));
         if (removeFirst)
-            QVERIFY(person()->removeCartItemAt(0));
+            QVERIFY(m_rig.person()->removeCartItemAt(0));
         const Record another = m_items.first().record().deepCopy();
         if (addAnother)
-            person()->addCartItem(another);
+            m_rig.person()->addCartItem(another);
         const QList<QByteArray> othersBefore = [this] {
             QList<QByteArray> texts;
             for (int i = 0; i < stored().size(); ++i)
@@ -495,16 +413,16 @@ private slots:
         broken.status = 500;
         broken.body = "Internal Server Error";
         broken.contentType = "text/plain";
-        m_server.overrideEndpoint(u"msexcursion.ashx?act=avail"_s, broken);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=avail"_s, broken);
         m_cart->editedCart(0);
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QCOMPARE(cartTab()->depth(), 1);
         QVERIFY(!openAlert());
 
-        m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         m_cart->editedCart(0);
         m_cart->editedCart(1);
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QCOMPARE(cartTab()->depth(), 2);
         QCOMPARE(CartItem(cartTab()->dataAt(1).value<Record>()).index(), 0);
     }

@@ -1,9 +1,6 @@
-#include "platform/Settings.h"
+#include "AppRig.h"
 #include "app/Wayfinch.h"
-#include "DemoServer.h"
 #include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
@@ -14,27 +11,12 @@
 #include "view/search/SearchViewModel.h"
 #include "vo/DataPerson.h"
 
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-
-
-// The busy indicator shows from a request to its answer or failure.
-
-bool chooseRow(ListDropdown *picker, const QString &label)
-{
-    const int index = picker ? int(picker->rows().indexOf(label)) : -1;
-    if (index < 0)
-        return false;
-    picker->choose(index);
-    return true;
-}
-}
+using PopUpProbe::chooseRow;
 
 // The destination search as a traveller walks it, headless, against the
 // demo server: what the form shows, what the server was asked, and what the
@@ -43,116 +25,47 @@ class TestSearchFlow : public QObject
 {
     Q_OBJECT
 
-    PopUpManager *popUps() const { return m_app->popUpManager(); }
-
-    PopUp *top()
-    {
-        return popUps()->topPopUp();
-    }
-
-    ListDropdown *topPicker()
-    {
-        return qobject_cast<ListDropdown *>(top());
-    }
-
-    Alert *topAlert()
-    {
-        return qobject_cast<Alert *>(top());
-    }
-
-    bool waitUntilIdle()
-    {
-        return QTest::qWaitFor([this] { return !LoaderMessage::current(popUps()); }, 20000);
-    }
-
-
 private:
-    DemoServer m_server;
-    Settings m_settings;
-    NoDevice m_device;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
-    std::unique_ptr<Wayfinch> m_app;
+    AppRig m_rig;
     std::unique_ptr<SearchViewModel> m_search;
 
-    QStringList requestsWith(const QString &piece) const
-    {
-        QStringList found;
-        for (const QString &target : m_server.requestLog()) {
-            if (target.contains(piece))
-                found << target;
-        }
-        return found;
-    }
-
-    // The request target of an address, as the server logs it.
-    static QString targetOf(const QString &address)
-    {
-        const QUrl url(address);
-        return url.path() + u'?' + url.query(QUrl::FullyEncoded);
-    }
-
-    // A server error. (A dropped connection is asked once more by the
-    // network layer itself, which would blur the count of requests.)
-    void fail(const QString &endpoint)
-    {
-        DemoServer::Override broken;
-        broken.status = 500;
-        broken.body = "Internal Server Error";
-        broken.contentType = "text/plain";
-        m_server.overrideEndpoint(endpoint, broken);
-    }
+    ListDropdown *topPicker() const { return m_rig.top<ListDropdown>(); }
 
     // Country and state chosen as a traveller does; false when a step fails.
     bool chooseDestination(const QString &country, const QString &state)
     {
         m_search->cmbWhere()->tap();
-        if (!waitUntilIdle() || !chooseRow(topPicker(), country))
+        if (!m_rig.waitUntilIdle() || !chooseRow(topPicker(), country))
             return false;
-        if (topAlert())
+        if (m_rig.topAlert())
             return false;
-        return waitUntilIdle() && chooseRow(topPicker(), state);
+        return m_rig.waitUntilIdle() && chooseRow(topPicker(), state);
     }
 
     void fillCart(int items)
     {
         for (int i = 0; i < items; ++i)
-            m_model->dataPerson()->addCartItem(Record::create());
-        m_app->dispatchUpdateCart();
+            m_rig.person()->addCartItem(Record::create());
+        m_rig.app()->dispatchUpdateCart();
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
-    }
+    void initTestCase() { QVERIFY(m_rig.startServer()); }
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
-        m_model = std::make_unique<ModelLocator>();
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
-        m_app->initialize();
         // The stored currency and language go into the search address.
-        QVERIFY(QTest::qWaitFor([this] {
-            const DataPerson *person = m_model->dataPerson();
-            return !person->selectedCurrency().isNull() && !person->selectedLanguage().isNull()
-                && !m_model->dataMaster().isEmpty();
-        }, 20000));
-        m_search = std::make_unique<SearchViewModel>(m_app->model(), m_app->popUpManager(), &m_settings, m_app.get(),
-                                                     m_app->vn2());
-        m_server.clearRequestLog();
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::MasterData}));
+        m_search = std::make_unique<SearchViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.settings(),
+                                                     m_rig.app(), m_rig.app()->vn2());
+        m_rig.server().clearRequestLog();
     }
 
     void cleanup()
     {
         // Pop-ups go with their application; each test makes its own.
         m_search.reset();
-        m_app.reset();
-        m_server.resetOverrides();
+        m_rig.stopApp();
     }
 
     void theFormStartsWithItsPlaceholders()
@@ -169,9 +82,9 @@ private slots:
     void countryStateActivitySearchDeliversTheFirstPage()
     {
         m_search->cmbWhere()->tap();
-        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=country"_s).size(), 1);
+        QVERIFY(LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=country"_s).size(), 1);
         ListDropdown *countries = topPicker();
         QVERIFY(countries);
         QCOMPARE(countries->mode(), u"onebutton"_s);
@@ -181,10 +94,10 @@ private slots:
         const Record indonesia = countries->dataList().recordAt(int(countries->rows().indexOf(u"Indonesia"_s)));
 
         QVERIFY(chooseRow(countries, u"Indonesia"_s));
-        QVERIFY(m_model->selectedCountry().isSameAs(indonesia));
-        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=state"_s), QStringList{targetOf(indonesia.text(u"link_state"_s))});
+        QVERIFY(m_rig.model()->selectedCountry().isSameAs(indonesia));
+        QVERIFY(LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=state"_s), QStringList{AppRig::targetOf(indonesia.text(u"link_state"_s))});
         ListDropdown *states = topPicker();
         QVERIFY(states);
         QCOMPARE(states->mode(), u"twobutton"_s);
@@ -195,8 +108,8 @@ private slots:
         QVERIFY(m_search->dataStates().indexOf(bali) >= 0);
 
         m_search->cmbWhat()->tap();
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=activity"_s), QStringList{targetOf(bali.text(u"link"_s))});
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=activity"_s), QStringList{AppRig::targetOf(bali.text(u"link"_s))});
         ListDropdown *activities = topPicker();
         QCOMPARE(activities->labelField(), u"nama"_s);
         QVERIFY(activities->rows().size() > 1);
@@ -208,31 +121,31 @@ private slots:
 
         // A search with this activity sends its identifier after the link.
         m_search->searchClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(m_search->baseSearchUri().startsWith(bali.text(u"linksearch"_s) + diving.text(u"idx_activity"_s)
                                                      + u"&idx_curr="_s));
-        m_app->vn2()->popView();
+        m_rig.app()->vn2()->popView();
 
         // Tapping What again asks again; "ALL" sends no activity.
         m_search->cmbWhat()->tap();
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=activity"_s).size(), 2);
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=activity"_s).size(), 2);
         QCOMPARE(topPicker()->rows().count(u"ALL"_s), 1);
         topPicker()->choose(0);
         QCOMPARE(m_search->cmbWhat()->text(), u"ALL"_s);
 
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         m_search->searchClick();
-        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(waitUntilIdle());
-        const QString currency = m_model->dataPerson()->selectedCurrency().text(u"code"_s);
-        const QString language = m_model->dataPerson()->selectedLanguage().text(u"idx"_s);
+        QVERIFY(LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.waitUntilIdle());
+        const QString currency = m_rig.person()->selectedCurrency().text(u"code"_s);
+        const QString language = m_rig.person()->selectedLanguage().text(u"idx"_s);
         const QString base = bali.text(u"linksearch"_s) + u"&idx_curr="_s + currency + u"&idx_lang="_s + language
             + u"&t_find=&t_promo=&tgl1=&tgl2=&page="_s;
         QCOMPARE(m_search->baseSearchUri(), base);
-        QCOMPARE(m_server.requestLog(), QStringList{targetOf(base + u"1"_s)});
+        QCOMPARE(m_rig.server().requestLog(), QStringList{AppRig::targetOf(base + u"1"_s)});
 
-        Navigator *tab = m_app->vn2();
+        Navigator *tab = m_rig.app()->vn2();
         QCOMPARE(tab->depth(), 2);
         QCOMPARE(tab->activeScreen(), u"SearchResult"_s);
         const Record handed = tab->dataAt(1).value<Record>();
@@ -265,7 +178,7 @@ private slots:
         m_search->cmbPromo()->typed(u"BALI 10"_s);
 
         m_search->cmbWhen()->tap();
-        auto *period = qobject_cast<SearchDatePopup *>(top());
+        auto *period = m_rig.top<SearchDatePopup>();
         QVERIFY(period);
         QVERIFY(!period->cmbTime()->hasSelection());
         period->selectClick();
@@ -274,16 +187,16 @@ private slots:
 
         // Reopened, it shows the period it gave.
         m_search->cmbWhen()->tap();
-        period = qobject_cast<SearchDatePopup *>(top());
+        period = m_rig.top<SearchDatePopup>();
         QCOMPARE(period->dateStart(), chosen.dateStart());
         QCOMPARE(period->dateEnd(), chosen.dateEnd());
         period->selectClick();
 
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         m_search->searchClick();
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(m_server.requestLog().size(), 1);
-        const QUrlQuery query(m_server.requestLog().first().section(u'?', 1));
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.server().requestLog().size(), 1);
+        const QUrlQuery query(m_rig.server().requestLog().first().section(u'?', 1));
         QCOMPARE(query.allQueryItemValues(u"t_find"_s, QUrl::FullyDecoded), QStringList{u"Sunset & rice + café"_s});
         QCOMPARE(query.allQueryItemValues(u"t_promo"_s, QUrl::FullyDecoded), QStringList{u"BALI 10"_s});
         QCOMPARE(query.queryItemValue(u"tgl1"_s),
@@ -291,23 +204,23 @@ private slots:
         QCOMPARE(query.queryItemValue(u"tgl2"_s), QLocale::c().toString(chosen.dateEnd().date(), u"yyyy-MMM-dd"_s));
         QCOMPARE(query.queryItemValue(u"page"_s), u"1"_s);
         // Nothing was found with that text: the results screen comes all the same.
-        QCOMPARE(m_app->vn2()->activeScreen(), u"SearchResult"_s);
+        QCOMPARE(m_rig.app()->vn2()->activeScreen(), u"SearchResult"_s);
     }
 
     void choosingAStateClearsPeriodAndActivity()
     {
         QVERIFY(chooseDestination(u"Indonesia"_s, u"Bali"_s));
         m_search->cmbWhat()->tap();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         topPicker()->choose(1);
         m_search->cmbWhen()->tap();
-        qobject_cast<SearchDatePopup *>(top())->selectClick();
+        m_rig.top<SearchDatePopup>()->selectClick();
         QVERIFY(m_search->cmbWhen()->hasSelection());
 
         // With a state chosen, Where opens the states at once.
-        const int requests = int(m_server.requestLog().size());
+        const int requests = int(m_rig.server().requestLog().size());
         m_search->cmbWhere()->tap();
-        QCOMPARE(int(m_server.requestLog().size()), requests);
+        QCOMPARE(int(m_rig.server().requestLog().size()), requests);
         QCOMPARE(topPicker()->mode(), u"twobutton"_s);
         topPicker()->choose(0);
         QCOMPARE(m_search->cmbWhere()->text(), m_search->dataStates().recordAt(0).text(u"name_state"_s));
@@ -329,49 +242,49 @@ private slots:
         QFETCH(bool, yes);
 
         QVERIFY(chooseDestination(u"Indonesia"_s, u"Bali"_s));
-        const Record indonesia = m_model->selectedCountry();
+        const Record indonesia = m_rig.model()->selectedCountry();
         const Record bali = m_search->cmbWhere()->selectedData().value<Record>();
         fillCart(2);
-        QCOMPARE(m_app->vn3()->badgeText(), u"2"_s);
+        QCOMPARE(m_rig.app()->vn3()->badgeText(), u"2"_s);
         int cartUpdates = 0;
-        connect(m_app.get(), &Wayfinch::updateCart, this, [&cartUpdates] { ++cartUpdates; });
+        connect(m_rig.app(), &Wayfinch::updateCart, this, [&cartUpdates] { ++cartUpdates; });
 
         // Back from the states leads to the countries, with no new request.
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         m_search->cmbWhere()->tap();
         topPicker()->back();
         ListDropdown *countries = topPicker();
         QVERIFY(countries);
         QCOMPARE(countries->labelField(), u"country"_s);
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(m_rig.server().requestLog().isEmpty());
         QVERIFY(chooseRow(countries, u"Thailand"_s));
 
-        Alert *question = topAlert();
+        Alert *question = m_rig.topAlert();
         QVERIFY(question);
         QCOMPARE(question->text(), u"If you change the Country, your cart will be deleted, are you sure...?"_s);
         QCOMPARE(question->title(), u"Confirmation"_s);
         QCOMPARE(question->buttonFlags(), unsigned(Alert::YES | Alert::NO));
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(m_rig.server().requestLog().isEmpty());
 
         if (!yes) {
             question->press(Alert::NO);
-            QCOMPARE(m_model->dataPerson()->myCartData().size(), 2);
-            QVERIFY(m_model->selectedCountry().isSameAs(indonesia));
-            QCOMPARE(m_app->vn3()->badgeText(), u"2"_s);
+            QCOMPARE(m_rig.person()->myCartData().size(), 2);
+            QVERIFY(m_rig.model()->selectedCountry().isSameAs(indonesia));
+            QCOMPARE(m_rig.app()->vn3()->badgeText(), u"2"_s);
             QCOMPARE(cartUpdates, 0);
-            QVERIFY(m_app->popUpManager()->popUps().isEmpty());
-            QVERIFY(m_server.requestLog().isEmpty());
+            QVERIFY(m_rig.popUps()->popUps().isEmpty());
+            QVERIFY(m_rig.server().requestLog().isEmpty());
             QCOMPARE(m_search->cmbWhere()->text(), u"Bali"_s);
             return;
         }
 
         question->press(Alert::YES);
-        QCOMPARE(m_model->dataPerson()->myCartData().size(), 0);
+        QCOMPARE(m_rig.person()->myCartData().size(), 0);
         QCOMPARE(cartUpdates, 1);
-        QVERIFY(m_app->vn3()->badgeText().isNull());
-        QCOMPARE(m_model->selectedCountry().text(u"country"_s), u"Thailand"_s);
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=state"_s).size(), 1);
+        QVERIFY(m_rig.app()->vn3()->badgeText().isNull());
+        QCOMPARE(m_rig.model()->selectedCountry().text(u"country"_s), u"Thailand"_s);
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=state"_s).size(), 1);
         QVERIFY(topPicker()->rows().contains(u"Phuket"_s));
 
         // Cancelled, the old state stays; the search then goes to its link
@@ -379,12 +292,12 @@ private slots:
         topPicker()->cancel();
         QCOMPARE(m_search->cmbWhere()->text(), u"Bali"_s);
         m_search->searchClick();
-        QVERIFY(waitUntilIdle());
+        QVERIFY(m_rig.waitUntilIdle());
         QVERIFY(m_search->baseSearchUri().startsWith(bali.text(u"linksearch"_s)));
         const RecordList rows =
-            m_app->vn2()->dataAt(1).value<Record>().record(u"firstData"_s).list(u"data"_s);
+            m_rig.app()->vn2()->dataAt(1).value<Record>().record(u"firstData"_s).list(u"data"_s);
         QVERIFY(rows.size() > 1);
-        QVERIFY(rows.recordAt(1).record(u"country"_s).isSameAs(m_model->selectedCountry()));
+        QVERIFY(rows.recordAt(1).record(u"country"_s).isSameAs(m_rig.model()->selectedCountry()));
         QCOMPARE(rows.recordAt(0).text(u"label"_s), u"Search Result from Bali"_s);
     }
 
@@ -392,15 +305,15 @@ private slots:
     {
         QVERIFY(chooseDestination(u"Indonesia"_s, u"Bali"_s));
         fillCart(2);
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         m_search->cmbWhere()->tap();
         topPicker()->back();
         QVERIFY(chooseRow(topPicker(), u"Indonesia"_s));
-        QVERIFY(!topAlert());
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(requestsWith(u"act=state"_s).size(), 1);
+        QVERIFY(!m_rig.topAlert());
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.requestsWith(u"act=state"_s).size(), 1);
         QCOMPARE(topPicker()->mode(), u"twobutton"_s);
-        QCOMPARE(m_model->dataPerson()->myCartData().size(), 2);
+        QCOMPARE(m_rig.person()->myCartData().size(), 2);
     }
 
     void aFailedRequestLeavesTheFormAsItWas_data()
@@ -424,8 +337,8 @@ private slots:
             m_search->cmbSearch()->typed(u"rice"_s);
         }
         const QString where = m_search->cmbWhere()->text();
-        fail(endpoint);
-        m_server.clearRequestLog();
+        m_rig.failWithServerError(endpoint);
+        m_rig.server().clearRequestLog();
 
         if (step == u"where") {
             m_search->cmbWhere()->tap();
@@ -438,21 +351,21 @@ private slots:
         } else {
             m_search->searchClick();
         }
-        QVERIFY(LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(m_server.requestLog().size(), 1);
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
-        QCOMPARE(m_app->vn2()->depth(), 1);
+        QVERIFY(LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.server().requestLog().size(), 1);
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
+        QCOMPARE(m_rig.app()->vn2()->depth(), 1);
         QCOMPARE(m_search->cmbWhere()->text(), where);
         QCOMPARE(m_search->cmbWhat()->text(), u"What"_s);
         QCOMPARE(m_search->cmbSearch()->text(), step == u"where" ? QString() : u"rice"_s);
 
         // Nothing was kept from the failure: the next tap asks again.
-        m_server.resetOverrides();
+        m_rig.server().resetOverrides();
         if (step == u"where") {
             QVERIFY(m_search->dataCountry().isNull());
             m_search->cmbWhere()->tap();
-            QVERIFY(waitUntilIdle());
+            QVERIFY(m_rig.waitUntilIdle());
             QVERIFY(topPicker());
         }
     }
@@ -462,10 +375,10 @@ private slots:
         QVERIFY(chooseDestination(u"Indonesia"_s, u"Bali"_s));
         DemoServer::Override garbage;
         garbage.body = "<html>busy</html>";
-        m_server.overrideEndpoint(u"msexcursion.ashx?act=search"_s, garbage);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=search"_s, garbage);
         m_search->searchClick();
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(m_app->vn2()->depth(), 1);
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.app()->vn2()->depth(), 1);
     }
 
     void aPageWithoutItemsIsHandedOnWithoutTheLabel()
@@ -473,31 +386,31 @@ private slots:
         QVERIFY(chooseDestination(u"Indonesia"_s, u"Bali"_s));
         DemoServer::Override empty;
         empty.body = R"({"record":0,"item":0,"data":[]})";
-        m_server.overrideEndpoint(u"msexcursion.ashx?act=search"_s, empty);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=search"_s, empty);
         m_search->searchClick();
-        QVERIFY(waitUntilIdle());
-        QCOMPARE(m_app->vn2()->activeScreen(), u"SearchResult"_s);
-        const Record page = m_app->vn2()->dataAt(1).value<Record>().record(u"firstData"_s);
+        QVERIFY(m_rig.waitUntilIdle());
+        QCOMPARE(m_rig.app()->vn2()->activeScreen(), u"SearchResult"_s);
+        const Record page = m_rig.app()->vn2()->dataAt(1).value<Record>().record(u"firstData"_s);
         QCOMPARE(page.list(u"data"_s).size(), 0);
     }
 
     void searchWithoutADestinationOnlyTellsSo()
     {
         m_search->searchClick();
-        Alert *notice = topAlert();
+        Alert *notice = m_rig.topAlert();
         QVERIFY(notice);
         QCOMPARE(notice->text(), u"Please select your destination"_s);
         QCOMPARE(notice->title(), u"Information"_s);
         QCOMPARE(notice->buttonFlags(), unsigned(Alert::OK));
-        QVERIFY(!LoaderMessage::current(m_app->popUpManager()));
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(!LoaderMessage::current(m_rig.popUps()));
+        QVERIFY(m_rig.server().requestLog().isEmpty());
     }
 
     void whatWithoutADestinationDoesNothing()
     {
         m_search->cmbWhat()->tap();
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
-        QVERIFY(m_server.requestLog().isEmpty());
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
+        QVERIFY(m_rig.server().requestLog().isEmpty());
     }
 
     void resetClearsTheDestinationOnly()
@@ -507,15 +420,15 @@ private slots:
         ListDropdown *types = topPicker();
         QCOMPARE(types->title(), u"Select Type"_s);
         QCOMPARE(types->labelField(), u"name"_s);
-        QCOMPARE(types->rows().size(), m_model->dataMaster().size());
+        QCOMPARE(types->rows().size(), m_rig.model()->dataMaster().size());
         types->choose(0);
         const QString type = m_search->cmbType()->text();
-        QCOMPARE(type, m_model->dataMaster().recordAt(0).text(u"name"_s));
+        QCOMPARE(type, m_rig.model()->dataMaster().recordAt(0).text(u"name"_s));
         m_search->cmbWhen()->tap();
-        qobject_cast<SearchDatePopup *>(top())->selectClick();
+        m_rig.top<SearchDatePopup>()->selectClick();
         m_search->cmbSearch()->typed(u"temple"_s);
         m_search->cmbPromo()->typed(u"X1"_s);
-        const Record country = m_model->selectedCountry();
+        const Record country = m_rig.model()->selectedCountry();
 
         m_search->resetClick();
         QCOMPARE(m_search->cmbWhere()->text(), u"Where"_s);
@@ -525,15 +438,15 @@ private slots:
         QCOMPARE(m_search->cmbType()->text(), type);
         QCOMPARE(m_search->cmbSearch()->text(), u"temple"_s);
         QCOMPARE(m_search->cmbPromo()->text(), u"X1"_s);
-        QVERIFY(m_model->selectedCountry().isSameAs(country));
+        QVERIFY(m_rig.model()->selectedCountry().isSameAs(country));
         QVERIFY(!m_search->dataCountry().isEmpty());
 
         // The type is no part of the search.
         QVERIFY(chooseDestination(u"Indonesia"_s, u"Bali"_s));
-        m_server.clearRequestLog();
+        m_rig.server().clearRequestLog();
         m_search->searchClick();
-        QVERIFY(waitUntilIdle());
-        QVERIFY(!m_server.requestLog().first().contains(u"type"_s));
+        QVERIFY(m_rig.waitUntilIdle());
+        QVERIFY(!m_rig.server().requestLog().first().contains(u"type"_s));
     }
 };
 

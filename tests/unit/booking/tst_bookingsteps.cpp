@@ -1,4 +1,6 @@
 #include "ModelRows.h"
+#include "PopUpProbe.h"
+#include "PopUpTestCase.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
@@ -102,26 +104,16 @@ Record category(const QString &aci, double minpax, double agefrom = 0, double ag
 // The booking steps' own rules, each without a server: months, ages, the
 // price and surcharge questions, the request e-mail, the total and the
 // counters.
-class TestBookingSteps : public QObject
+class TestBookingSteps : public PopUpTestCase
 {
     Q_OBJECT
 
-    // A model and a pop-up manager of each test's own; the steps reach nothing else here.
+    // A model, and the pop-up manager of each test: the steps reach nothing else here.
     ModelLocator m_model;
-    std::unique_ptr<PopUpManager> m_popUps;
 
-    PopUpManager *popUps() const { return m_popUps.get(); }
-
-    Alert *topAlert()
-    {
-        return qobject_cast<Alert *>(popUps()->topPopUp());
-    }
-
+    Alert *topAlert() const { return PopUpProbe::topAlert(popUps()); }
 
 private slots:
-    void init() { m_popUps = std::make_unique<PopUpManager>(); }
-    void cleanup() { m_popUps.reset(); }
-
     void monthNavigation_data()
     {
         QTest::addColumn<QDate>("today");

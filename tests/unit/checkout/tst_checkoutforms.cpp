@@ -1,8 +1,7 @@
-#include "platform/Settings.h"
+#include "AppRig.h"
 #include "app/Wayfinch.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
-#include "NoDevice.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
 #include "view/checkout/ConfirmationViewModel.h"
@@ -15,17 +14,13 @@
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
-#include "vo/PaymentInfo.h"
 #include "vo/PersonInfo.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-
 Record record(const QVariantMap &fields)
 {
     return Record::fromVariantMap(fields);
@@ -39,17 +34,10 @@ class TestCheckoutForms : public QObject
 {
     Q_OBJECT
 
-    PopUpManager *popUps() const { return m_app->popUpManager(); }
-
-    Alert *topAlert()
-    {
-        return qobject_cast<Alert *>(popUps()->topPopUp());
-    }
-
     QStringList openAlerts()
     {
         QStringList texts;
-        for (PopUp *popUp : popUps()->popUps()) {
+        for (PopUp *popUp : m_rig.popUps()->popUps()) {
             if (auto *alert = qobject_cast<Alert *>(popUp))
                 texts << alert->text();
         }
@@ -58,51 +46,23 @@ class TestCheckoutForms : public QObject
 
 
 private:
-    Settings m_settings;
-    NoDevice m_device;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
-    std::unique_ptr<Wayfinch> m_app;
-
-    DataPerson *person() const { return m_model->dataPerson(); }
-
-    void openStore()
-    {
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(u"store.json"_s));
-        m_store->registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-        m_store->registerType(u"PaymentInfo"_s, &PaymentInfo::staticMetaObject);
-        m_store->registerType(u"PersonInfo"_s, &PersonInfo::staticMetaObject);
-        m_model = std::make_unique<ModelLocator>();
-        m_model->restoreDataPerson(m_store.get());
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, m_model.get());
-        m_app->setSelectedIndex(3);
-    }
+    AppRig m_rig;
 
     // A guest form over the cart, as the checkout pushes it.
     BookingFormViewModel *guestForm()
     {
-        return qobject_cast<BookingFormViewModel *>(m_app->vn3()->pushView(BookingFormViewModel::SCREEN));
+        return qobject_cast<BookingFormViewModel *>(m_rig.app()->vn3()->pushView(BookingFormViewModel::SCREEN));
     }
 
     PaymentViewModel *paymentForm()
     {
-        return qobject_cast<PaymentViewModel *>(m_app->vn3()->pushView(PaymentViewModel::SCREEN));
+        return qobject_cast<PaymentViewModel *>(m_rig.app()->vn3()->pushView(PaymentViewModel::SCREEN));
     }
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        openStore();
-    }
-
-    void cleanup()
-    {
-        m_app.reset();
-        m_model.reset();
-        m_store.reset();
-    }
+    // No server: the traveller's record is restored over the Cart tab, and nothing is asked.
+    void init() { QVERIFY(m_rig.startApp({.startup = AppRig::Startup::Restored, .tab = 3})); }
+    void cleanup() { m_rig.stopApp(); }
 
     void guestChecksStopAtTheFirstFailure_data()
     {
@@ -133,15 +93,15 @@ private slots:
         form->nextClick();
         if (message.isNull()) {
             QVERIFY(openAlerts().isEmpty());
-            QCOMPARE(m_app->vn3()->activeScreen(), PaymentViewModel::SCREEN);
-            QCOMPARE(person()->personInfo()->email(), fields[3]);
+            QCOMPARE(m_rig.app()->vn3()->activeScreen(), PaymentViewModel::SCREEN);
+            QCOMPARE(m_rig.person()->personInfo()->email(), fields[3]);
             return;
         }
         QCOMPARE(openAlerts(), QStringList{message});
-        QCOMPARE(topAlert()->title(), u"Information"_s);
-        QCOMPARE(m_app->vn3()->activeScreen(), BookingFormViewModel::SCREEN);
+        QCOMPARE(m_rig.topAlert()->title(), u"Information"_s);
+        QCOMPARE(m_rig.app()->vn3()->activeScreen(), BookingFormViewModel::SCREEN);
         // Asking again shows the message once more, not twice at once.
-        topAlert()->press(Alert::OK);
+        m_rig.topAlert()->press(Alert::OK);
         form->nextClick();
         QCOMPARE(openAlerts(), QStringList{message});
     }
@@ -152,10 +112,10 @@ private slots:
         form->txtfirstname()->typed(u"Ann"_s);
         form->txtlastname()->typed(u"Lee|Smith"_s);
         // The device's back key saves without any check, then leaves.
-        m_app->keyPressed(Qt::Key_Back);
-        QCOMPARE(m_app->vn3()->depth(), 1);
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        QCOMPARE(m_rig.app()->vn3()->depth(), 1);
         QVERIFY(openAlerts().isEmpty());
-        const PersonInfo *saved = person()->personInfo();
+        const PersonInfo *saved = m_rig.person()->personInfo();
         QVERIFY(saved);
         QCOMPARE(saved->salutation(), u"Mr"_s);
         QCOMPARE(saved->firstName(), u"Ann"_s);
@@ -164,10 +124,7 @@ private slots:
         QCOMPARE(saved->mobile(), QString());
 
         // A later checkout, also after a restart, starts from what was typed.
-        m_app.reset();
-        m_model.reset();
-        m_store.reset();
-        openStore();
+        QVERIFY(m_rig.restartApp());
         form = guestForm();
         QCOMPARE(form->txtfirstname()->text(), u"Ann"_s);
         QCOMPARE(form->txtlastname()->text(), u"Lee|Smith"_s);
@@ -176,23 +133,23 @@ private slots:
         form->clearClick();
         QVERIFY(form->txtfirstname()->text().isEmpty());
         form->backClick();
-        QCOMPARE(person()->personInfo()->firstName(), QString());
-        QCOMPARE(person()->personInfo()->email(), QString());
-        QCOMPARE(person()->personInfo()->salutation(), u"Mr"_s);
-        QCOMPARE(person()->personInfo()->phone(), u"."_s);
+        QCOMPARE(m_rig.person()->personInfo()->firstName(), QString());
+        QCOMPARE(m_rig.person()->personInfo()->email(), QString());
+        QCOMPARE(m_rig.person()->personInfo()->salutation(), u"Mr"_s);
+        QCOMPARE(m_rig.person()->personInfo()->phone(), u"."_s);
     }
 
     void guestFieldsOfBlanksFillAsEmpty()
     {
-        person()->setPersonInfo(u"Mr"_s, u"   "_s, u"Lee"_s, u"."_s, u" "_s, u"ann@example.com"_s);
+        m_rig.person()->setPersonInfo(u"Mr"_s, u"   "_s, u"Lee"_s, u"."_s, u" "_s, u"ann@example.com"_s);
         BookingFormViewModel *form = guestForm();
         QCOMPARE(form->txtfirstname()->text(), QString());
         QCOMPARE(form->txtlastname()->text(), u"Lee"_s);
         QCOMPARE(form->txtMobile()->text(), QString());
         // Coming back from the payment screen fills again from the stored guest.
         form->txtEmail()->typed(u"typed@example.com"_s);
-        qobject_cast<PaymentViewModel *>(m_app->vn3()->pushView(PaymentViewModel::SCREEN));
-        m_app->vn3()->popView();
+        qobject_cast<PaymentViewModel *>(m_rig.app()->vn3()->pushView(PaymentViewModel::SCREEN));
+        m_rig.app()->vn3()->popView();
         QCOMPARE(form->txtEmail()->text(), u"ann@example.com"_s);
     }
 
@@ -233,7 +190,7 @@ private slots:
         QFETCH(bool, valid);
         PaymentViewModel *payment = paymentForm();
         payment->cmbPayment()->tap();
-        auto *picker = qobject_cast<ListDropdown *>(m_app->popUpManager()->topPopUp());
+        auto *picker = qobject_cast<ListDropdown *>(m_rig.popUps()->topPopUp());
         QVERIFY(picker);
         QCOMPARE(picker->rows(), (QStringList{u"VISA"_s, u"MASTERCARD"_s}));
         picker->choose(type == u"Visa" ? 0 : 1);
@@ -253,25 +210,25 @@ private slots:
         // The terms must be agreed to first.
         payment->nextClick();
         QCOMPARE(openAlerts(), QStringList{PaymentViewModel::NO_TERMS});
-        topAlert()->press(Alert::OK);
+        m_rig.topAlert()->press(Alert::OK);
         payment->setCheckCOnfirm(true);
         payment->nextClick();
-        QCOMPARE(topAlert()->title(), u"Confirmation"_s);
-        topAlert()->press(Alert::NO);
+        QCOMPARE(m_rig.topAlert()->title(), u"Confirmation"_s);
+        m_rig.topAlert()->press(Alert::NO);
         QVERIFY(openAlerts().isEmpty());
-        QVERIFY(!person()->paymentInfo());
+        QVERIFY(!m_rig.person()->paymentInfo());
         QVERIFY(!payment->isFiring());
-        QCOMPARE(m_app->vn3()->activeScreen(), PaymentViewModel::SCREEN);
+        QCOMPARE(m_rig.app()->vn3()->activeScreen(), PaymentViewModel::SCREEN);
     }
 
     void restartKeepsTheCardButNotItsSecrets()
     {
         PaymentViewModel *payment = paymentForm();
         payment->cmbPayment()->tap();
-        qobject_cast<ListDropdown *>(m_app->popUpManager()->topPopUp())->choose(1);
+        qobject_cast<ListDropdown *>(m_rig.popUps()->topPopUp())->choose(1);
         payment->txtccnumber()->typed(u"5555555555554444"_s);
         payment->expDateClick();
-        auto *picker = qobject_cast<DateComponent *>(m_app->popUpManager()->topPopUp());
+        auto *picker = qobject_cast<DateComponent *>(m_rig.popUps()->topPopUp());
         QCOMPARE(picker->mode(), DateComponent::MONTH_YEAR);
         picker->yearUp();
         picker->ok();
@@ -285,22 +242,19 @@ private slots:
         const QString expiry = PaymentViewModel::expiryText(QDate::currentDate().addYears(1));
         QCOMPARE(payment->txtExpDate()->text(), expiry);
         // The back key saves, then pops.
-        m_app->keyPressed(Qt::Key_Escape);
-        QCOMPARE(m_app->vn3()->depth(), 1);
-        QCOMPARE(person()->paymentInfo()->cardNumber(), u"5555555555554444"_s);
-        QVERIFY(m_store->flush());
+        m_rig.app()->keyPressed(Qt::Key_Escape);
+        QCOMPARE(m_rig.app()->vn3()->depth(), 1);
+        QCOMPARE(m_rig.person()->paymentInfo()->cardNumber(), u"5555555555554444"_s);
+        QVERIFY(m_rig.store()->flush());
 
-        QFile file(m_dir->filePath(u"store.json"_s));
+        QFile file(m_rig.storePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray stored = file.readAll();
         QVERIFY(stored.contains("Ann Lee"));
         QVERIFY(!stored.contains("5555555555554444"));
         QVERIFY(!stored.contains("\"123\""));
 
-        m_app.reset();
-        m_model.reset();
-        m_store.reset();
-        openStore();
+        QVERIFY(m_rig.restartApp());
         payment = paymentForm();
         QCOMPARE(payment->cardType(), u"MasterCard"_s);
         QCOMPARE(payment->txtExpDate()->text(), expiry);
@@ -312,7 +266,7 @@ private slots:
         QCOMPARE(payment->txtvcc()->text(), QString());
 
         payment->clearClick();
-        QVERIFY(!person()->paymentInfo());
+        QVERIFY(!m_rig.person()->paymentInfo());
         QCOMPARE(payment->cardType(), u"Visa"_s);
         QCOMPARE(payment->txtExpDate()->text(), PaymentViewModel::EXPIRY_PROMPT);
         QVERIFY(payment->txtName()->text().isEmpty());
@@ -354,18 +308,18 @@ private slots:
         QFETCH(int, depthBefore);
         QFETCH(int, depthAfter);
         QFETCH(int, tabAfter);
-        m_app->setSelectedIndex(tab);
-        Navigator *navigator = m_app->navigator(tab);
+        m_rig.app()->setSelectedIndex(tab);
+        Navigator *navigator = m_rig.app()->navigator(tab);
         while (navigator->depth() < depthBefore - 1)
             navigator->pushView(u"Step"_s);
-        m_model->setHistoryBooking(history);
+        m_rig.model()->setHistoryBooking(history);
         auto *confirmation = qobject_cast<ConfirmationViewModel *>(
             navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(record({{u"msg"_s, u"Booking ID123 confirmed"_s}}))));
         QCOMPARE(confirmation->txtConfirmation(), u"Booking ID123 confirmed"_s);
         QCOMPARE(navigator->depth(), depthBefore);
         confirmation->doneClick();
         QCOMPARE(navigator->depth(), depthAfter);
-        QCOMPARE(m_app->selectedIndex(), tabAfter);
+        QCOMPARE(m_rig.app()->selectedIndex(), tabAfter);
     }
 
     void cartRowTexts_data()
@@ -409,12 +363,12 @@ private slots:
 
     void cartTotalOfNumberAndText()
     {
-        person()->addCartItem(record({{u"totalCount"_s, 150}}));
-        person()->addCartItem(record({{u"totalCount"_s, u"250.5"_s}}));
-        m_model->setSelectedCurrency(record({{u"code"_s, u"USD"_s}}));
-        m_app->setSelectedIndex(Wayfinch::SEARCH_TAB);
-        ShoppingCartViewModel cart(m_app->model(), m_app->popUpManager(), m_app.get(), m_app->vn3());
-        m_app->setSelectedIndex(3);
+        m_rig.person()->addCartItem(record({{u"totalCount"_s, 150}}));
+        m_rig.person()->addCartItem(record({{u"totalCount"_s, u"250.5"_s}}));
+        m_rig.model()->setSelectedCurrency(record({{u"code"_s, u"USD"_s}}));
+        m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        m_rig.app()->setSelectedIndex(3);
         QCOMPARE(cart.count(), 400.5);
         QCOMPARE(cart.totalText(), u"USD 400.50"_s);
         QCOMPARE(cart.listData()->rowCount(), 2);
@@ -450,24 +404,24 @@ private slots:
     void termsLinkOpensAFreshPopUpEachTime()
     {
         PaymentViewModel *payment = paymentForm();
-        QVERIFY(payment->lblName().contains(u"href=\""_s + m_settings.termsUrl()));
+        QVERIFY(payment->lblName().contains(u"href=\""_s + m_rig.settings()->termsUrl()));
         payment->termsClick(u"http://127.0.0.1:1/terms.html"_s);
-        auto *first = qobject_cast<TermConditionPopUp *>(m_app->popUpManager()->topPopUp());
+        auto *first = qobject_cast<TermConditionPopUp *>(m_rig.popUps()->topPopUp());
         QVERIFY(first);
         QCOMPARE(first->uri(), u"http://127.0.0.1:1/terms.html"_s);
         QVERIFY(!first->isModal());
         // Not modal: the back key acts on the screen beneath it.
-        m_app->keyPressed(Qt::Key_Back);
-        QCOMPARE(m_app->vn3()->depth(), 1);
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        QCOMPARE(m_rig.app()->vn3()->depth(), 1);
         QVERIFY(first->isOpen());
         QPointer<TermConditionPopUp> closed(first);
         first->close();
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
         payment = paymentForm();
         payment->termsClick(QString());
-        auto *second = qobject_cast<TermConditionPopUp *>(m_app->popUpManager()->topPopUp());
+        auto *second = qobject_cast<TermConditionPopUp *>(m_rig.popUps()->topPopUp());
         QVERIFY(second && second != closed.data());
-        QCOMPARE(second->uri(), m_settings.termsUrl());
+        QCOMPARE(second->uri(), m_rig.settings()->termsUrl());
     }
 };
 

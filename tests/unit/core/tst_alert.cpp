@@ -1,20 +1,15 @@
+#include "PopUpTestCase.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
 
 #include <QtTest>
 
-class TestAlert : public QObject
+class TestAlert : public PopUpTestCase
 {
     Q_OBJECT
 
-    // Each test opens its pop-ups over a manager of its own, as each application has one.
-    std::unique_ptr<PopUpManager> m_popUps;
-
 private slots:
-    void init() { m_popUps = std::make_unique<PopUpManager>(); }
-    void cleanup() { m_popUps.reset(); }
-
     void buttonsFollowTheFixedOrder_data()
     {
         QTest::addColumn<unsigned>("flags");
@@ -38,7 +33,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QStringList, labels);
 
-        Alert *alert = Alert::show(m_popUps.get(), QStringLiteral("Message"), QStringLiteral("Title"), flags);
+        Alert *alert = Alert::show(popUps(), QStringLiteral("Message"), QStringLiteral("Title"), flags);
         QStringList shownNames, shownLabels;
         for (const QVariant &button : alert->buttons()) {
             shownNames << button.toMap().value("name").toString();
@@ -66,17 +61,17 @@ private slots:
         QFETCH(unsigned, pressed);
 
         QList<unsigned> results;
-        Alert *alert = Alert::show(m_popUps.get(), QStringLiteral("Sure?"), QStringLiteral("Confirmation"), flags,
+        Alert *alert = Alert::show(popUps(), QStringLiteral("Sure?"), QStringLiteral("Confirmation"), flags,
                                    [&results](unsigned flag) { results << flag; });
         alert->press(pressed);
         QCOMPARE(results, QList<unsigned>{pressed});
-        QVERIFY(m_popUps.get()->popUps().isEmpty());
+        QVERIFY(popUps()->popUps().isEmpty());
     }
 
     void aButtonThatIsNotShownDoesNothing()
     {
         QList<unsigned> results;
-        Alert *alert = Alert::show(m_popUps.get(), QStringLiteral("Notice"), QStringLiteral("Information"), Alert::OK,
+        Alert *alert = Alert::show(popUps(), QStringLiteral("Notice"), QStringLiteral("Information"), Alert::OK,
                                    [&results](unsigned flag) { results << flag; });
         alert->press(Alert::YES);
         QVERIFY(results.isEmpty());
@@ -85,35 +80,35 @@ private slots:
 
     void defaultsAndStacking()
     {
-        Alert *first = Alert::show(m_popUps.get(), QStringLiteral("First"));
-        Alert *second = Alert::show(m_popUps.get(), QStringLiteral("Second"));
+        Alert *first = Alert::show(popUps(), QStringLiteral("First"));
+        Alert *second = Alert::show(popUps(), QStringLiteral("Second"));
         QCOMPARE(first->title(), QStringLiteral("Information"));
         QCOMPARE(first->buttonFlags(), unsigned(Alert::OK));
         QVERIFY(!first->isModal());
-        QCOMPARE(m_popUps.get()->popUps(), (QList<PopUp *>{first, second}));
-        QCOMPARE(m_popUps.get()->modalCount(), 0);
+        QCOMPARE(popUps()->popUps(), (QList<PopUp *>{first, second}));
+        QCOMPARE(popUps()->modalCount(), 0);
 
         second->press(Alert::OK);
-        QCOMPARE(m_popUps.get()->topPopUp(), first);
+        QCOMPARE(popUps()->topPopUp(), first);
     }
 
     void busyIndicatorIsOneUncountedInstance()
     {
-        LoaderMessage::hide(m_popUps.get());
-        QVERIFY(!LoaderMessage::current(m_popUps.get()));
+        LoaderMessage::hide(popUps());
+        QVERIFY(!LoaderMessage::current(popUps()));
 
-        LoaderMessage *first = LoaderMessage::show(m_popUps.get());
-        LoaderMessage *second = LoaderMessage::show(m_popUps.get(), QStringLiteral("Booking.."));
+        LoaderMessage *first = LoaderMessage::show(popUps());
+        LoaderMessage *second = LoaderMessage::show(popUps(), QStringLiteral("Booking.."));
         QCOMPARE(first, second);
         QCOMPARE(second->loadingText(), QStringLiteral("Booking.."));
         QVERIFY(second->isModal());
-        QCOMPARE(m_popUps.get()->popUps().size(), 1);
+        QCOMPARE(popUps()->popUps().size(), 1);
 
-        LoaderMessage::hide(m_popUps.get());
-        QVERIFY(!LoaderMessage::current(m_popUps.get()));
-        QVERIFY(m_popUps.get()->popUps().isEmpty());
+        LoaderMessage::hide(popUps());
+        QVERIFY(!LoaderMessage::current(popUps()));
+        QVERIFY(popUps()->popUps().isEmpty());
 
-        QCOMPARE(LoaderMessage::show(m_popUps.get())->loadingText(), QStringLiteral("Loading.."));
+        QCOMPARE(LoaderMessage::show(popUps())->loadingText(), QStringLiteral("Loading.."));
     }
 };
 

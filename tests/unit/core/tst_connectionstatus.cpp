@@ -1,16 +1,11 @@
+#include "AppRig.h"
 #include "ClosedPort.h"
-#include "DemoServer.h"
-#include "NoDevice.h"
 #include "app/ConnectionStatus.h"
 #include "app/Wayfinch.h"
-#include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "platform/Settings.h"
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -28,14 +23,7 @@ class TestConnectionStatus : public QObject
     Q_OBJECT
 
 private:
-    DemoServer m_server;
-    QTemporaryDir m_dir;
-    Settings m_settings;
-    NoDevice m_device;
-    ModelLocator m_model;
-    // Never read or written: the application is not initialized.
-    PersistentStore m_store{m_dir.filePath(u"store.json"_s)};
-    std::unique_ptr<Wayfinch> m_app;
+    AppRig m_rig;
 
     // One request that ends as `step` says; true once it has ended.
     bool run(const QString &step)
@@ -45,11 +33,11 @@ private:
         answer.status = step == u"500" ? 500 : 200;
         answer.dropConnection = step == u"dropped";
         answer.delayMs = step == u"late" || step == u"stopped" ? 3000 : 0;
-        m_server.overrideEndpoint(NEWS, answer);
+        m_rig.server().overrideEndpoint(NEWS, answer);
         NetworkAccess::setTransferTimeout(step == u"late" ? 200 : NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
 
         ResourceLoader loader;
-        loader.setUrl((step == u"refused" ? ClosedPort::apiBase() : m_server.baseUrl().toString()) + NEWS);
+        loader.setUrl((step == u"refused" ? ClosedPort::apiBase() : m_rig.base()) + NEWS);
         QSignalSpy completed(&loader, &Task::complete);
         QSignalSpy faulted(&loader, &Task::fault);
         QSignalSpy canceled(&loader, &Task::cancel);
@@ -60,23 +48,16 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
-    }
+    void initTestCase() { QVERIFY(m_rig.startServer()); }
 
     // A fresh application, not initialized: its own master-data loads would
-    // end the offline state in the middle of a row.
-    void init()
-    {
-        m_app = std::make_unique<Wayfinch>(&m_settings, &m_store, &m_device, &m_model);
-        m_server.resetOverrides();
-    }
+    // end the offline state in the middle of a row. Its store is never read
+    // or written.
+    void init() { QVERIFY(m_rig.startApp({.startup = AppRig::Startup::Bare})); }
 
     void cleanup()
     {
-        m_app.reset();
+        m_rig.stopApp();
         NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
     }
 
@@ -103,9 +84,9 @@ private slots:
         QFETCH(QList<bool>, offlineAfter);
 
         // As the shell reads it: the application object's property.
-        auto *status = m_app->property("connectionStatus").value<ConnectionStatus *>();
+        auto *status = m_rig.app()->property("connectionStatus").value<ConnectionStatus *>();
         QVERIFY(status);
-        QCOMPARE(status, m_app->connectionStatus());
+        QCOMPARE(status, m_rig.app()->connectionStatus());
         QCOMPARE(status->message(), u"You're offline — check your connection"_s);
         QVERIFY(!status->offline());
         QSignalSpy changed(status, &ConnectionStatus::offlineChanged);
@@ -125,8 +106,8 @@ private slots:
     void eachApplicationStartsOnline()
     {
         QVERIFY(run(u"refused"_s));
-        QVERIFY(m_app->connectionStatus()->offline());
-        Wayfinch another(&m_settings, &m_store, &m_device, &m_model);
+        QVERIFY(m_rig.app()->connectionStatus()->offline());
+        Wayfinch another(m_rig.settings(), m_rig.store(), m_rig.device(), m_rig.model());
         QVERIFY(!another.connectionStatus()->offline());
     }
 };

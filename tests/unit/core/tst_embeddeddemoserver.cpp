@@ -1,6 +1,6 @@
 #include "app/EmbeddedDemoServer.h"
 
-#include "../../server/ServerTestClient.h"
+#include "ServerTestClient.h"
 
 #include <QtTest>
 

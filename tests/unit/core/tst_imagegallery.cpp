@@ -1,3 +1,4 @@
+#include "PopUpTestCase.h"
 #include "model/ImageCache.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/ImageGallery.h"
@@ -21,23 +22,17 @@ RecordList photos(int count)
 
 // The photo gallery pop-up: what show() takes, the selection rule it shares
 // with the pickers, and the two ways it closes.
-class TestImageGallery : public QObject
+class TestImageGallery : public PopUpTestCase
 {
     Q_OBJECT
 
-    // Each test opens its pop-ups over a manager of its own, as each application has one.
-    std::unique_ptr<PopUpManager> m_popUps;
-
 private slots:
-    void init() { m_popUps = std::make_unique<PopUpManager>(); }
-    void cleanup() { m_popUps.reset(); }
-
     void showTakesItsDefaults()
     {
         const RecordList list = photos(2);
-        ImageGallery *gallery = ImageGallery::show(m_popUps.get(), list);
-        QCOMPARE(m_popUps.get()->topPopUp(), gallery);
-        QCOMPARE(ImageGallery::chooser(m_popUps.get()), gallery);
+        ImageGallery *gallery = ImageGallery::show(popUps(), list);
+        QCOMPARE(popUps()->topPopUp(), gallery);
+        QCOMPARE(ImageGallery::chooser(popUps()), gallery);
         QVERIFY(gallery->isModal());
         QCOMPARE(gallery->title(), QStringLiteral("Select..."));
         QCOMPARE(gallery->labelField(), QStringLiteral("label"));
@@ -49,11 +44,11 @@ private slots:
     void everyShowIsANewGalleryOfTheLabelFieldsPictures()
     {
         const RecordList list = photos(3);
-        ImageGallery *first = ImageGallery::show(m_popUps.get(), list, QString(), {}, QStringLiteral("pic_view620"));
-        ImageGallery *second = ImageGallery::show(m_popUps.get(), list, QStringLiteral("Photos"), {}, QStringLiteral("pic_tn"));
+        ImageGallery *first = ImageGallery::show(popUps(), list, QString(), {}, QStringLiteral("pic_view620"));
+        ImageGallery *second = ImageGallery::show(popUps(), list, QStringLiteral("Photos"), {}, QStringLiteral("pic_tn"));
         QVERIFY(first != second);
-        QCOMPARE(ImageGallery::chooser(m_popUps.get()), second);
-        QCOMPARE(m_popUps.get()->popUps().size(), 2);
+        QCOMPARE(ImageGallery::chooser(popUps()), second);
+        QCOMPARE(popUps()->popUps().size(), 2);
         QCOMPARE(first->pictures().size(), 3);
         QCOMPARE(first->pictures().at(2), ImageCache::sourceFor(list.recordAt(2).text(QStringLiteral("pic_view620"))));
         QCOMPARE(second->pictures().at(0), ImageCache::sourceFor(list.recordAt(0).text(QStringLiteral("pic_tn"))));
@@ -75,7 +70,7 @@ private slots:
         QFETCH(QList<QVariant>, selected);
 
         const RecordList list = photos(3);
-        ImageGallery::show(m_popUps.get(), list, QString(), {}, QStringLiteral("pic_view620"), index);
+        ImageGallery::show(popUps(), list, QString(), {}, QStringLiteral("pic_view620"), index);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(list.recordAt(i).value(QStringLiteral("selected")), selected.at(i));
     }
@@ -91,14 +86,14 @@ private slots:
     {
         QFETCH(bool, backKey);
         QList<QVariant> results;
-        QPointer<ImageGallery> gallery = ImageGallery::show(m_popUps.get(), 
+        QPointer<ImageGallery> gallery = ImageGallery::show(popUps(), 
             photos(2), QString(), [&results](const QVariant &result) { results << result; },
             QStringLiteral("pic_view620"));
         if (backKey)
-            QVERIFY(m_popUps.get()->stageKeyUp(Qt::Key_Back));
+            QVERIFY(popUps()->stageKeyUp(Qt::Key_Back));
         else
             gallery->cancel();
-        QVERIFY(m_popUps.get()->popUps().isEmpty());
+        QVERIFY(popUps()->popUps().isEmpty());
         QCOMPARE(results.size(), 1);
         QVERIFY(!results.first().isValid());
         QTRY_VERIFY(!gallery);

@@ -1,4 +1,5 @@
 #include "DemoServer.h"
+#include "PopUpProbe.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/PopUpManager.h"
@@ -66,7 +67,7 @@ private:
 
     // The busy indicator shows while a search is out and goes with its
     // answer or its failure.
-    bool waitForIdle() { return QTest::qWaitFor([this] { return !LoaderMessage::current(m_popUps.get()); }, 20000); }
+    bool waitForIdle() { return PopUpProbe::waitUntilIdle(m_popUps.get()); }
 
 private slots:
     void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.errorString())); }
@@ -307,7 +308,7 @@ private slots:
 
         QTest::newRow("an array") << QByteArray(R"([{"pickup":"Kuta Beach Inn"},{"pickup":"Kuta Palms"}])")
                                   << QStringList{u"Kuta Beach Inn"_s, u"Kuta Palms"_s};
-        QTest::newRow("not an array: no rows") << QByteArray(R"({"pickup":"Kuta"})") << QStringList();
+        QTest::newRow("not an array: the rows stay") << QByteArray(R"({"pickup":"Kuta"})") << QStringList{u"Meeting point"_s};
         QTest::newRow("empty array") << QByteArray("[]") << QStringList();
     }
 

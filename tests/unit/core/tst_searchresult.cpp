@@ -1,9 +1,7 @@
-#include "platform/Settings.h"
+#include "AppRig.h"
 #include "app/Wayfinch.h"
 #include "model/ImageCache.h"
 #include "model/ModelLocator.h"
-#include "model/PersistentStore.h"
-#include "NoDevice.h"
 #include "view/component/RecordListModel.h"
 #include "view/news/NewsRendererComponent.h"
 #include "view/component/SearchResultRenderer.h"
@@ -12,7 +10,6 @@
 
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -35,12 +32,9 @@ class TestSearchResult : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_store = std::make_unique<PersistentStore>(m_dir.filePath(QStringLiteral("store.json")));
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_device, &m_model);
-    }
-    void cleanup() { m_app.reset(); }
+    // No server: the application is only made, and asks nothing.
+    void init() { QVERIFY(m_rig.startApp({.startup = AppRig::Startup::Bare})); }
+    void cleanup() { m_rig.stopApp(); }
 
     void totalPageIsFixedFromTheFirstPage_data()
     {
@@ -69,7 +63,7 @@ private slots:
             page.setValue(QStringLiteral("record"), record);
         if (item.isValid())
             page.setValue(QStringLiteral("item"), item);
-        SearchResultViewModel results(m_app->model(), m_app->popUpManager(), m_app->vn2(), handOn(page));
+        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), handOn(page));
         QCOMPARE(results.totalPage(), totalPage);
         QCOMPARE(results.currentPage(), 1);
         QVERIFY(!results.isFiring());
@@ -103,7 +97,7 @@ private slots:
         QFETCH(int, rows);
 
         const Record data = handOn(parsed(page.constData()));
-        SearchResultViewModel results(m_app->model(), m_app->popUpManager(), m_app->vn2(), data);
+        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), data);
         QCOMPARE(results.currentState(), state);
         QCOMPARE(results.listModel()->count(), rows);
         QCOMPARE(results.baseUriSearch(), data.text(QStringLiteral("searchUri")));
@@ -213,12 +207,7 @@ private:
         return data;
     }
 
-    QTemporaryDir m_dir;
-    Settings m_settings;
-    NoDevice m_device;
-    ModelLocator m_model;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<Wayfinch> m_app;
+    AppRig m_rig;
 };
 
 QTEST_MAIN(TestSearchResult)

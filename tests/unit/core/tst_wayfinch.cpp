@@ -1,20 +1,17 @@
-#include "platform/Settings.h"
+#include "AppRig.h"
 #include "app/Wayfinch.h"
-#include "DemoServer.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "RecordingPlatform.h"
+#include "StoreTypes.h"
 #include "view/base/BadgeViewNavigator.h"
 #include "view/base/BaseSkinnablePopUpContainer.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
 #include "vo/DataPerson.h"
-#include "vo/PaymentInfo.h"
-#include "vo/PersonInfo.h"
 #include "vo/Record.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -30,58 +27,38 @@ public:
         return picker;
     }
 };
-
-
 }
 
 class TestWayfinch : public QObject
 {
     Q_OBJECT
 
-    PopUpManager *popUps() const { return m_app->popUpManager(); }
-
     QStringList popUpKinds()
     {
         QStringList kinds;
-        for (PopUp *popUp : popUps()->popUps())
+        for (PopUp *popUp : m_rig.popUps()->popUps())
             kinds << popUp->kind();
         return kinds;
     }
 
-    Alert *topAlert()
-    {
-        return qobject_cast<Alert *>(popUps()->topPopUp());
-    }
-
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_settings.useDemoServer(m_server.baseUrl().toString(), m_server.rootUrl().toString());
-    }
+    void initTestCase() { QVERIFY(m_rig.startServer()); }
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<PersistentStore>(m_dir->filePath(QStringLiteral("store.json")));
-        m_model = std::make_unique<ModelLocator>();
         m_platform = RecordingPlatform();
-        m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), &m_platform, m_model.get());
-        m_app->initialize();
+        QVERIFY(m_rig.startApp());
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-    }
+    void cleanup() { m_rig.stopApp(); }
 
     void opensOnTheNewsTab()
     {
-        QCOMPARE(m_app->selectedIndex(), 0);
-        QCOMPARE(m_app->vn0()->activeScreen(), QStringLiteral("NewsView"));
-        QVERIFY(m_app->isFirstView());
-        QVERIFY(m_app->vn3()->badgeText().isNull());
+        QCOMPARE(m_rig.app()->selectedIndex(), 0);
+        QCOMPARE(m_rig.app()->vn0()->activeScreen(), QStringLiteral("NewsView"));
+        QVERIFY(m_rig.app()->isFirstView());
+        QVERIFY(m_rig.app()->vn3()->badgeText().isNull());
     }
 
     void badgeFollowsTheCart_data()
@@ -100,21 +77,21 @@ private slots:
         QFETCH(QString, badge);
 
         for (int i = 0; i < items; ++i)
-            m_model->dataPerson()->addCartItem(Record::create());
-        QVERIFY(m_app->vn3()->badgeText().isNull());
-        m_app->dispatchUpdateCart();
-        QCOMPARE(m_app->vn3()->badgeText(), badge);
-        QCOMPARE(m_app->vn3()->badgeText().isNull(), badge.isNull());
+            m_rig.person()->addCartItem(Record::create());
+        QVERIFY(m_rig.app()->vn3()->badgeText().isNull());
+        m_rig.app()->dispatchUpdateCart();
+        QCOMPARE(m_rig.app()->vn3()->badgeText(), badge);
+        QCOMPARE(m_rig.app()->vn3()->badgeText().isNull(), badge.isNull());
     }
 
     void badgeGoesWithTheLastItem()
     {
-        m_model->dataPerson()->addCartItem(Record::create());
-        m_app->dispatchUpdateCart();
-        QCOMPARE(m_app->vn3()->badgeText(), QStringLiteral("1"));
-        m_model->dataPerson()->removeCartItemAt(0);
-        m_app->dispatchUpdateCart();
-        QVERIFY(m_app->vn3()->badgeText().isNull());
+        m_rig.person()->addCartItem(Record::create());
+        m_rig.app()->dispatchUpdateCart();
+        QCOMPARE(m_rig.app()->vn3()->badgeText(), QStringLiteral("1"));
+        m_rig.person()->removeCartItemAt(0);
+        m_rig.app()->dispatchUpdateCart();
+        QVERIFY(m_rig.app()->vn3()->badgeText().isNull());
     }
 
     void backKeyOnAFirstScreenAsksToExit_data()
@@ -132,9 +109,9 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, key);
 
-        m_app->setSelectedIndex(tab);
-        m_app->keyPressed(key);
-        Alert *question = topAlert();
+        m_rig.app()->setSelectedIndex(tab);
+        m_rig.app()->keyPressed(key);
+        Alert *question = m_rig.topAlert();
         QVERIFY(question);
         QCOMPARE(question->text(), QStringLiteral("Exit application?"));
         QCOMPARE(question->title(), QStringLiteral("Confirmation"));
@@ -142,21 +119,19 @@ private slots:
 
         question->press(Alert::CANCEL);
         QCOMPARE(m_platform.exitRequests, 0);
-        QCOMPARE(m_app->selectedIndex(), tab);
-        QCOMPARE(m_app->navigator(tab)->depth(), 1);
+        QCOMPARE(m_rig.app()->selectedIndex(), tab);
+        QCOMPARE(m_rig.app()->navigator(tab)->depth(), 1);
     }
 
     void exitEndsInOrderAndWritesTheRecord()
     {
-        m_model->dataPerson()->addCartItem(Record::create());
-        m_app->keyPressed(Qt::Key_Back);
-        topAlert()->press(Alert::OK);
+        m_rig.person()->addCartItem(Record::create());
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.topAlert()->press(Alert::OK);
         QCOMPARE(m_platform.exitRequests, 1);
 
-        PersistentStore reread(m_dir->filePath(QStringLiteral("store.json")));
-        reread.registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-        reread.registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
-        reread.registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
+        PersistentStore reread(m_rig.storePath());
+        StoreTypes::registerAll(reread);
         auto *stored = qobject_cast<DataPerson *>(reread.read(ModelLocator::SHARED_DATA_OBJECT));
         QVERIFY(stored);
         QCOMPARE(stored->myCartData().size(), 1);
@@ -164,76 +139,76 @@ private slots:
 
     void otherKeysAreIgnored()
     {
-        m_app->keyPressed(Qt::Key_A);
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
+        m_rig.app()->keyPressed(Qt::Key_A);
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
     }
 
     void backKeyOnAPushedScreenPops()
     {
-        m_app->setSelectedIndex(2);
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        m_app->vn2()->pushView(QStringLiteral("SearchDetailView"));
-        QVERIFY(!m_app->isFirstView());
+        m_rig.app()->setSelectedIndex(2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchDetailView"));
+        QVERIFY(!m_rig.app()->isFirstView());
 
-        m_app->keyPressed(Qt::Key_Back);
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
-        QCOMPARE(m_app->vn2()->activeScreen(), QStringLiteral("SearchResult"));
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
+        QCOMPARE(m_rig.app()->vn2()->activeScreen(), QStringLiteral("SearchResult"));
     }
 
     void firstViewIsDecidedByClassNotDepth()
     {
-        m_app->setSelectedIndex(2);
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        m_app->vn2()->pushView(QStringLiteral("SearchView"));
-        QVERIFY(m_app->isFirstView());
-        m_app->vn2()->pushView(QStringLiteral("NewsView"));
-        QVERIFY(!m_app->isFirstView());
+        m_rig.app()->setSelectedIndex(2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchView"));
+        QVERIFY(m_rig.app()->isFirstView());
+        m_rig.app()->vn2()->pushView(QStringLiteral("NewsView"));
+        QVERIFY(!m_rig.app()->isFirstView());
     }
 
     void busyIndicatorSwallowsTheBackKey()
     {
-        m_app->setSelectedIndex(2);
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        LoaderMessage::show(m_app->popUpManager());
+        m_rig.app()->setSelectedIndex(2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
+        LoaderMessage::show(m_rig.popUps());
 
-        m_app->keyPressed(Qt::Key_Back);
-        m_app->keyReleased(Qt::Key_Back);
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
         QCOMPARE(popUpKinds(), QStringList{"LoaderMessage"});
-        QCOMPARE(m_app->vn2()->depth(), 2);
+        QCOMPARE(m_rig.app()->vn2()->depth(), 2);
     }
 
     void backKeyClosesOnlyThePicker()
     {
-        m_app->setSelectedIndex(2);
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
+        m_rig.app()->setSelectedIndex(2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
         QList<QVariant> results;
-        Picker::show(popUps(), &results);
+        Picker::show(m_rig.popUps(), &results);
 
-        m_app->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyPressed(Qt::Key_Back);
         QCOMPARE(results.size(), 0);
-        m_app->keyReleased(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
         QCOMPARE(results.size(), 1);
         QVERIFY(!results.constFirst().isValid());
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
-        QCOMPARE(m_app->vn2()->depth(), 2);
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
+        QCOMPARE(m_rig.app()->vn2()->depth(), 2);
     }
 
     void parentPopUpLeavesTheKeyToItsChild()
     {
         QList<QVariant> parentResults, childResults;
-        Picker *parent = Picker::show(popUps(), &parentResults);
+        Picker *parent = Picker::show(m_rig.popUps(), &parentResults);
         parent->setIsParentPopUp(true);
-        Picker::show(popUps(), &childResults);
+        Picker::show(m_rig.popUps(), &childResults);
 
-        m_app->keyPressed(Qt::Key_Back);
-        m_app->keyReleased(Qt::Key_Back);
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
         QCOMPARE(childResults.size(), 1);
         QCOMPARE(parentResults.size(), 0);
 
-        m_app->keyPressed(Qt::Key_Back);
-        m_app->keyReleased(Qt::Key_Back);
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
         QCOMPARE(parentResults.size(), 1);
-        QVERIFY(m_app->popUpManager()->popUps().isEmpty());
+        QVERIFY(m_rig.popUps()->popUps().isEmpty());
     }
 
     // An alert waits for its answer: the back key neither closes it nor acts
@@ -241,79 +216,79 @@ private slots:
     void backKeyDoesNothingWhileAnAlertIsOpen()
     {
         // Over a first screen: no exit question stacks over it.
-        Alert::show(m_app->popUpManager(), QStringLiteral("Notice"));
-        m_app->keyPressed(Qt::Key_Back);
-        m_app->keyReleased(Qt::Key_Back);
+        Alert::show(m_rig.popUps(), QStringLiteral("Notice"));
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
         QCOMPARE(popUpKinds(), QStringList{"Alert"});
-        QCOMPARE(topAlert()->text(), QStringLiteral("Notice"));
-        topAlert()->press(Alert::OK);
+        QCOMPARE(m_rig.topAlert()->text(), QStringLiteral("Notice"));
+        m_rig.topAlert()->press(Alert::OK);
 
         // Over a pushed screen: the screen stays under the alert.
-        m_app->setSelectedIndex(1);
-        m_app->vn1()->pushView(QStringLiteral("SearchDetailView"));
-        Alert::show(m_app->popUpManager(), QStringLiteral("Notice"));
-        m_app->keyPressed(Qt::Key_Back);
-        m_app->keyReleased(Qt::Key_Back);
-        QCOMPARE(m_app->vn1()->depth(), 2);
+        m_rig.app()->setSelectedIndex(1);
+        m_rig.app()->vn1()->pushView(QStringLiteral("SearchDetailView"));
+        Alert::show(m_rig.popUps(), QStringLiteral("Notice"));
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
+        QCOMPARE(m_rig.app()->vn1()->depth(), 2);
         QCOMPARE(popUpKinds(), QStringList{"Alert"});
 
         // A picker under the alert stays open as well.
         QList<QVariant> results;
-        Picker::show(popUps(), &results);
-        Alert::show(m_app->popUpManager(), QStringLiteral("Over the picker"));
-        m_app->keyPressed(Qt::Key_Back);
-        m_app->keyReleased(Qt::Key_Back);
+        Picker::show(m_rig.popUps(), &results);
+        Alert::show(m_rig.popUps(), QStringLiteral("Over the picker"));
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        m_rig.app()->keyReleased(Qt::Key_Back);
         QVERIFY(results.isEmpty());
-        QCOMPARE(popUps()->popUps().size(), 3);
+        QCOMPARE(m_rig.popUps()->popUps().size(), 3);
 
         // Once answered, the key works as ever.
-        popUps()->closeAll();
-        m_app->keyPressed(Qt::Key_Back);
-        QCOMPARE(m_app->vn1()->depth(), 1);
+        m_rig.popUps()->closeAll();
+        m_rig.app()->keyPressed(Qt::Key_Back);
+        QCOMPARE(m_rig.app()->vn1()->depth(), 1);
     }
 
     void searchTabResetsOnceAfterACurrencyChange()
     {
-        m_app->setSelectedIndex(2);
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        m_app->vn2()->pushView(QStringLiteral("SearchDetailView"));
-        m_app->setSelectedIndex(4);
-        m_model->setIsChangeCurr(true);
+        m_rig.app()->setSelectedIndex(2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchDetailView"));
+        m_rig.app()->setSelectedIndex(4);
+        m_rig.model()->setIsChangeCurr(true);
 
-        m_app->setSelectedIndex(2);
-        QCOMPARE(m_app->vn2()->depth(), 1);
-        QCOMPARE(m_app->vn2()->activeScreen(), QStringLiteral("SearchView"));
-        QVERIFY(!m_model->isChangeCurr());
+        m_rig.app()->setSelectedIndex(2);
+        QCOMPARE(m_rig.app()->vn2()->depth(), 1);
+        QCOMPARE(m_rig.app()->vn2()->activeScreen(), QStringLiteral("SearchView"));
+        QVERIFY(!m_rig.model()->isChangeCurr());
 
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        m_app->setSelectedIndex(4);
-        m_app->setSelectedIndex(2);
-        QCOMPARE(m_app->vn2()->depth(), 2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
+        m_rig.app()->setSelectedIndex(4);
+        m_rig.app()->setSelectedIndex(2);
+        QCOMPARE(m_rig.app()->vn2()->depth(), 2);
     }
 
     void currencyChangeLeavesOtherTabsAlone()
     {
-        m_app->setSelectedIndex(1);
-        m_app->vn1()->pushView(QStringLiteral("SearchDetailView"));
-        m_model->setIsChangeCurr(true);
-        m_app->setSelectedIndex(3);
-        m_app->setSelectedIndex(1);
-        QCOMPARE(m_app->vn1()->depth(), 2);
-        QVERIFY(m_model->isChangeCurr());
+        m_rig.app()->setSelectedIndex(1);
+        m_rig.app()->vn1()->pushView(QStringLiteral("SearchDetailView"));
+        m_rig.model()->setIsChangeCurr(true);
+        m_rig.app()->setSelectedIndex(3);
+        m_rig.app()->setSelectedIndex(1);
+        QCOMPARE(m_rig.app()->vn1()->depth(), 2);
+        QVERIFY(m_rig.model()->isChangeCurr());
     }
 
     void homeButtonShowsNewsAndKeepsTheStack()
     {
-        m_app->setSelectedIndex(2);
-        m_app->vn2()->pushView(QStringLiteral("SearchResult"));
-        m_app->goHome();
-        QCOMPARE(m_app->selectedIndex(), 0);
-        QCOMPARE(m_app->vn2()->depth(), 2);
+        m_rig.app()->setSelectedIndex(2);
+        m_rig.app()->vn2()->pushView(QStringLiteral("SearchResult"));
+        m_rig.app()->goHome();
+        QCOMPARE(m_rig.app()->selectedIndex(), 0);
+        QCOMPARE(m_rig.app()->vn2()->depth(), 2);
     }
 
     void navigatorNeverPopsItsFirstScreen()
     {
-        Navigator *stack = m_app->vn4();
+        Navigator *stack = m_rig.app()->vn4();
         stack->pushView(QStringLiteral("CheckBookingView"));
         stack->pushView(QStringLiteral("ConfirmationBookingView"));
         stack->popView(5);
@@ -322,13 +297,8 @@ private slots:
     }
 
 private:
-    DemoServer m_server;
-    Settings m_settings;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PersistentStore> m_store;
-    std::unique_ptr<ModelLocator> m_model;
     RecordingPlatform m_platform;
-    std::unique_ptr<Wayfinch> m_app;
+    AppRig m_rig{&m_platform};
 };
 
 QTEST_GUILESS_MAIN(TestWayfinch)

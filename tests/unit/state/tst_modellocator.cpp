@@ -1,5 +1,6 @@
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "StoreTypes.h"
 #include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
 #include "vo/PersonInfo.h"
@@ -42,11 +43,7 @@ void TestModelLocator::init()
 
 std::unique_ptr<PersistentStore> TestModelLocator::openStore()
 {
-    auto store = std::make_unique<PersistentStore>(m_path);
-    store->registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-    store->registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
-    store->registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
-    return store;
+    return StoreTypes::open(m_path);
 }
 
 void TestModelLocator::getMonth_data()

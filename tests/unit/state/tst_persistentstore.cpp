@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "StoreTypes.h"
 #include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
 #include "vo/PersonInfo.h"
@@ -72,11 +73,7 @@ void TestPersistentStore::init()
 
 std::unique_ptr<PersistentStore> TestPersistentStore::openStore()
 {
-    auto store = std::make_unique<PersistentStore>(m_path);
-    store->registerType(ModelLocator::SHARED_DATA_OBJECT, &DataPerson::staticMetaObject);
-    store->registerType(QStringLiteral("PaymentInfo"), &PaymentInfo::staticMetaObject);
-    store->registerType(QStringLiteral("PersonInfo"), &PersonInfo::staticMetaObject);
-    return store;
+    return StoreTypes::open(m_path);
 }
 
 // What a second run finds: a new store over the same file.

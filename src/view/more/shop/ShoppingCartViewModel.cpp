@@ -11,13 +11,12 @@
 #include "view/base/ActiveScreenWatch.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/StepAnswer.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -305,8 +304,14 @@ void ShoppingCartViewModel::avabilityAnswered()
     LoaderMessage::hide(m_popUps);
     CartItem copy(m_selectedBook);
     m_selectedBook = Record();
-    const QJsonDocument answer = QJsonDocument::fromJson(m_getAvability->resultObject().toString().toUtf8());
-    copy.setAvability(answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList::create());
+    // The copy is dropped, as for a load that failed outright: the item in
+    // the cart was never touched.
+    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
+    if (!dates) {
+        StepAnswer::tellUnreadable(m_popUps);
+        return;
+    }
+    copy.setAvability(*dates);
     m_navigator->pushView(ScreenNames::BookingStep2View, QVariant::fromValue(copy.record()));
 }
 

@@ -4,7 +4,7 @@
 // steps leave them: a search entry opened (pictures and detail), next month's
 // availability, the first date that takes the party, its passenger
 // categories, price and surcharges, and a pickup of the asked status. Shared
-// by the checkout's flow and end-to-end tests.
+// by the checkout's flow, rendered and end-to-end tests.
 
 #include "task/PriceGroup.h"
 #include "task/ResourceLoader.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vo/PriceQuote.h"
+#include "vo/RecordList.h"
+
+#include <QString>
+#include <optional>
+
+class PopUpManager;
+class ResourceLoader;
+
+// How a booking step reads the answer of its request. An answer that is not
+// the step's shape is a failed request: the step stays where it is and
+// changes nothing, and the traveller hears why once, in the same words on
+// every step, since to the traveller it is the same fault wherever it comes.
+namespace StepAnswer {
+
+inline const QString UNREADABLE = QStringLiteral(
+    "The booking service sent an answer we could not read, so nothing was changed. Please try again.");
+
+// The completed run's answer as a list of records, or none when it is not
+// one; a refused answer is logged, once, as the failed request it is.
+std::optional<RecordList> records(const ResourceLoader *loader);
+// The same for a price answer.
+std::optional<PriceQuote> price(const ResourceLoader *loader);
+
+// Tells the traveller that an answer could not be read. A step whose
+// requests run side by side calls it once, however many answers it refused.
+void tellUnreadable(PopUpManager *popUps);
+
+} // namespace StepAnswer
