@@ -26,6 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString INFORMATION = u"Information"_s;
 const QString FIRST_LEVEL_REGION = u"administrative_area_level_1"_s;
+const QString JSON_OBJECT = u"a JSON object"_s;
 
 // The body as one JSON object; nullopt for anything else.
 std::optional<QJsonObject> jsonObject(const QVariant &body)
@@ -214,12 +215,14 @@ void NearMeViewModel::positionSearch()
         refuse(QString(), DISABLED);
         return;
     }
-    connect(m_geo, &QGeoPositionInfoSource::positionUpdated, this, &NearMeViewModel::positionUpdated);
-    connect(m_geo, &QGeoPositionInfoSource::errorOccurred, this, &NearMeViewModel::positionError);
     m_geoTimer = m_platform->createTimer(TICK_MS, TICKS, this);
     connect(m_geoTimer, &RepeatingTimer::timerComplete, this, &NearMeViewModel::timerComplete);
-    m_geo->startUpdates();
+    connect(m_geo, &QGeoPositionInfoSource::positionUpdated, this, &NearMeViewModel::positionUpdated);
+    connect(m_geo, &QGeoPositionInfoSource::errorOccurred, this, &NearMeViewModel::positionError);
+    // Last: a source may report a fix (a log replayed) before its start returns,
+    // and that fix ends the wait the timer times.
     m_geoTimer->start();
+    m_geo->startUpdates();
 }
 
 void NearMeViewModel::refuse(const QString &text, const QString &title)
@@ -293,8 +296,12 @@ void NearMeViewModel::locationAnswered()
     // Only an answer that found the place counts; any other ends the search
     // without a word, the list as it was.
     const std::optional<QJsonObject> answer = jsonObject(m_getLocation->resultObject());
-    const QJsonArray results = answer ? answer->value(u"results"_s).toArray() : QJsonArray();
-    if (!answer || answer->value(u"status"_s).toString() != u"OK"_s || results.isEmpty())
+    if (!answer) {
+        m_getLocation->reportUnreadableAnswer(JSON_OBJECT);
+        return;
+    }
+    const QJsonArray results = answer->value(u"results"_s).toArray();
+    if (answer->value(u"status"_s).toString() != u"OK"_s || results.isEmpty())
         return;
 
     const QJsonObject first = results.first().toObject();
@@ -347,6 +354,7 @@ void NearMeViewModel::pageAnswered()
     const std::optional<QJsonObject> answer = jsonObject(m_getNearMeResult->resultObject());
     // Not the page's shape: as if it had never come.
     if (!answer) {
+        m_getNearMeResult->reportUnreadableAnswer(JSON_OBJECT);
         pageFailed();
         return;
     }
