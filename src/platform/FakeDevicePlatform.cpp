@@ -59,6 +59,11 @@ std::optional<QGeoPositionInfo> FakeDevicePlatform::position() const
     return m_position;
 }
 
+void FakeDevicePlatform::clearPosition()
+{
+    m_position.reset();
+}
+
 void FakeDevicePlatform::advanceTime(int ms)
 {
     // A tick may make or drop timers; those made meanwhile start from now.

@@ -37,6 +37,8 @@ public:
     // later report it when they start.
     void setPosition(double latitude, double longitude, double horizontalAccuracy);
     std::optional<QGeoPositionInfo> position() const;
+    // The device has lost its fix: sources started from now on report nothing.
+    void clearPosition();
     // The device's clock moves on by ms: every running timer ticks as often
     // as its delay fits in, one after another.
     void advanceTime(int ms);

@@ -305,8 +305,10 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
     }
     std::optional<QGeoCoordinate> coordinate;
     double accuracy = 0;
-    if (command.contains(QStringLiteral("position"))) {
-        const QJsonObject position = command.value(QStringLiteral("position")).toObject();
+    const QJsonValue fix = command.value(QStringLiteral("position"));
+    const bool losesFix = command.contains(QStringLiteral("position")) && fix.isNull();
+    if (command.contains(QStringLiteral("position")) && !losesFix) {
+        const QJsonObject position = fix.toObject();
         const QJsonValue lat = position.value(QStringLiteral("lat"));
         const QJsonValue lon = position.value(QStringLiteral("lon"));
         const QJsonValue metres = position.value(QStringLiteral("accuracy"));
@@ -331,6 +333,8 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
     if (gallery.isBool())
         device->setGallerySupported(gallery.toBool());
     // Then: running position sources report the new fix at once.
+    if (losesFix)
+        device->clearPosition();
     if (coordinate)
         device->setPosition(coordinate->latitude(), coordinate->longitude(), accuracy);
     // Last: the device's timers see the fix before their time runs out.
