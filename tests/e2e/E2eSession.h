@@ -38,6 +38,8 @@ public:
         bool inspectorInEnvironment = false;     // WAYFINCH_INSPECTOR instead of --inspector
         QString platform = QStringLiteral("offscreen"); // empty: the caller's QT_QPA_PLATFORM / DISPLAY
         QString program;                   // empty: the wayfinch program of this build
+        // No addresses given: the app starts its embedded demo server, as ./run does.
+        bool embeddedServer = false;
         // Called with the data folder before the app starts (to seed a store, say).
         std::function<void(const QString &dataHome)> prepare;
     };
