@@ -11,7 +11,9 @@ WAYFINCH_PACKAGES=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-window
+    qml6-module-qt-labs-folderlistmodel
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
+    clang libfuzzer-14-dev
 )
 
 wayfinch_missing_packages() {

@@ -17,6 +17,9 @@ class FakeRepeatingTimer;
 // a road through a time-out takes no real time. Hand-offs and the exit are
 // the real ones.
 //
+// Its gallery's chooser and its camera show nothing: the picture request
+// open at the moment is answered from outside, with a file or without one.
+//
 // Starts as a device with geolocation allowed but no position fix yet, and
 // with neither a camera nor a gallery.
 class FakeDevicePlatform : public QObject, public QtPlatform
@@ -31,6 +34,9 @@ public:
     RepeatingTimer *createTimer(int delayMs, int repeatCount, QObject *parent) override;
     bool isCameraSupported() const override;
     bool isGallerySupported() const override;
+    bool canAddToGallery() const override;
+    PictureRequest *requestPicture(PictureRequest::Source source, QObject *parent) override;
+    StillCamera *createStillCamera(QObject *parent) override;
 
     void setGeolocation(Geolocation geolocation);
     // Every running source reports the new fix at once; sources started
@@ -44,6 +50,13 @@ public:
     void advanceTime(int ms);
     void setCameraSupported(bool supported);
     void setGallerySupported(bool supported);
+    void setCanAddToGallery(bool canAdd);
+
+    // The source of the picture request waiting for an answer, if any.
+    std::optional<PictureRequest::Source> picking() const;
+    // Answers that request: the traveller chose or took file, or (nullopt)
+    // left without a picture. False when no request waits.
+    bool answerPicture(const std::optional<QString> &file);
 
 signals:
     void positionChanged(const QGeoPositionInfo &position);
@@ -54,4 +67,6 @@ private:
     QList<QPointer<FakeRepeatingTimer>> m_timers;
     bool m_camera = false;
     bool m_gallery = false;
+    bool m_canAddToGallery = false;
+    QPointer<PictureRequest> m_picking;
 };

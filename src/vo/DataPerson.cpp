@@ -1,6 +1,7 @@
 #include "vo/DataPerson.h"
 
 #include "vo/CartItem.h"
+#include "vo/KeptBooking.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -22,6 +23,52 @@ void DataPerson::setPendingCheckout(const Record &pending)
     m_pendingCheckout = pending;
     emit pendingCheckoutChanged();
     emit changed();
+}
+
+RecordList DataPerson::myBookings() const
+{
+    return m_myBookings;
+}
+
+void DataPerson::setMyBookings(const RecordList &bookings)
+{
+    if (m_myBookings.isSameAs(bookings))
+        return;
+    m_myBookings = bookings;
+    emit myBookingsChanged();
+    emit changed();
+}
+
+void DataPerson::checkoutConfirmed(const Record &kept)
+{
+    const bool wasPending = !m_pendingCheckout.isNull();
+    m_pendingCheckout = Record();
+    if (!kept.isNull()) {
+        if (m_myBookings.isNull())
+            m_myBookings = RecordList::create();
+        for (int i = m_myBookings.size() - 1; i >= 0; --i) {
+            if (KeptBooking(m_myBookings.recordAt(i)).findsSameAs(KeptBooking(kept)))
+                m_myBookings.removeAt(i);
+        }
+        m_myBookings.insert(0, kept);
+        while (m_myBookings.size() > MAX_KEPT_BOOKINGS)
+            m_myBookings.removeAt(m_myBookings.size() - 1);
+    }
+    if (wasPending)
+        emit pendingCheckoutChanged();
+    if (!kept.isNull())
+        emit myBookingsChanged();
+    if (wasPending || !kept.isNull())
+        emit changed();
+}
+
+bool DataPerson::removeKeptBooking(const Record &kept)
+{
+    if (!m_myBookings.removeAt(m_myBookings.indexOf(kept)))
+        return false;
+    emit myBookingsChanged();
+    emit changed();
+    return true;
 }
 
 Record DataPerson::selectedLanguage() const

@@ -23,12 +23,29 @@ class DataPerson : public QObject
     Q_PROPERTY(RecordList myCartData READ myCartData WRITE setMyCartData NOTIFY myCartDataChanged)
     // The checkout written but not yet confirmed (see PendingCheckout); null when none.
     Q_PROPERTY(Record pendingCheckout READ pendingCheckout WRITE setPendingCheckout NOTIFY pendingCheckoutChanged)
+    // The bookings confirmed on this device (see KeptBooking), newest first;
+    // null until the first. A plain list, so a build that does not know it
+    // still reads the stored record.
+    Q_PROPERTY(RecordList myBookings READ myBookings WRITE setMyBookings NOTIFY myBookingsChanged)
 
 public:
     Q_INVOKABLE explicit DataPerson(QObject *parent = nullptr);
 
     Record pendingCheckout() const;
     void setPendingCheckout(const Record &pending);
+    // The most bookings kept; the oldest go first.
+    static constexpr int MAX_KEPT_BOOKINGS = 100;
+
+    RecordList myBookings() const;
+    void setMyBookings(const RecordList &bookings);
+    // The checkout written is confirmed: its pending record goes and the
+    // booking (a KeptBooking; null keeps none) is listed first, in one change
+    // and so in one write. An older entry found by the same reference and
+    // e-mail address gives way to it.
+    void checkoutConfirmed(const Record &kept);
+    // Removes this very entry; false when it is not listed.
+    bool removeKeptBooking(const Record &kept);
+
     Record selectedLanguage() const;
     void setSelectedLanguage(const Record &language);
     Record selectedCurrency() const;
@@ -74,6 +91,7 @@ public:
 
 signals:
     void pendingCheckoutChanged();
+    void myBookingsChanged();
     void selectedLanguageChanged();
     void selectedCurrencyChanged();
     void datawishlistChanged();
@@ -90,6 +108,7 @@ private:
     void adopt(QObject *old, QObject *info);
 
     Record m_pendingCheckout;
+    RecordList m_myBookings;
     Record m_selectedLanguage;
     Record m_selectedCurrency;
     RecordList m_datawishlist;

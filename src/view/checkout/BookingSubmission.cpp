@@ -1,6 +1,7 @@
 #include "view/checkout/BookingSubmission.h"
 
 #include "business/BookingAnswer.h"
+#include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
 #include "business/RepeatableCartSenderSource.h"
 #include "model/ModelLocator.h"
@@ -12,6 +13,7 @@
 #include "task/ServerApi.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
+#include "vo/KeptBooking.h"
 #include "vo/PendingCheckout.h"
 #include "vo/PersonInfo.h"
 
@@ -132,10 +134,32 @@ void BookingSubmission::lookUpAnswered()
 
 void BookingSubmission::confirm(const Record &confirmation)
 {
-    m_model->dataPerson()->setPendingCheckout(Record());
+    // Kept before the cart is trimmed, which is what the booking was made of.
+    m_model->dataPerson()->checkoutConfirmed(keptBookingOf(confirmation).record());
     setOutcomeUnknown(false);
     setSending(false);
     emit confirmed(confirmation);
+}
+
+KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
+{
+    // The server's own reference and address where it names them; a booking
+    // found again by its number is known by that number.
+    const QString answeredReference = confirmation.text(u"ref"_s).trimmed();
+    const QString reference = answeredReference.isEmpty() ? pendingBookingNumber() : answeredReference;
+    const QString answeredEmail = confirmation.text(u"email"_s).trimmed();
+    const QString email = answeredEmail.isEmpty() ? m_email : answeredEmail;
+    if (reference.isEmpty() || email.isEmpty())
+        return KeptBooking();
+    const DataPerson *person = m_model->dataPerson();
+    const RecordList cart = person->myCartData();
+    QList<KeptBooking::Tour> tours;
+    for (int i = 0; i < cart.size(); ++i) {
+        const CartItem item(cart.recordAt(i));
+        tours.append({item.data().nama(), item.date().tgl()});
+    }
+    return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
+                             person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
 }
 
 QString BookingSubmission::pendingBookingNumber() const

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class KeptBooking;
 class ModelLocator;
 class ResourceLoader;
 class Settings;
@@ -52,6 +53,9 @@ private:
     void payFailed();
     void lookUpAnswered();
     void confirm(const Record &confirmation);
+    // What this device keeps of the confirmed booking; null without a
+    // reference or an address to find it by.
+    KeptBooking keptBookingOf(const Record &confirmation) const;
     QString pendingBookingNumber() const;
     void fail(const QString &message, bool outcomeUnknown);
     void setSending(bool sending);

@@ -1,0 +1,235 @@
+#include "view/more/booking/CheckBookingViewModel.h"
+
+#include "business/EmailCheck.h"
+#include "model/ModelLocator.h"
+#include "platform/Settings.h"
+#include "task/ResourceLoader.h"
+#include "task/ServerApi.h"
+#include "view/base/Navigator.h"
+#include "view/component/Alert.h"
+#include "view/component/LoaderMessage.h"
+#include "view/component/PriceText.h"
+#include "view/more/booking/LookupResult.h"
+#include "vo/DataPerson.h"
+#include "vo/KeptBooking.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
+                                             Navigator *navigator, int position, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_popUps(popUps)
+    , m_settings(settings)
+    , m_navigator(navigator)
+    , m_ownDepth(position + 1)
+    , m_txtCode(makeField("txtCode", CODE_PROMPT, "booking-ref.svg", u"default"_s, u"next"_s))
+    , m_txtEmail(makeField("txtEmail", EMAIL_PROMPT, "mail.svg", u"email"_s, u"go"_s))
+    , m_checkBooking(new ResourceLoader(this))
+    , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
+                                       [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
+{
+    connect(m_txtCode, &InputFieldSearch::onEnter, m_txtEmail, &InputFieldSearch::setFocus);
+    connect(m_txtEmail, &InputFieldSearch::onEnter, this, &CheckBookingViewModel::checkClick);
+    for (InputFieldSearch *field : {m_txtCode, m_txtEmail}) {
+        connect(field, &ChoiceControl::textChanged, this, [this] {
+            const bool ready = !m_txtCode->text().isEmpty() && !m_txtEmail->text().isEmpty()
+                && EmailCheck::isValid(m_txtEmail->text());
+            if (ready == m_canCheck)
+                return;
+            m_canCheck = ready;
+            emit canCheckChanged();
+        });
+    }
+    connect(m_checkBooking, &Task::complete, this, &CheckBookingViewModel::lookUpAnswered);
+    connect(m_checkBooking, &Task::fault, this, &CheckBookingViewModel::lookUpFailed);
+    connect(m_checkBooking, &Task::cancel, this, &CheckBookingViewModel::lookUpFailed);
+    if (m_navigator)
+        connect(m_navigator, &Navigator::depthChanged, this, &CheckBookingViewModel::navigatorChanged);
+    if (DataPerson *person = m_model->dataPerson())
+        connect(person, &DataPerson::myBookingsChanged, this, &CheckBookingViewModel::listBookings);
+    listBookings();
+}
+
+// A look-up still out when the screen goes must not leave the busy indicator up.
+CheckBookingViewModel::~CheckBookingViewModel()
+{
+    if (m_isFiring)
+        LoaderMessage::hide(m_popUps);
+}
+
+InputFieldSearch *CheckBookingViewModel::txtCode() const
+{
+    return m_txtCode;
+}
+
+InputFieldSearch *CheckBookingViewModel::txtEmail() const
+{
+    return m_txtEmail;
+}
+
+bool CheckBookingViewModel::canCheck() const
+{
+    return m_canCheck;
+}
+
+RecordListModel *CheckBookingViewModel::myBookings() const
+{
+    return m_myBookings;
+}
+
+bool CheckBookingViewModel::isFiring() const
+{
+    return m_isFiring;
+}
+
+ResourceLoader *CheckBookingViewModel::checkBooking() const
+{
+    return m_checkBooking;
+}
+
+QVariantMap CheckBookingViewModel::rowOf(const KeptBooking &booking)
+{
+    QStringList lines;
+    for (const KeptBooking::Tour &tour : booking.tours())
+        lines << (tour.date.isEmpty() ? tour.name : tour.date + u" · "_s + tour.name);
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QDateTime confirmed = booking.confirmed();
+    return {
+        {u"reference"_s, booking.reference()},
+        {u"email"_s, booking.email()},
+        {u"lines"_s, lines},
+        {u"total"_s, PriceText::withCurrency(booking.currency(), booking.total())},
+        {u"confirmed"_s, confirmed.isValid() ? english.toString(confirmed, u"d MMM yyyy, HH:mm"_s) : QString()},
+    };
+}
+
+void CheckBookingViewModel::checkClick()
+{
+    // The busy indicator covers the screen while a look-up is out.
+    if (m_isFiring || !m_navigator)
+        return;
+    const QString code = m_txtCode->text();
+    const QString email = m_txtEmail->text();
+    if (code.isEmpty() || email.isEmpty() || !EmailCheck::isValid(email))
+        return;
+    m_checkBooking->setUrl(ServerApi::bookingLookupUrl(m_settings->apiBase(), code, email));
+    m_checkBooking->execute();
+    setFiring(true);
+    LoaderMessage::show(m_popUps);
+}
+
+void CheckBookingViewModel::resetClick()
+{
+    m_txtCode->setText(QString());
+    m_txtEmail->setText(QString());
+    m_txtCode->setPrompt(CODE_PROMPT);
+    m_txtEmail->setPrompt(EMAIL_PROMPT);
+}
+
+void CheckBookingViewModel::backClick()
+{
+    if (m_navigator)
+        m_navigator->popView();
+}
+
+void CheckBookingViewModel::openBooking(int row)
+{
+    const KeptBooking booking(keptBookings().recordAt(row));
+    if (booking.isNull() || m_isFiring)
+        return;
+    m_txtCode->setText(booking.reference());
+    m_txtEmail->setText(booking.email());
+    checkClick();
+}
+
+void CheckBookingViewModel::removeBooking(int row)
+{
+    const Record asked = keptBookings().recordAt(row);
+    if (asked.isNull())
+        return;
+    // The answer forgets the booking that was asked about, wherever it stands by then.
+    QPointer<ModelLocator> model(m_model);
+    Alert::show(m_popUps, REMOVE_QUESTION.arg(KeptBooking(asked).reference()), u"Confirmation"_s,
+                Alert::YES | Alert::NO, [model, asked](unsigned pressed) {
+                    if (pressed != Alert::YES || !model || !model->dataPerson())
+                        return;
+                    model->dataPerson()->removeKeptBooking(asked);
+                });
+}
+
+InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const QString &prompt, const char *icon,
+                                                   const QString &keyboard, const QString &returnKey)
+{
+    auto *field = new InputFieldSearch(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setIsEditable(true);
+    field->setPrompt(prompt);
+    field->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/"_s + QString::fromLatin1(icon)));
+    field->setKeyBoardType(keyboard);
+    field->setReturnKeyLabel(returnKey);
+    return field;
+}
+
+RecordList CheckBookingViewModel::keptBookings() const
+{
+    const DataPerson *person = m_model->dataPerson();
+    return person && !person->myBookings().isNull() ? person->myBookings() : RecordList::create();
+}
+
+void CheckBookingViewModel::listBookings()
+{
+    m_myBookings->sync(keptBookings());
+}
+
+void CheckBookingViewModel::navigatorChanged()
+{
+    // Covered by the result, the form is done with; uncovered, it starts anew.
+    const int depth = m_navigator->depth();
+    if (depth > m_ownDepth) {
+        m_covered = true;
+    } else if (depth == m_ownDepth && m_covered) {
+        m_covered = false;
+        resetClick();
+    }
+}
+
+void CheckBookingViewModel::lookUpAnswered()
+{
+    if (!m_isFiring)
+        return;
+    setFiring(false);
+    LoaderMessage::hide(m_popUps);
+    QJsonParseError error;
+    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
+    // Not JSON at all is no answer: the form stays as it was, for another try.
+    if (error.error != QJsonParseError::NoError) {
+        m_checkBooking->reportUnreadableAnswer(u"JSON"_s);
+        return;
+    }
+    const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
+    // The fields as they read now, when the answer is in.
+    const LookupResult result = LookupResult::make(m_txtCode->text(), m_txtEmail->text(), entries);
+    if (m_navigator)
+        m_navigator->pushView(ScreenNames::ConfirmationBookingView, QVariant::fromValue(result.record()));
+}
+
+void CheckBookingViewModel::lookUpFailed()
+{
+    if (!m_isFiring)
+        return;
+    setFiring(false);
+    LoaderMessage::hide(m_popUps);
+}
+
+void CheckBookingViewModel::setFiring(bool firing)
+{
+    if (m_isFiring == firing)
+        return;
+    m_isFiring = firing;
+    emit isFiringChanged();
+}

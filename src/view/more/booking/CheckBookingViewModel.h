@@ -1,0 +1,101 @@
+#pragma once
+
+#include "view/base/ScreenNames.h"
+#include "view/component/InputFieldSearch.h"
+#include "view/component/RecordListModel.h"
+#include "vo/Record.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <qqmlintegration.h>
+
+class KeptBooking;
+class ModelLocator;
+class Navigator;
+class PopUpManager;
+class ResourceLoader;
+class Settings;
+
+// The booking look-up form of the More tab: a reference and the e-mail
+// address given at booking, asked of the server and handed to the result
+// screen. Above it, the bookings confirmed on this device: a tap looks one
+// up, and one can be removed from the device.
+//
+// A check that fails sends nothing and says nothing; the check button only
+// looks ready when it would send. The form is empty again whenever the
+// traveller comes back to it from the result.
+class CheckBookingViewModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made when its screen is pushed")
+    Q_PROPERTY(InputFieldSearch *txtCode READ txtCode CONSTANT)
+    Q_PROPERTY(InputFieldSearch *txtEmail READ txtEmail CONSTANT)
+    // Both fields hold text and the address has the shape of one.
+    Q_PROPERTY(bool canCheck READ canCheck NOTIFY canCheckChanged)
+    // The bookings kept on this device, newest first, as their rows show them.
+    Q_PROPERTY(RecordListModel *myBookings READ myBookings CONSTANT)
+    Q_PROPERTY(bool isFiring READ isFiring NOTIFY isFiringChanged)
+
+public:
+    static inline const QString SCREEN = ScreenNames::CheckBookingView;
+    static inline const QString CODE_PROMPT = QStringLiteral("Booking Reference");
+    static inline const QString EMAIL_PROMPT = QStringLiteral("Email Address");
+    static inline const QString REMOVE_QUESTION = QStringLiteral(
+        "Remove booking %1 from this device? The booking itself stays; you can still find it with its "
+        "reference and e-mail address.");
+
+    // position: the screen's place on the navigator's stack.
+    CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
+                          int position, QObject *parent = nullptr);
+    ~CheckBookingViewModel() override;
+
+    InputFieldSearch *txtCode() const;
+    InputFieldSearch *txtEmail() const;
+    bool canCheck() const;
+    RecordListModel *myBookings() const;
+    bool isFiring() const;
+    ResourceLoader *checkBooking() const;
+
+    // What a kept booking's row shows, one role a text (lines: a list).
+    static QVariantMap rowOf(const KeptBooking &booking);
+
+    // Sends the look-up when both fields hold text and the address passes
+    // the check; otherwise nothing at all happens.
+    Q_INVOKABLE void checkClick();
+    // Empties both fields, showing their prompts again.
+    Q_INVOKABLE void resetClick();
+    Q_INVOKABLE void backClick();
+    // A kept booking's row: its reference and address fill the form and are looked up.
+    Q_INVOKABLE void openBooking(int row);
+    // A kept booking's remove button: asks, then forgets it on this device.
+    Q_INVOKABLE void removeBooking(int row);
+
+signals:
+    void canCheckChanged();
+    void isFiringChanged();
+
+private:
+    InputFieldSearch *makeField(const char *name, const QString &prompt, const char *icon, const QString &keyboard,
+                                const QString &returnKey);
+    RecordList keptBookings() const;
+    void listBookings();
+    void navigatorChanged();
+    void lookUpAnswered();
+    void lookUpFailed();
+    void setFiring(bool firing);
+
+    ModelLocator *m_model;
+    PopUpManager *m_popUps;
+    const Settings *m_settings;
+    QPointer<Navigator> m_navigator;
+    int m_ownDepth;
+    bool m_covered = false;
+    InputFieldSearch *m_txtCode;
+    InputFieldSearch *m_txtEmail;
+    ResourceLoader *m_checkBooking;
+    RecordListModel *m_myBookings;
+    bool m_isFiring = false;
+    bool m_canCheck = false;
+};
