@@ -2,7 +2,6 @@
 #include "NmeaLog.h"
 #include "platform/QtPlatform.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -186,13 +185,11 @@ private slots:
     void aLogOfOnesOwnIsReplayed()
     {
         QTemporaryDir dir;
-        QFile log(dir.filePath(u"patong.nmea"_s));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write(NmeaLog::fixesAt(7.8804, 98.3923, 30));
-        log.close();
+        const QString log = dir.filePath(u"patong.nmea"_s);
+        QVERIFY(NmeaLog::write(log, 7.8804, 98.3923, 30));
         E2eSession::Options options;
         options.fakeDevice = false;
-        options.arguments = {u"--nmea-log"_s, log.fileName()};
+        options.arguments = {u"--nmea-log"_s, log};
         QVERIFY2(start(options), qPrintable(m_app.error()));
         QVERIFY(Steps::openNearMe(m_app));
         QVERIFY(m_app.waitForVisible(Paths::nearMeTour(0)));

@@ -5,6 +5,7 @@
 // and an RMC sentence with their checksums.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <cmath>
@@ -39,6 +40,13 @@ inline QByteArray fixesAt(double latitude, double longitude, int fixes)
         log += sentence("GPRMC," + time + ",A," + where + ",0.0,0.0,140327,,,A");
     }
     return log;
+}
+
+// Such a log written to a file; false when it could not be.
+inline bool write(const QString &path, double latitude, double longitude, int fixes)
+{
+    QFile log(path);
+    return log.open(QIODevice::WriteOnly) && log.write(fixesAt(latitude, longitude, fixes)) > 0;
 }
 
 } // namespace NmeaLog

@@ -6,7 +6,6 @@
 #include "platform/RepeatingTimer.h"
 #include "task/ServerApi.h"
 
-#include <QFile>
 #include <QGeoPositionInfoSource>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -185,11 +184,9 @@ private slots:
     void aLogOfOnesOwnReplays()
     {
         QTemporaryDir dir;
-        QFile log(dir.filePath(u"phuket.nmea"_s));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write(NmeaLog::fixesAt(7.8804, 98.3923, 3));
-        log.close();
-        QtPlatform device(log.fileName());
+        const QString log = dir.filePath(u"phuket.nmea"_s);
+        QVERIFY(NmeaLog::write(log, 7.8804, 98.3923, 3));
+        QtPlatform device(log);
         std::unique_ptr<QGeoPositionInfoSource> source(device.createPositionSource(nullptr));
         QVERIFY(source);
         QSignalSpy updates(source.get(), &QGeoPositionInfoSource::positionUpdated);
