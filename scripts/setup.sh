@@ -4,7 +4,7 @@
 WAYFINCH_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-declarative-dev qt6-tools-dev qt6-l10n-tools
-    qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite
+    qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libboost-dev
     qt6-positioning-dev qml6-module-qtpositioning
     qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base
     qt6-webview-dev qml6-module-qtwebview qt6-svg-dev
