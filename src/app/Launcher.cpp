@@ -77,7 +77,11 @@ bool Launcher::start()
         m_fakeDevice = fake.get();
         m_device = std::move(fake);
     } else {
-        m_device = std::make_unique<QtPlatform>();
+        // A desktop demo still finds itself near tours: it replays a walk
+        // through a region the demo server knows.
+        const QString log = QtPlatform::positionLog(m_settings->nmeaLog(), m_demoServer != nullptr,
+                                                    [] { return QtPlatform().geolocation(); });
+        m_device = std::make_unique<QtPlatform>(log);
     }
     if (m_recordHandoffs)
         m_handoffRecorder = std::make_unique<HandoffRecorder>(m_device.get());

@@ -14,6 +14,7 @@
 #include "view/more/contact/ContactUsViewModel.h"
 #include "view/more/review/PostReviewViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
+#include "view/nearme/NearMeViewModel.h"
 #include "view/news/NewsViewModel.h"
 #include "view/search/SearchViewModel.h"
 #include "view/search/result/SearchResultViewModel.h"
@@ -42,7 +43,9 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
 {
     add(NewsViewModel::SCREEN, u"view/news/NewsView.qml"_s,
         [s](Navigator *, const QVariant &) { return new NewsViewModel(s.settings, s.popUps, s.shell); });
-    add(NEAR_ME_VIEW, u"view/nearme/NearMeView.qml"_s);
+    add(NEAR_ME_VIEW, u"view/nearme/NearMeView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new NearMeViewModel(s.model, s.popUps, s.settings, s.platform, s.shell, navigator);
+    });
     add(SearchViewModel::SCREEN, u"view/search/SearchView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new SearchViewModel(s.model, s.popUps, s.settings, s.shell, navigator);
     });

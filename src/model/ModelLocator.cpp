@@ -165,6 +165,18 @@ void ModelLocator::setSelectedCurrency(const Record &currency)
     emit selectedCurrencyChanged();
 }
 
+QString ModelLocator::storedCurrencyCode() const
+{
+    const Record stored = m_dataPerson ? m_dataPerson->selectedCurrency() : Record();
+    return (stored.isNull() ? m_selectedCurrency : stored).text(QStringLiteral("code"));
+}
+
+QString ModelLocator::storedLanguageIdx() const
+{
+    const Record stored = m_dataPerson ? m_dataPerson->selectedLanguage() : Record();
+    return (stored.isNull() ? m_selectedLanguage : stored).text(QStringLiteral("idx"));
+}
+
 void ModelLocator::restoreDataPerson(PersistentStore *store)
 {
     if (auto *stored = qobject_cast<DataPerson *>(store->read(SHARED_DATA_OBJECT))) {

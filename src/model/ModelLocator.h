@@ -67,6 +67,13 @@ public:
     Record selectedCurrency() const;
     void setSelectedCurrency(const Record &currency);
 
+    // What requests carry: the stored record's currency code and language
+    // idx. A first run can send a request before the currency and language
+    // answers have settled the stored choices; the display choices stand in
+    // then.
+    QString storedCurrencyCode() const;
+    QString storedLanguageIdx() const;
+
     // Reads the stored traveller record. When there is none (or the file was
     // set aside), a new empty record takes its place and goes into the store
     // at once, so the cart of a first run is kept. From here on every change

@@ -1,6 +1,7 @@
 #include "platform/FakeDevicePlatform.h"
 
 #include "platform/FakePositionSource.h"
+#include "platform/FakeRepeatingTimer.h"
 
 #include <QDateTime>
 #include <QGeoCoordinate>
@@ -20,6 +21,14 @@ QGeoPositionInfoSource *FakeDevicePlatform::createPositionSource(QObject *parent
     if (m_geolocation == Geolocation::Unsupported)
         return nullptr;
     return new FakePositionSource(this, parent);
+}
+
+RepeatingTimer *FakeDevicePlatform::createTimer(int delayMs, int repeatCount, QObject *parent)
+{
+    m_timers.removeAll(nullptr);
+    auto *timer = new FakeRepeatingTimer(delayMs, repeatCount, parent);
+    m_timers.append(timer);
+    return timer;
 }
 
 bool FakeDevicePlatform::isCameraSupported() const
@@ -65,6 +74,22 @@ void FakeDevicePlatform::setPosition(double latitude, double longitude, double h
 std::optional<QGeoPositionInfo> FakeDevicePlatform::position() const
 {
     return m_position;
+}
+
+void FakeDevicePlatform::clearPosition()
+{
+    m_position.reset();
+}
+
+void FakeDevicePlatform::advanceTime(int ms)
+{
+    // A tick may make or drop timers; those made meanwhile start from now.
+    const QList<QPointer<FakeRepeatingTimer>> timers = m_timers;
+    for (const QPointer<FakeRepeatingTimer> &timer : timers) {
+        if (timer)
+            timer->advance(ms);
+    }
+    m_timers.removeAll(nullptr);
 }
 
 void FakeDevicePlatform::setCameraSupported(bool supported)

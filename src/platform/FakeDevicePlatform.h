@@ -3,14 +3,19 @@
 #include "platform/QtPlatform.h"
 
 #include <QGeoPositionInfo>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <optional>
 
+class FakeRepeatingTimer;
+
 // A device whose position, location permission, camera and gallery are set
 // from outside (the end-to-end runs set them through the inspector), so that
 // every road that needs the device can be walked on a machine without one.
-// Hand-offs and the exit are the real ones.
+// Its timers run on a clock of its own that moves only by advanceTime(), so
+// a road through a time-out takes no real time. Hand-offs and the exit are
+// the real ones.
 //
 // Its gallery's chooser and its camera show nothing: the picture request
 // open at the moment is answered from outside, with a file or without one.
@@ -26,6 +31,7 @@ public:
 
     Geolocation geolocation() const override;
     QGeoPositionInfoSource *createPositionSource(QObject *parent) override;
+    RepeatingTimer *createTimer(int delayMs, int repeatCount, QObject *parent) override;
     bool isCameraSupported() const override;
     bool isGallerySupported() const override;
     bool canAddToGallery() const override;
@@ -37,6 +43,11 @@ public:
     // later report it when they start.
     void setPosition(double latitude, double longitude, double horizontalAccuracy);
     std::optional<QGeoPositionInfo> position() const;
+    // The device has lost its fix: sources started from now on report nothing.
+    void clearPosition();
+    // The device's clock moves on by ms: every running timer ticks as often
+    // as its delay fits in, one after another.
+    void advanceTime(int ms);
     void setCameraSupported(bool supported);
     void setGallerySupported(bool supported);
     void setCanAddToGallery(bool canAdd);
@@ -53,6 +64,7 @@ signals:
 private:
     Geolocation m_geolocation = Geolocation::Available;
     std::optional<QGeoPositionInfo> m_position;
+    QList<QPointer<FakeRepeatingTimer>> m_timers;
     bool m_camera = false;
     bool m_gallery = false;
     bool m_canAddToGallery = false;

@@ -41,6 +41,11 @@ QGeoPositionInfoSource *HandoffRecorder::createPositionSource(QObject *parent)
     return m_device->createPositionSource(parent);
 }
 
+RepeatingTimer *HandoffRecorder::createTimer(int delayMs, int repeatCount, QObject *parent)
+{
+    return m_device->createTimer(delayMs, repeatCount, parent);
+}
+
 bool HandoffRecorder::isCameraSupported() const
 {
     return m_device->isCameraSupported();

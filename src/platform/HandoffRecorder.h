@@ -26,6 +26,7 @@ public:
     bool openUrl(const QUrl &url) override;
     Geolocation geolocation() const override;
     QGeoPositionInfoSource *createPositionSource(QObject *parent) override;
+    RepeatingTimer *createTimer(int delayMs, int repeatCount, QObject *parent) override;
     bool isCameraSupported() const override;
     bool isGallerySupported() const override;
     bool canAddToGallery() const override;

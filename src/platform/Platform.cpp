@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/RepeatingTimer.h"
+
 bool Platform::openUrl(const QUrl &)
 {
     return false;
@@ -13,6 +15,11 @@ Platform::Geolocation Platform::geolocation() const
 QGeoPositionInfoSource *Platform::createPositionSource(QObject *)
 {
     return nullptr;
+}
+
+RepeatingTimer *Platform::createTimer(int delayMs, int repeatCount, QObject *parent)
+{
+    return new SystemRepeatingTimer(delayMs, repeatCount, parent);
 }
 
 bool Platform::isCameraSupported() const

@@ -6,6 +6,7 @@ class QGeoPositionInfoSource;
 class StillCamera;
 class QObject;
 class QUrl;
+class RepeatingTimer;
 
 // What the application asks of the device. Production uses Qt; tests and the
 // end-to-end runs use fakes. Everything else (HTTP, files, rendering) is
@@ -36,6 +37,10 @@ public:
     // A new position source owned by parent, or nullptr without geolocation.
     // Its updates arrive on the UI thread like every other event.
     virtual QGeoPositionInfoSource *createPositionSource(QObject *parent);
+    // A new timer owned by parent that ticks repeatCount times, delayMs
+    // apart: the time-out of a position search. Its ticks arrive on the UI
+    // thread like every other event.
+    virtual RepeatingTimer *createTimer(int delayMs, int repeatCount, QObject *parent);
 
     // Whether the camera's capture screen and the photo gallery's chooser can
     // be opened.

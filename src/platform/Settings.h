@@ -35,6 +35,7 @@ public:
     };
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
         TRUSTED_HOSTS, REQUEST_TIMEOUT;
+    static const Key NMEA_LOG;
 
     static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
     static constexpr const char *DEFAULT_CONTACT_PHONE = "+62 361 755 880";
@@ -68,6 +69,9 @@ public:
     // data, lower-case.
     QStringList trustedHosts() const;
     int requestTimeoutMs() const;
+    // An NMEA log replayed as the device's position (a file path, file:// or
+    // qrc:// address); empty when none is named.
+    QString nmeaLog() const;
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
     bool fakeDevice() const;
@@ -89,6 +93,7 @@ private:
     QString m_contactEmail = QString::fromLatin1(DEFAULT_CONTACT_EMAIL);
     QStringList m_trustedHosts;
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
+    QString m_nmeaLog;
     bool m_fakeDevice = false;
     bool m_verbose = false;
 };

@@ -332,8 +332,10 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
     }
     std::optional<QGeoCoordinate> coordinate;
     double accuracy = 0;
-    if (command.contains(QStringLiteral("position"))) {
-        const QJsonObject position = command.value(QStringLiteral("position")).toObject();
+    const QJsonValue fix = command.value(QStringLiteral("position"));
+    const bool losesFix = command.contains(QStringLiteral("position")) && fix.isNull();
+    if (command.contains(QStringLiteral("position")) && !losesFix) {
+        const QJsonObject position = fix.toObject();
         const QJsonValue lat = position.value(QStringLiteral("lat"));
         const QJsonValue lon = position.value(QStringLiteral("lon"));
         const QJsonValue metres = position.value(QStringLiteral("accuracy"));
@@ -358,6 +360,9 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
         if (!device->picking())
             return failure(QStringLiteral("no gallery chooser or capture screen is open"));
     }
+    const QJsonValue advance = command.value(QStringLiteral("advanceMs"));
+    if (!advance.isUndefined() && (!advance.isDouble() || advance.toDouble() < 0 || advance.toDouble() > 3600000))
+        return failure(QStringLiteral("\"advanceMs\" is a number of milliseconds from 0 to 3600000"));
 
     if (geolocation)
         device->setGeolocation(*geolocation);
@@ -367,12 +372,17 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
         device->setGallerySupported(gallery.toBool());
     if (galleryAdd.isBool())
         device->setCanAddToGallery(galleryAdd.toBool());
-    // Last: running position sources report the new fix at once, and the
+    // Then: running position sources report the new fix at once, and the
     // screen that asked for a picture takes it at once.
+    if (losesFix)
+        device->clearPosition();
     if (coordinate)
         device->setPosition(coordinate->latitude(), coordinate->longitude(), accuracy);
     if (!picture.isUndefined())
         device->answerPicture(picture.isNull() ? std::nullopt : std::optional<QString>(picture.toString()));
+    // Last: the device's timers see the fix before their time runs out.
+    if (advance.isDouble())
+        device->advanceTime(int(advance.toDouble()));
 
     QJsonValue position;
     if (const auto fix = device->position()) {

@@ -200,6 +200,12 @@ QString bookingLink(const QString &linkSave, const QString &bookingRecord, const
     return address.insert(recordAt + recordKey.size(), encode(bookingRecord));
 }
 
+QString reverseGeocodingUrl(const QString &service, double latitude, double longitude)
+{
+    const QString latlng = WireFormat::coordinate(latitude) + u", "_s + WireFormat::coordinate(longitude);
+    return service + (service.contains(u'?') ? u'&' : u'?') + u"latlng="_s + encode(latlng) + u"&sensor=false"_s;
+}
+
 QString mailtoAddress(const QString &to, const QString &subject, const QString &body)
 {
     QString lines = body;

@@ -66,6 +66,12 @@ QString localCurrencyLink(const QString &linkLocalCurr, const QString &currencyC
 // server wrote after either key stays behind the inserted value.
 QString bookingLink(const QString &linkSave, const QString &bookingRecord, const QString &email);
 
+// The reverse-geocoding request of a position at the geocoding service's
+// address: "latlng=" with latitude, a comma, a space and longitude as one
+// query value, then "&sensor=false". The service's own query, if its address
+// has one (a key, say), stays in front.
+QString reverseGeocodingUrl(const QString &service, double latitude, double longitude);
+
 // A "mailto:" address (RFC 6068) with subject and body percent-encoded; every
 // line break of the body goes as %0D%0A.
 QString mailtoAddress(const QString &to, const QString &subject, const QString &body);

@@ -66,4 +66,11 @@ QString number(double value)
     return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString coordinate(double degrees)
+{
+    const QString text = QLocale::c().toString(degrees, 'f', 6);
+    // A degree that rounds to zero from below would otherwise come out as "-0.000000".
+    return text.startsWith(u'-') && text.mid(1).remove(u'0').remove(u'.').isEmpty() ? text.mid(1) : text;
+}
+
 } // namespace WireFormat

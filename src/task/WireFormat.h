@@ -25,4 +25,8 @@ QDate parseServerDate(const QString &tgl);
 // separator nor an exponent.
 QString number(double value);
 
+// A latitude or longitude in degrees: plain decimal text with a point and
+// six decimals (about a tenth of a metre), "-8.506900".
+QString coordinate(double degrees);
+
 } // namespace WireFormat

@@ -65,6 +65,8 @@ bool E2eSession::start(const Options &options)
         if (name.startsWith(QStringLiteral("WAYFINCH_")))
             environment.remove(name);
     }
+    // The app is no test: Qt Positioning would otherwise hide its nmea plugin from it.
+    environment.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -78,11 +80,15 @@ bool E2eSession::start(const Options &options)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     m_process.setProcessEnvironment(environment);
 
-    // Every address the app may use points at the demo server: nothing leaves the machine.
+    // Every address the app may use points at a demo server, the test's or the
+    // app's own embedded one: nothing leaves the machine.
     const QString root = m_server.rootUrl().toString();
-    QStringList arguments{QStringLiteral("--api-base"), m_server.baseUrl().toString(),
-                          QStringLiteral("--terms-url"), root + QStringLiteral("terms.html"),
-                          QStringLiteral("--geocoding-url"), root + QStringLiteral("maps/api/geocode/json")};
+    QStringList arguments;
+    if (!options.embeddedServer) {
+        arguments << QStringLiteral("--api-base") << m_server.baseUrl().toString() << QStringLiteral("--terms-url")
+                  << root + QStringLiteral("terms.html") << QStringLiteral("--geocoding-url")
+                  << root + QStringLiteral("maps/api/geocode/json");
+    }
     if (!options.inspector.isEmpty() && !options.inspectorInEnvironment)
         arguments << QStringLiteral("--inspector") << options.inspector;
     m_inspectorFolder = options.inspectorDir.isEmpty() ? home + QStringLiteral("/inspector") : options.inspectorDir;

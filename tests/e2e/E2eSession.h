@@ -40,6 +40,8 @@ public:
         QString platform = QStringLiteral("offscreen"); // empty: the caller's QT_QPA_PLATFORM / DISPLAY
         QString program;                   // empty: the wayfinch program of this build
         QString inspectorDir;              // --inspector-dir; empty: a folder of this run's own
+        // No addresses given: the app starts its embedded demo server, as ./run does.
+        bool embeddedServer = false;
         // Called with the data folder before the app starts (to seed a store, say).
         std::function<void(const QString &dataHome)> prepare;
     };

@@ -188,6 +188,46 @@ bool fail(E2eSession &app, const char *what)
     return false;
 }
 
+// The alert of a near-me search, photographed, then answered.
+bool photographAlert(E2eSession &app, const QString &folder, const char *name)
+{
+    return app.waitForVisible(Paths::alertOk) && Steps::waitUntilIdle(app) && photographAs(app, folder, name)
+        && Steps::acknowledgeAlert(app);
+}
+
+// The near-me list when its region has no tours.
+bool walkNearMeEmpty(E2eSession &app, const QString &folder)
+{
+    app.server().overrideEndpoint(QStringLiteral("nearme.ashx"), {200, R"({"record":0,"item":10,"page":1,"data":[]})"});
+    const bool walked = Steps::openNearMe(app) && app.click(Paths::refreshButton) && Steps::waitUntilIdle(app)
+        && app.waitForVisible(Paths::nearMeNoData) && photographAs(app, folder, "nearme-empty");
+    app.server().resetOverrides();
+    return walked;
+}
+
+// A device that cannot tell where it is, in an app of its own: a search
+// with no fix times out; a place the geocoding cannot name; location off;
+// no position sensing at all.
+bool walkNearMeAlerts(const QString &folder)
+{
+    E2eSession app;
+    E2eSession::Options options;
+    options.platform.clear();
+    if (!app.start(options))
+        return fail(app, qPrintable(app.error()));
+    const QByteArray unnamed = R"({"status":"OK","results":[{"formatted_address":"Somewhere","address_components":[)"
+                               R"({"long_name":"Somewhere","types":["locality","political"]}]}]})";
+    const bool walked = app.click(Paths::tabButton(Tabs::nearMe)) && app.waitForScreen(Tabs::nearMe, Screens::nearMe)
+        && Steps::advanceDeviceClock(app, 25000) && photographAlert(app, folder, "nearme-timeout")
+        && (app.server().overrideEndpoint(QStringLiteral("/maps/api/geocode/json"), {200, unnamed}), true)
+        && Steps::placeDevice(app, Places::ubud) && app.click(Paths::refreshButton)
+        && photographAlert(app, folder, "nearme-not-detected") && Steps::setGeolocation(app, QStringLiteral("denied"))
+        && app.click(Paths::refreshButton) && photographAlert(app, folder, "nearme-disabled")
+        && Steps::setGeolocation(app, QStringLiteral("unsupported")) && Steps::openNearMe(app)
+        && app.click(Paths::refreshButton) && photographAlert(app, folder, "nearme-unsupported");
+    return (walked || fail(app, "the near-me alerts")) && (app.quit() || fail(app, "the orderly end"));
+}
+
 bool walk(E2eSession &app, const QString &folder)
 {
     E2eSession::Options options;
@@ -199,10 +239,8 @@ bool walk(E2eSession &app, const QString &folder)
     if (!app.start(options))
         return fail(app, qPrintable(app.error()));
     // Near me finds a position at once: the centre of Ubud, Bali.
-    app.send({{QStringLiteral("cmd"), QStringLiteral("device")},
-              {QStringLiteral("position"), QJsonObject{{QStringLiteral("lat"), -8.5069},
-                                                       {QStringLiteral("lon"), 115.2625},
-                                                       {QStringLiteral("accuracy"), 30}}}});
+    if (!Steps::placeDevice(app, Places::ubud))
+        return fail(app, "the device's position");
 
     if (!app.waitForScreen(Tabs::news, Screens::news) || !photographAs(app, folder, "news"))
         return fail(app, "the News screen");
@@ -215,7 +253,7 @@ bool walk(E2eSession &app, const QString &folder)
     for (const auto &tab : tabs) {
         const QString &screen = Screens::firstOfEachTab.at(tab.tab);
         if (!app.click(Paths::tabButton(tab.tab)) || !app.waitForScreen(tab.tab, screen)
-            || !photographAs(app, folder, tab.file))
+            || !Steps::waitUntilIdle(app) || !photographAs(app, folder, tab.file))
             return fail(app, qPrintable(screen));
     }
 
@@ -240,12 +278,15 @@ bool walk(E2eSession &app, const QString &folder)
     if (!walkReview(app, folder))
         return fail(app, "the review form");
 
+    if (!walkNearMeEmpty(app, folder))
+        return fail(app, "the near-me list without tours");
+
     if (!app.click(Paths::homeButton) || !app.waitForScreen(Tabs::news, Screens::news) || !Steps::pressBack(app)
         || !app.waitForVisible(Paths::alertCancel) || !photographAs(app, folder, "exit-confirmation")
         || !app.click(Paths::alertCancel))
         return fail(app, "the exit confirmation");
 
-    return app.quit() || fail(app, "the orderly end");
+    return (app.quit() || fail(app, "the orderly end")) && walkNearMeAlerts(folder);
 }
 }
 

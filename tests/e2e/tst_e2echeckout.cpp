@@ -45,14 +45,6 @@ private:
             && Steps::submitPayment(m_app);
     }
 
-    QStringList bookingNumbersSent()
-    {
-        QStringList numbers;
-        for (const QString &save : m_app.server().requestLog().filter(u"act=save"_s))
-            numbers << QUrlQuery(QUrl(save).query()).queryItemValue(u"dt"_s, QUrl::FullyDecoded).section(u'|', 1, 1);
-        return numbers;
-    }
-
 private slots:
     void cleanup()
     {
@@ -166,7 +158,7 @@ private slots:
         QCOMPARE(Read::stackOf(m_app, Tabs::cart).last().toString(), Screens::payment);
         QCOMPARE(m_app.state().value(u"badge"_s).toString(), u"2"_s);
         QVERIFY(m_app.waitFor([&] { return text(Paths::submitButton) == u"Check and retry"_s; }));
-        const QString number = bookingNumbersSent().value(0);
+        const QString number = Read::bookingNumbersSent(m_app).value(0);
         QVERIFY(!number.isEmpty());
 
         m_app.server().resetOverrides();
@@ -174,7 +166,7 @@ private slots:
         QVERIFY(Steps::confirmPayment(m_app));
         QVERIFY(text(u"//txtConfirmation"_s).contains(number));
         QVERIFY(m_app.state().value(u"badge"_s).isNull());
-        QStringList numbers = bookingNumbersSent();
+        QStringList numbers = Read::bookingNumbersSent(m_app);
         numbers.removeDuplicates();
         QCOMPARE(numbers, QStringList{number});
         QCOMPARE(CartFixture::loadList(

@@ -559,6 +559,19 @@ private slots:
         QCOMPARE(m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")}}).value(QStringLiteral("geo")).toString(),
                  QStringLiteral("denied"));
 
+        // A clock that would go back is refused with the rest; a null position takes the fix away.
+        const QJsonValue noFix = QJsonValue::Null;
+        QCOMPARE(m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")}, {QStringLiteral("position"), noFix},
+                             {QStringLiteral("advanceMs"), -5}})
+                     .value(QStringLiteral("ok"))
+                     .toBool(true),
+                 false);
+        QVERIFY(m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")}}).value(QStringLiteral("position")).isObject());
+        const QJsonObject lost = m_app.send({{QStringLiteral("cmd"), QStringLiteral("device")},
+                                             {QStringLiteral("position"), noFix}, {QStringLiteral("advanceMs"), 5000}});
+        QVERIFY(lost.value(QStringLiteral("ok")).toBool());
+        QVERIFY(lost.value(QStringLiteral("position")).isNull());
+
         E2eSession real;
         E2eSession::Options options;
         options.fakeDevice = false;

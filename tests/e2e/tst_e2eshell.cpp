@@ -41,7 +41,12 @@ class TestE2eShell : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(m_app.start(), qPrintable(m_app.error())); }
+    void initTestCase()
+    {
+        QVERIFY2(m_app.start(), qPrintable(m_app.error()));
+        // Near me finds the device at once and lists the tours there.
+        QVERIFY(Steps::placeDevice(m_app, Places::ubud));
+    }
 
     // Every test starts on the News screen with nothing open.
     void init()
@@ -81,6 +86,8 @@ private slots:
 
         QVERIFY(m_app.click(Paths::tabButton(tab)));
         QVERIFY2(m_app.waitForScreen(tab, screen), qPrintable(screen));
+        // A first screen that loads when first shown holds the taps until it is done.
+        QVERIFY(Steps::waitUntilIdle(m_app));
         QCOMPARE(m_app.property(Paths::tabBar, QStringLiteral("currentIndex")).toInt(-1), tab);
         QVERIFY(!m_app.query(Paths::screen(Screens::news)).value(QStringLiteral("found")).toBool());
 
@@ -100,6 +107,7 @@ private slots:
         if (tab != Tabs::news)
             QVERIFY(m_app.click(Paths::tabButton(tab)));
         QVERIFY(m_app.waitForScreen(tab, screen));
+        QVERIFY(Steps::waitUntilIdle(m_app));
         const QJsonObject before = m_app.state();
 
         QVERIFY(Steps::pressBack(m_app));

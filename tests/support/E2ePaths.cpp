@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +69,11 @@ QString cartItemChangeButton(int row)
 {
     // The change button carries the name the wishlist's button has.
     return u"//ShoppingCartView//row[%1]//btnWishlist"_s.arg(row);
+}
+
+QString nearMeTour(int row)
+{
+    return u"//NearMeView//row[%1]"_s.arg(row);
 }
 
 QString wishlistRow(int row)
@@ -155,6 +162,14 @@ int dateRowReading(E2eSession &app, const QString &caption, int from)
             return i;
     }
     return -1;
+}
+
+QStringList bookingNumbersSent(E2eSession &app)
+{
+    QStringList numbers;
+    for (const QString &save : app.server().requestLog().filter(u"act=save"_s))
+        numbers << QUrlQuery(QUrl(save).query()).queryItemValue(u"dt"_s, QUrl::FullyDecoded).section(u'|', 1, 1);
+    return numbers;
 }
 
 QJsonObject device(E2eSession &app)
@@ -291,9 +306,43 @@ bool closeGalleryWithBack(E2eSession &app)
     return pressBack(app) && app.waitForGone(Paths::gallery);
 }
 
-bool openDates(E2eSession &app)
+bool placeDevice(E2eSession &app, const Place &place, double accuracyMetres)
 {
-    return app.click(Paths::bookButton) && app.waitForScreen(Tabs::search, Screens::dates)
+    const QJsonObject fix{{u"lat"_s, place.latitude}, {u"lon"_s, place.longitude}, {u"accuracy"_s, accuracyMetres}};
+    return app.send({{u"cmd"_s, u"device"_s}, {u"position"_s, fix}}).value(u"ok"_s).toBool();
+}
+
+bool takeDeviceFixAway(E2eSession &app)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"position"_s, QJsonValue::Null}}).value(u"ok"_s).toBool();
+}
+
+bool setGeolocation(E2eSession &app, const QString &geo)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"geo"_s, geo}}).value(u"ok"_s).toBool();
+}
+
+bool advanceDeviceClock(E2eSession &app, int ms)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"advanceMs"_s, ms}}).value(u"ok"_s).toBool();
+}
+
+bool openNearMe(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::nearMe)) && app.waitForScreen(Tabs::nearMe, Screens::nearMe)
+        && waitUntilIdle(app);
+}
+
+bool openNearMeTour(E2eSession &app, int row)
+{
+    return app.waitForVisible(Paths::nearMeTour(row)) && app.click(Paths::nearMeTour(row))
+        && app.waitForScreen(Tabs::nearMe, Screens::tour) && app.waitForGone(Paths::screen(Screens::nearMe))
+        && waitUntilIdle(app);
+}
+
+bool openDates(E2eSession &app, int tab)
+{
+    return app.click(Paths::bookButton) && app.waitForScreen(tab, Screens::dates)
         && app.waitForGone(Paths::screen(Screens::tour)) && waitUntilIdle(app);
 }
 
@@ -303,9 +352,9 @@ bool backToResultsFromDates(E2eSession &app)
         && goBack(app, Tabs::search, Screens::tour, Screens::results);
 }
 
-bool chooseDate(E2eSession &app, int row)
+bool chooseDate(E2eSession &app, int row, int tab)
 {
-    return app.click(Paths::date(row)) && waitUntilIdle(app) && app.waitForScreen(Tabs::search, Screens::party)
+    return app.click(Paths::date(row)) && waitUntilIdle(app) && app.waitForScreen(tab, Screens::party)
         && app.waitForGone(Paths::screen(Screens::dates));
 }
 
@@ -322,6 +371,17 @@ bool openAgePicker(E2eSession &app, int child)
 bool continueToBookingForm(E2eSession &app, int tab)
 {
     return app.click(Paths::nextButton) && waitUntilIdle(app) && app.waitForScreen(tab, Screens::bookingForm);
+}
+
+bool choosePickup(E2eSession &app, const QString &letters)
+{
+    return app.type(Paths::pickupField, letters) && waitUntilIdle(app) && app.waitForVisible(Paths::pickerRows)
+        && app.click(Paths::rowOf(Paths::picker, 0)) && app.waitForGone(Paths::picker);
+}
+
+bool bookNow(E2eSession &app, int tab)
+{
+    return app.click(Paths::bookNowButton) && app.waitForScreen(tab, Screens::guestForm) && waitUntilIdle(app);
 }
 
 bool openCart(E2eSession &app)
@@ -348,9 +408,9 @@ bool fillInGuest(E2eSession &app, const Guest &guest)
         && app.type(Paths::mobileField, guest.mobile) && app.type(Paths::emailField, guest.email);
 }
 
-bool continueToPayment(E2eSession &app)
+bool continueToPayment(E2eSession &app, int tab)
 {
-    return app.click(Paths::actionButtonOf(Screens::guestForm)) && app.waitForScreen(Tabs::cart, Screens::payment);
+    return app.click(Paths::actionButtonOf(Screens::guestForm)) && app.waitForScreen(tab, Screens::payment);
 }
 
 bool chooseExpiryAYearAhead(E2eSession &app)
@@ -378,9 +438,9 @@ bool submitPayment(E2eSession &app)
     return app.click(Paths::submitButton) && app.waitForVisible(Paths::alertYes);
 }
 
-bool confirmPayment(E2eSession &app)
+bool confirmPayment(E2eSession &app, int tab)
 {
-    return app.click(Paths::alertYes) && app.waitForScreen(Tabs::cart, Screens::confirmation) && waitUntilIdle(app);
+    return app.click(Paths::alertYes) && app.waitForScreen(tab, Screens::confirmation) && waitUntilIdle(app);
 }
 
 bool answerYesAndWait(E2eSession &app)

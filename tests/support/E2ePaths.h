@@ -50,6 +50,20 @@ inline const QString postReview = QStringLiteral("PostReviewView");
 inline const QStringList firstOfEachTab{news, nearMe, searchForm, cart, more};
 } // namespace Screens
 
+// Where the fake device can stand.
+struct Place
+{
+    double latitude;
+    double longitude;
+};
+
+namespace Places {
+// The centre of Ubud, inside the demo server's Bali.
+inline constexpr Place ubud{-8.5069, 115.2625};
+// Far from every region the demo server has tours in.
+inline constexpr Place reykjavik{64.1466, -21.9426};
+} // namespace Places
+
 namespace Paths {
 // The paths with a part that varies. Rows count from 0, as the inspector's
 // [n] does; children from 1, as the party names their age buttons.
@@ -71,6 +85,7 @@ QString wishlistRemoveButton(int row);
 QString keptBooking(int row);
 QString keptBookingRemoveButton(int row);
 QString lookupEntry(int row);
+QString nearMeTour(int row);
 
 // The shell.
 inline const QString tabBar = QStringLiteral("//tabBar");
@@ -111,6 +126,12 @@ inline const QString gallery = QStringLiteral("//imageGallery");
 inline const QString galleryPhotos = QStringLiteral("//imageGallery//pagedList//row");
 inline const QString bookButton = QStringLiteral("//btnBook");
 
+// Near me.
+inline const QString nearMeRows = QStringLiteral("//NearMeView//row");
+inline const QString nearMeAddress = QStringLiteral("//NearMeView//lblAddress");
+inline const QString nearMeNoData = QStringLiteral("//NearMeView//noData");
+inline const QString refreshButton = QStringLiteral("//NearMeView//btnRefresh");
+
 // The dates, the party and the booking form.
 inline const QString dateRows = QStringLiteral("//dateList//row");
 inline const QString addChildButton = QStringLiteral("//pax_C//btnPlus");
@@ -118,6 +139,7 @@ inline const QString nextButton = QStringLiteral("//btnNext");
 inline const QString pickupField = QStringLiteral("//BookingStep3View//txtEmail");
 inline const QString noteField = QStringLiteral("//txtComment");
 inline const QString addToCartButton = QStringLiteral("//btnAddToCart");
+inline const QString bookNowButton = QStringLiteral("//btnBookNow");
 
 // The cart and the change of one of its items.
 inline const QString cartRows = QStringLiteral("//ShoppingCartView//row");
@@ -240,6 +262,8 @@ int dateRowReading(E2eSession &app, const QString &caption, int from = 0);
 QJsonObject device(E2eSession &app);
 // The size of the review's photo in pixels; empty while none is shown.
 QSize photoSize(E2eSession &app);
+// The booking number of every booking record the server was sent, in order.
+QStringList bookingNumbersSent(E2eSession &app);
 } // namespace Read
 
 namespace Steps {
@@ -255,6 +279,17 @@ QJsonObject scroll(E2eSession &app, const QString &path, const QJsonValue &to);
 bool acknowledgeAlert(E2eSession &app);
 // The navigation bar's back button of `from`, on tab, until `to` rests there and `from` is gone.
 bool goBack(E2eSession &app, int tab, const QString &from, const QString &to);
+
+// The fake device: its fix (at once reported to running searches), whether
+// it may locate ("ok", "denied", "unsupported"), and its clock moved on.
+bool placeDevice(E2eSession &app, const Place &place, double accuracyMetres = 30);
+bool takeDeviceFixAway(E2eSession &app);
+bool setGeolocation(E2eSession &app, const QString &geo);
+bool advanceDeviceClock(E2eSession &app, int ms);
+// The Near me tab, its search ended (a list, or an alert).
+bool openNearMe(E2eSession &app);
+// A tour of the near-me list (0-based row), loaded.
+bool openNearMeTour(E2eSession &app, int row);
 
 bool openSearchTab(E2eSession &app);
 bool openDestinationPicker(E2eSession &app);
@@ -276,17 +311,21 @@ bool searchFor(E2eSession &app, const QString &country, const QString &region);
 bool openResult(E2eSession &app, int row);
 bool openGallery(E2eSession &app);
 bool closeGalleryWithBack(E2eSession &app);
-// From a tour to its dates, loaded.
-bool openDates(E2eSession &app);
+// From a tour to its dates, loaded, on the tab the booking runs in.
+bool openDates(E2eSession &app, int tab = Tabs::search);
 // From a tour's dates back through the tour to the results.
 bool backToResultsFromDates(E2eSession &app);
 // A date row to its party.
-bool chooseDate(E2eSession &app, int row);
+bool chooseDate(E2eSession &app, int row, int tab = Tabs::search);
 // One more child; `child` is the one it adds, counted from 1.
 bool addChild(E2eSession &app, int child);
 bool openAgePicker(E2eSession &app, int child);
 // From the party to the booking form, on the tab the booking runs in.
 bool continueToBookingForm(E2eSession &app, int tab);
+// The first pickup place the booking form's search offers for these letters (three or more).
+bool choosePickup(E2eSession &app, const QString &letters);
+// Book now on the booking form, to the guest form on the same tab.
+bool bookNow(E2eSession &app, int tab);
 
 // The Cart tab with its items drawn and loaded.
 bool openCart(E2eSession &app);
@@ -295,7 +334,7 @@ bool changeCartItem(E2eSession &app, int row);
 // From the cart to the guest form.
 bool startCheckout(E2eSession &app);
 bool fillInGuest(E2eSession &app, const Guest &guest);
-bool continueToPayment(E2eSession &app);
+bool continueToPayment(E2eSession &app, int tab = Tabs::cart);
 // The expiry stepper one year on from the month it opens on.
 bool chooseExpiryAYearAhead(E2eSession &app);
 // The card's security code and its holder's name and address.
@@ -304,7 +343,7 @@ bool closeTerms(E2eSession &app);
 // The submit button, until the question whether to pay is up.
 bool submitPayment(E2eSession &app);
 // Yes to that question, until the confirmation is loaded.
-bool confirmPayment(E2eSession &app);
+bool confirmPayment(E2eSession &app, int tab = Tabs::cart);
 // Yes to that question, until its answer is in: a confirmation or an alert.
 bool answerYesAndWait(E2eSession &app);
 // The confirmation's done button, back to the search form.

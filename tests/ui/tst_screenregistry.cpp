@@ -57,18 +57,13 @@ private slots:
         QCOMPARE(navigator->activeScreen(), screen);
         QCOMPARE(navigator->viewModelAt(navigator->depth() - 1), viewModel);
 
-        // A screen's view-model is named after it; the one without one draws alone.
-        const bool drawsAlone = screen == u"NearMeView"_s;
-        if (drawsAlone) {
-            QVERIFY(!viewModel);
-        } else {
-            QVERIFY(viewModel);
-            QString expected = screen;
-            if (expected.endsWith(u"View"_s))
-                expected.chop(4);
-            QCOMPARE(QString::fromLatin1(viewModel->metaObject()->className()), expected + u"ViewModel"_s);
-            QCOMPARE(viewModel->parent(), navigator);
-        }
+        // Every screen has a view-model, named after it.
+        QVERIFY(viewModel);
+        QString expected = screen;
+        if (expected.endsWith(u"View"_s))
+            expected.chop(4);
+        QCOMPARE(QString::fromLatin1(viewModel->metaObject()->className()), expected + u"ViewModel"_s);
+        QCOMPARE(viewModel->parent(), navigator);
 
         const QUrl drawing = navigator->drawingAt(navigator->depth() - 1);
         QVERIFY(drawing.isValid());

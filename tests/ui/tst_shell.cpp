@@ -1,6 +1,7 @@
 #include "AppRig.h"
 #include "ClosedPort.h"
 #include "DrawnShell.h"
+#include "platform/FakeDevicePlatform.h"
 #include "task/ResourceLoader.h"
 #include "view/component/Alert.h"
 #include "vo/DataPerson.h"
@@ -23,6 +24,8 @@ private slots:
     {
         QVERIFY(m_rig.startServer());
         QVERIFY(m_rig.startApp());
+        // Near me finds the device in Bali and lists its tours.
+        m_device.setPosition(-8.5069, 115.2625, 30);
         QVERIFY(drawShell(m_rig));
     }
 
@@ -70,6 +73,8 @@ private slots:
         QTest::mouseClick(window(), Qt::LeftButton, {}, centreOf(tabButton));
         QCOMPARE(m_rig.app()->selectedIndex(), tab);
         QTRY_VERIFY(findVisible(scene(), screen));
+        // A first screen that loads on its first showing is done before the home button is free.
+        QVERIFY(m_rig.waitUntilIdle());
 
         QQuickItem *home = findVisible(findVisible(scene(), screen), QStringLiteral("btnHome"));
         QVERIFY(home);
@@ -162,7 +167,8 @@ private:
         return QTest::qWaitFor([&ended] { return ended; }, 20000);
     }
 
-    AppRig m_rig;
+    FakeDevicePlatform m_device;
+    AppRig m_rig{&m_device};
 };
 
 WAYFINCH_RENDERED_TEST_MAIN(TestShell)

@@ -12,11 +12,7 @@ QString stateFor(bool editSearch)
 
 QString storedCurrencyCode(const ModelLocator *model)
 {
-    if (!model)
-        return {};
-    const DataPerson *person = model->dataPerson();
-    const Record stored = person ? person->selectedCurrency() : Record();
-    return (stored.isNull() ? model->selectedCurrency() : stored).text(QStringLiteral("code"));
+    return model ? model->storedCurrencyCode() : QString();
 }
 
 QString displayCurrencyCode(const ModelLocator *model)

@@ -418,20 +418,12 @@ void SearchViewModel::requestFailed()
     endLoad();
 }
 
-// A first run can search before the currency and language answers have
-// settled the stored choices; the model's display choices stand in then.
 QString SearchViewModel::storedCurrencyCode() const
 {
-    const ModelLocator *model = m_model;
-    const DataPerson *person = model->dataPerson();
-    const Record stored = person ? person->selectedCurrency() : Record();
-    return (stored.isNull() ? model->selectedCurrency() : stored).text(QStringLiteral("code"));
+    return m_model->storedCurrencyCode();
 }
 
 QString SearchViewModel::storedLanguageIdx() const
 {
-    const ModelLocator *model = m_model;
-    const DataPerson *person = model->dataPerson();
-    const Record stored = person ? person->selectedLanguage() : Record();
-    return (stored.isNull() ? model->selectedLanguage() : stored).text(QStringLiteral("idx"));
+    return m_model->storedLanguageIdx();
 }

@@ -4,7 +4,7 @@
 #include "model/ModelLocator.h"
 #include "view/component/RecordListModel.h"
 #include "view/news/NewsRendererComponent.h"
-#include "view/search/result/SearchResultRenderer.h"
+#include "view/component/SearchResultRenderer.h"
 #include "view/search/result/SearchResultViewModel.h"
 #include "vo/Record.h"
 

@@ -124,6 +124,18 @@ private slots:
         QCOMPARE(nonsense->requestTimeoutMs(), Settings::DEFAULT_REQUEST_TIMEOUT_MS);
     }
 
+    void positionLogFromEachSource()
+    {
+        QTemporaryDir dir;
+        QVERIFY(readSettings(dir, {}, {}, {})->nmeaLog().isEmpty());
+        const Values file{{"position/nmeaLog", "/var/lib/logs/walk.nmea"}};
+        QCOMPARE(readSettings(dir, file, {}, {})->nmeaLog(), QStringLiteral("/var/lib/logs/walk.nmea"));
+        const Values environment{{"WAYFINCH_NMEA_LOG", "file:///home/ann/drive.nmea"}};
+        QCOMPARE(readSettings(dir, file, environment, {})->nmeaLog(), QStringLiteral("file:///home/ann/drive.nmea"));
+        QCOMPARE(readSettings(dir, file, environment, {"--nmea-log", " qrc:///walk.nmea "})->nmeaLog(),
+                 QStringLiteral("qrc:///walk.nmea"));
+    }
+
     void verboseFromTheEnvironmentOrTheCommandLine_data()
     {
         QTest::addColumn<Values>("environment");

@@ -55,6 +55,12 @@ private slots:
         QTest::newRow("near me")
             << ServerApi::nearMeUrl(base, u"Kuta & Legian"_s, u"2"_s, u"USD"_s, 3)
             << base + u"nearme.ashx?city=Kuta%20%26%20Legian&idx_lang=2&curr=USD&page=3"_s;
+        QTest::newRow("reverse geocoding: the position as one encoded value")
+            << ServerApi::reverseGeocodingUrl(u"http://127.0.0.1:8080/maps/api/geocode/json"_s, -8.5069, 115.2625)
+            << u"http://127.0.0.1:8080/maps/api/geocode/json?latlng=-8.506900%2C%20115.262500&sensor=false"_s;
+        QTest::newRow("reverse geocoding after the service's own query")
+            << ServerApi::reverseGeocodingUrl(u"https://geo.example/maps/api/geocode/json?key=k%2B1"_s, 43.7711, 11.2486)
+            << u"https://geo.example/maps/api/geocode/json?key=k%2B1&latlng=43.771100%2C%2011.248600&sensor=false"_s;
         QTest::newRow("surcharges: infants not sent, empty sub stays empty")
             << ServerApi::surchargeUrl(base, u"17"_s, QString(), u"IDR"_s, QDate(2027, 3, 5), 2, 1)
             << base + u"msexcursion.ashx?act=surcharge&idx_excur=17&idx_sub=&curr=IDR&t_tour=3%2F05%2F2027&pax_a=2&pax_c=1"_s;

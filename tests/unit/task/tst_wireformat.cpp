@@ -115,6 +115,28 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(WireFormat::number(value), text);
     }
+
+    void coordinate_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("south, six decimals") << -8.5069 << u"-8.506900"_s;
+        QTest::newRow("east of 100") << 115.2625 << u"115.262500"_s;
+        QTest::newRow("rounded at the sixth decimal") << 98.3923456 << u"98.392346"_s;
+        QTest::newRow("whole degree") << 10.0 << u"10.000000"_s;
+        QTest::newRow("zero") << 0.0 << u"0.000000"_s;
+        QTest::newRow("rounds to zero from below, no sign") << -0.0000001 << u"0.000000"_s;
+        QTest::newRow("just south of the equator keeps its sign") << -0.000001 << u"-0.000001"_s;
+        QTest::newRow("the antimeridian") << -180.0 << u"-180.000000"_s;
+    }
+
+    void coordinate()
+    {
+        QFETCH(double, degrees);
+        QFETCH(QString, text);
+        QCOMPARE(WireFormat::coordinate(degrees), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWireFormat)

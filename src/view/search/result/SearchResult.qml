@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Wayfinch
 
 // The tours a search found, page after page as the list reaches its end.
@@ -63,26 +62,12 @@ Screen {
     }
 
     // The next page is on its way; the rows stay usable meanwhile.
-    Pane {
-        id: loadingMore
+    LoadingMore {
         objectName: "loadingMore"
         visible: view.state === "loading"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacing
-        padding: 6
-        Material.elevation: 4
-        background: Rectangle {
-            color: Theme.surface
-            radius: height / 2
-            border.color: Qt.alpha(Theme.textPrimary, 0.08)
-        }
-
-        BusyIndicator {
-            implicitWidth: 36
-            implicitHeight: 36
-            running: loadingMore.visible
-        }
     }
 
     EmptyState {

@@ -2,32 +2,22 @@
 
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
-#include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
-#include "view/base/ScreenNames.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/RecordListModel.h"
-#include "vo/CartItem.h"
+#include "view/component/TourOpener.h"
 
 SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_popUps(popUps)
     , m_navigator(navigator)
     , m_listData(new RecordListModel(this))
     , m_searchService(new ResourceLoader(this))
-    , m_imgDetail(new ResourceLoader(this))
-    , m_searchDetail(new ResourceLoader(this))
-    , m_parTask(new ParalelTask(this))
+    , m_tour(new TourOpener(popUps, navigator, false, this))
 {
-    m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
     connect(m_searchService, &Task::complete, this, &SearchResultViewModel::pageAnswered);
     connect(m_searchService, &Task::fault, this, &SearchResultViewModel::pageFailed);
-    connect(m_parTask, &Task::complete, this, &SearchResultViewModel::tourAnswered);
-    connect(m_parTask, &Task::fault, this, &SearchResultViewModel::tourFailed);
-    connect(m_parTask, &Task::cancel, this, &SearchResultViewModel::tourFailed);
     connect(m_model, &ModelLocator::selectedCurrencyChanged, this, &SearchResultViewModel::currencyCodeChanged);
 
     const Record firstData = data.record(QStringLiteral("firstData"));
@@ -40,11 +30,7 @@ SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *
     showListState();
 }
 
-SearchResultViewModel::~SearchResultViewModel()
-{
-    if (m_openingTour)
-        LoaderMessage::hide(m_popUps);
-}
+SearchResultViewModel::~SearchResultViewModel() = default;
 
 int SearchResultViewModel::currentPage() const
 {
@@ -93,17 +79,17 @@ ResourceLoader *SearchResultViewModel::searchService() const
 
 ResourceLoader *SearchResultViewModel::imgDetail() const
 {
-    return m_imgDetail;
+    return m_tour->imgDetail();
 }
 
 ResourceLoader *SearchResultViewModel::searchDetail() const
 {
-    return m_searchDetail;
+    return m_tour->searchDetail();
 }
 
 ParalelTask *SearchResultViewModel::parTask() const
 {
-    return m_parTask;
+    return m_tour->parTask();
 }
 
 void SearchResultViewModel::listScrolled(bool atYEnd)
@@ -122,13 +108,7 @@ void SearchResultViewModel::listChange(int index)
     const Record row = m_listData->list().recordAt(index);
     if (row.isNull() || row.contains(QStringLiteral("isSearchLabel")))
         return;
-    const TourSummary tour(row);
-    m_tappedRow = row;
-    m_openingTour = true;
-    LoaderMessage::show(m_popUps);
-    m_imgDetail->setUrl(tour.linkpic());
-    m_searchDetail->setUrl(tour.linkdetail());
-    m_parTask->execute();
+    m_tour->open(row);
 }
 
 void SearchResultViewModel::backClick()
@@ -191,28 +171,4 @@ void SearchResultViewModel::pageFailed()
     setCurrentPage(m_currentPage - 1);
     setIsFiring(false);
     showListState();
-}
-
-void SearchResultViewModel::tourAnswered()
-{
-    if (!m_openingTour)
-        return;
-    m_openingTour = false;
-    CartItem item(Record::create());
-    item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
-    item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
-    item.setIsNearme(false);
-    item.setResult(TourSummary(m_tappedRow));
-    m_tappedRow = Record();
-    m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
-    LoaderMessage::hide(m_popUps);
-}
-
-void SearchResultViewModel::tourFailed()
-{
-    if (!m_openingTour)
-        return;
-    m_openingTour = false;
-    m_tappedRow = Record();
-    LoaderMessage::hide(m_popUps);
 }

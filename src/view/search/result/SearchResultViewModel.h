@@ -15,6 +15,7 @@ class ParalelTask;
 class PopUpManager;
 class RecordListModel;
 class ResourceLoader;
+class TourOpener;
 
 // The tours a search found, under the section label the search put at their
 // head. It starts with the first page the search form loaded and asks for the
@@ -85,11 +86,8 @@ private:
 
     void pageAnswered();
     void pageFailed();
-    void tourAnswered();
-    void tourFailed();
 
     ModelLocator *m_model;
-    PopUpManager *m_popUps;
     Navigator *m_navigator;
     int m_currentPage = 1;
     int m_totalPage = 1;
@@ -98,10 +96,5 @@ private:
     RecordListModel *m_listData;
     QString m_currentState = LOADING;
     ResourceLoader *m_searchService;
-    ResourceLoader *m_imgDetail;
-    ResourceLoader *m_searchDetail;
-    ParalelTask *m_parTask;
-    // The row whose tour is being loaded.
-    Record m_tappedRow;
-    bool m_openingTour = false;
+    TourOpener *m_tour;
 };

@@ -4,8 +4,9 @@ import QtQuick.Controls.impl
 import QtQuick.Layouts
 import Wayfinch
 
-// One row of the results: the section label, or a tour card with its
-// picture, name, departure place and price. Which of the two is decided by
+// One row of a list of tours (the search results, the near-me list): the
+// section label, or a tour card with its picture, name, departure place and
+// price. Which of the two is decided by
 // the data the row is given, every time, so a recycled row follows its entry.
 Item {
     id: row

@@ -7,7 +7,8 @@
 #include <QVariant>
 #include <qqmlintegration.h>
 
-// What one row of the results shows. A row is either the section label
+// What one row of a list of tours (the search results, the near-me list)
+// shows. A row is either the section label
 // (an entry with an `isSearchLabel` field, whatever its value) or a tour;
 // the kind is decided anew whenever the row is given data, so a recycled
 // row follows the entry it now shows.

@@ -1,4 +1,4 @@
-#include "view/search/result/SearchResultRenderer.h"
+#include "view/component/SearchResultRenderer.h"
 
 #include "view/component/RowData.h"
 #include "vo/TourSummary.h"

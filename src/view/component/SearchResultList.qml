@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
-// The results list: what its rows need from the screen, and their taps.
+// A list of tours (the search results, the near-me list): what its rows
+// need from the screen, and their taps.
 ListView {
     // The display currency shown before every price.
     property string currencyCode

@@ -1,0 +1,82 @@
+#include "view/component/TourOpener.h"
+
+#include "task/ParalelTask.h"
+#include "task/ResourceLoader.h"
+#include "view/base/Navigator.h"
+#include "view/base/PopUpManager.h"
+#include "view/base/ScreenNames.h"
+#include "view/component/LoaderMessage.h"
+#include "vo/CartItem.h"
+
+TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent)
+    : QObject(parent)
+    , m_popUps(popUps)
+    , m_navigator(navigator)
+    , m_isNearme(isNearme)
+    , m_imgDetail(new ResourceLoader(this))
+    , m_searchDetail(new ResourceLoader(this))
+    , m_parTask(new ParalelTask(this))
+{
+    m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
+    connect(m_parTask, &Task::complete, this, &TourOpener::tourAnswered);
+    connect(m_parTask, &Task::fault, this, &TourOpener::tourFailed);
+    connect(m_parTask, &Task::cancel, this, &TourOpener::tourFailed);
+}
+
+TourOpener::~TourOpener()
+{
+    if (m_openingTour)
+        LoaderMessage::hide(m_popUps);
+}
+
+ResourceLoader *TourOpener::imgDetail() const
+{
+    return m_imgDetail;
+}
+
+ResourceLoader *TourOpener::searchDetail() const
+{
+    return m_searchDetail;
+}
+
+ParalelTask *TourOpener::parTask() const
+{
+    return m_parTask;
+}
+
+void TourOpener::open(const Record &entry)
+{
+    if (entry.isNull())
+        return;
+    const TourSummary tour(entry);
+    m_tappedRow = entry;
+    m_openingTour = true;
+    LoaderMessage::show(m_popUps);
+    m_imgDetail->setUrl(tour.linkpic());
+    m_searchDetail->setUrl(tour.linkdetail());
+    m_parTask->execute();
+}
+
+void TourOpener::tourAnswered()
+{
+    if (!m_openingTour)
+        return;
+    m_openingTour = false;
+    CartItem item(Record::create());
+    item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
+    item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
+    item.setIsNearme(m_isNearme);
+    item.setResult(TourSummary(m_tappedRow));
+    m_tappedRow = Record();
+    m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
+    LoaderMessage::hide(m_popUps);
+}
+
+void TourOpener::tourFailed()
+{
+    if (!m_openingTour)
+        return;
+    m_openingTour = false;
+    m_tappedRow = Record();
+    LoaderMessage::hide(m_popUps);
+}

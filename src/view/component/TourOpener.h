@@ -1,0 +1,49 @@
+#pragma once
+
+#include "vo/Record.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Navigator;
+class ParalelTask;
+class PopUpManager;
+class ResourceLoader;
+
+// Opens a tour tapped in a list of tours: its picture list (`imgDetail`) and
+// its detail (`searchDetail`) load side by side (`parTask`) under the busy
+// indicator, and once both are in, the tour detail is pushed with a new
+// CartItem whose `result` is the tapped entry itself. A failed load stops
+// the other, hides the indicator and opens nothing. The search results and
+// the near-me list open their tours through one of these.
+class TourOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    // isNearme: the mark the new CartItem carries.
+    TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent = nullptr);
+    ~TourOpener() override;
+
+    ResourceLoader *imgDetail() const;
+    ResourceLoader *searchDetail() const;
+    ParalelTask *parTask() const;
+
+    // Loads entry's tour; a null entry opens nothing.
+    void open(const Record &entry);
+
+private:
+    void tourAnswered();
+    void tourFailed();
+
+    // The application may let its pop-ups go before its screens.
+    QPointer<PopUpManager> m_popUps;
+    Navigator *m_navigator;
+    bool m_isNearme;
+    ResourceLoader *m_imgDetail;
+    ResourceLoader *m_searchDetail;
+    ParalelTask *m_parTask;
+    // The entry whose tour is being loaded.
+    Record m_tappedRow;
+    bool m_openingTour = false;
+};
