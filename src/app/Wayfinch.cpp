@@ -45,7 +45,12 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
     m_navigators[m_selectedIndex]->setSelected(true);
 }
 
-Wayfinch::~Wayfinch() = default;
+// The screens go before the pop-up manager they were handed: a screen still
+// loading hides its busy indicator as it goes.
+Wayfinch::~Wayfinch()
+{
+    qDeleteAll(m_navigators);
+}
 
 void Wayfinch::initialize()
 {
