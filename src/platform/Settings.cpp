@@ -25,11 +25,15 @@ const Settings::Key Settings::TRUSTED_HOSTS{"api/trustedHosts", "WAYFINCH_TRUSTE
                                             "(default: none but the API base's host)."};
 const Settings::Key Settings::REQUEST_TIMEOUT{"network/requestTimeoutMs", "WAYFINCH_REQUEST_TIMEOUT_MS",
                                               "request-timeout", "Transfer time-out of every request, in milliseconds."};
+const Settings::Key Settings::REQUEST_DEADLINE{"network/requestDeadlineMs", "WAYFINCH_REQUEST_DEADLINE_MS",
+                                               "request-deadline",
+                                               "Deadline of every whole request, in milliseconds."};
 
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
-                                         &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT};
+                                         &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
+                                         &Settings::REQUEST_DEADLINE};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -150,6 +154,8 @@ void Settings::set(const Key &key, const QString &value)
         m_trustedHosts = hostList(trimmed);
     else if (&key == &REQUEST_TIMEOUT)
         m_requestTimeoutMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_TIMEOUT_MS;
+    else if (&key == &REQUEST_DEADLINE)
+        m_requestDeadlineMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_DEADLINE_MS;
     emit addressesChanged();
 }
 
@@ -215,6 +221,11 @@ QStringList Settings::trustedHosts() const
 int Settings::requestTimeoutMs() const
 {
     return m_requestTimeoutMs;
+}
+
+int Settings::requestDeadlineMs() const
+{
+    return m_requestDeadlineMs;
 }
 
 bool Settings::fakeDevice() const
