@@ -29,6 +29,9 @@ QString verbOf(QNetworkAccessManager::Operation operation, const QNetworkRequest
     }
 }
 
+// How far past its cap a body is read, for the cap to be seen passed.
+constexpr qint64 kReadAhead = 1024 * 1024;
+
 constexpr auto kDeadlineAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 constexpr auto kMaxBodyAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
 // The reason the manager ended a reply, kept on the reply for whoever reads it.
@@ -186,10 +189,19 @@ QNetworkReply *TracedNetworkAccessManager::createRequest(Operation operation, co
             if (known && declared > maxBytes)
                 tooBig();
         });
+        // Counted on every arrival: the progress signal is sent only now and
+        // then, and Qt's own thread reads on meanwhile. Nobody reads a reply
+        // before it has finished, so what it holds is what has come.
+        connect(reply, &QIODevice::readyRead, reply, [reply, tooBig, maxBytes] {
+            if (reply->bytesAvailable() > maxBytes)
+                tooBig();
+        });
         connect(reply, &QNetworkReply::downloadProgress, reply, [tooBig, maxBytes](qint64 received, qint64) {
             if (received > maxBytes)
                 tooBig();
         });
+        // Qt's thread reads no further than a little past the cap.
+        reply->setReadBufferSize(maxBytes + kReadAhead);
     }
     // Connected before the caller gets the reply: the trace and the outcome
     // come before whatever the caller makes of the end.
