@@ -26,6 +26,19 @@ ListView {
     ScrollIndicator.vertical: ScrollIndicator {}
     model: list.booking ? list.booking.dataSurchage : []
 
+    // The header grows as its travellers are measured after it is made; a
+    // form the traveller has not moved yet keeps showing its top.
+    property bool moved: false
+    onMovementStarted: list.moved = true
+
+    Connections {
+        target: list.headerItem
+        function onHeightChanged() {
+            if (!list.moved)
+                list.contentY = list.originY - list.topMargin;
+        }
+    }
+
     header: Column {
         id: head
 
