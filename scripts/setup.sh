@@ -4,14 +4,16 @@
 WAYFINCH_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-declarative-dev qt6-tools-dev qt6-l10n-tools
-    qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite
+    qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libboost-dev
     qt6-positioning-dev qml6-module-qtpositioning
     qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base
     qt6-webview-dev qml6-module-qtwebview qt6-svg-dev
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-window
+    qml6-module-qt-labs-folderlistmodel
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
+    clang libfuzzer-14-dev
 )
 
 wayfinch_missing_packages() {

@@ -1,10 +1,14 @@
 #include "CardDataMask.h"
 
+#include "PercentEscape.h"
+
 #include <QList>
 
 #include <algorithm>
 
 namespace {
+
+using PercentEscape::hexDigit;
 
 constexpr int cardNumberField = 11;
 constexpr int securityCodeField = 13;
@@ -17,17 +21,6 @@ struct Unit
     qsizetype rawLength;
     char byte;
 };
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 QList<Unit> decodeUnits(const QByteArray &raw, qsizetype start, qsizetype end)
 {

@@ -2,12 +2,10 @@
 
 #include "BookingApi.h"
 #include "EndpointKey.h"
-#include "HttpConnection.h"
+#include "HttpServer.h"
 #include "LinkBuilder.h"
 #include "RequestLog.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 DemoServer::DemoServer(QObject *parent)
@@ -15,7 +13,11 @@ DemoServer::DemoServer(QObject *parent)
 {
 }
 
-DemoServer::~DemoServer() = default;
+DemoServer::~DemoServer()
+{
+    // The network stops first, while everything a request may reach is still there.
+    m_http.reset();
+}
 
 QString DemoServer::apiPath()
 {
@@ -29,7 +31,7 @@ bool DemoServer::start()
 
 bool DemoServer::start(const Options &options)
 {
-    if (m_listener)
+    if (m_http)
         return fail(QStringLiteral("the server is already running"));
     if (!options.bindAddress.isLoopback() && !options.allowRemote) {
         return fail(QStringLiteral("refusing to listen on %1: not a loopback address (allow remote clients "
@@ -41,30 +43,28 @@ bool DemoServer::start(const Options &options)
     if (!log->open(options.requestLogPath, &error))
         return fail(error);
 
-    auto *listener = new QTcpServer(this);
-    if (!listener->listen(options.bindAddress, options.port)) {
-        error = QStringLiteral("cannot listen on %1:%2: %3")
-                    .arg(options.bindAddress.toString())
-                    .arg(options.port)
-                    .arg(listener->errorString());
-        delete listener;
+    auto http = std::make_unique<HttpServer>(
+        [this](const HttpRequest &request, const HttpReply &reply) { handleRequest(request, reply); });
+    HttpLimits limits;
+    limits.headerTimeout = std::chrono::milliseconds(options.headerTimeoutMs);
+    limits.idleTimeout = std::chrono::milliseconds(options.idleTimeoutMs);
+    limits.maxConnections = options.maxConnections;
+    if (!http->listen(options.bindAddress, options.port, limits, &error))
         return fail(error);
-    }
-    m_listener = listener;
-    // Connections that arrive while the catalogue is seeded wait in this
-    // thread's event queue, so a client may be told the address already.
+    m_http = std::move(http);
+    // Connections that arrive while the catalogue is seeded wait in the
+    // kernel's queue, so a client may be told the address already.
     emit listening(baseUrl());
 
     auto api = std::make_unique<BookingApi>();
     if (!api->open(options.databasePath, options.seed, &error)) {
-        delete m_listener;
-        m_listener = nullptr;
+        m_http.reset();
         return fail(error);
     }
-    connect(listener, &QTcpServer::newConnection, this, &DemoServer::acceptConnections);
     m_log = std::move(log);
     m_api = std::move(api);
     m_errorString.clear();
+    m_http->start();
     return true;
 }
 
@@ -75,15 +75,15 @@ QString DemoServer::errorString() const
 
 QUrl DemoServer::rootUrl() const
 {
-    if (!m_listener)
+    if (!m_http)
         return {};
-    QHostAddress host = m_listener->serverAddress();
+    QHostAddress host = m_http->serverAddress();
     // A server listening everywhere is reached here through loopback.
     if (host == QHostAddress::Any || host == QHostAddress::AnyIPv4)
         host = QHostAddress::LocalHost;
     else if (host == QHostAddress::AnyIPv6)
         host = QHostAddress::LocalHostIPv6;
-    return LinkBuilder::rootFor(host, m_listener->serverPort());
+    return LinkBuilder::rootFor(host, m_http->serverPort());
 }
 
 QUrl DemoServer::baseUrl() const
@@ -113,15 +113,7 @@ void DemoServer::resetOverrides()
     m_overrides.clear();
 }
 
-void DemoServer::acceptConnections()
-{
-    while (QTcpSocket *socket = m_listener->nextPendingConnection()) {
-        auto *connection = new HttpConnection(socket, m_listener);
-        connect(connection, &HttpConnection::requestReceived, this, &DemoServer::handleRequest);
-    }
-}
-
-void DemoServer::handleRequest(HttpConnection *connection, const HttpRequest &request)
+void DemoServer::handleRequest(const HttpRequest &request, const HttpReply &reply)
 {
     m_log->record(request.method(), request.rawTarget());
     const QString endpoint = EndpointKey::of(request);
@@ -131,22 +123,22 @@ void DemoServer::handleRequest(HttpConnection *connection, const HttpRequest &re
         // The work is done and its answer lost, as when a connection breaks after the server acted.
         if (override->handleFirst)
             m_api->answer(endpoint, ApiContext{request, links});
-        answerWithOverride(connection, *override);
+        answerWithOverride(reply, *override);
         return;
     }
-    connection->respond(m_api->answer(endpoint, ApiContext{request, links}));
+    reply.respond(m_api->answer(endpoint, ApiContext{request, links}));
 }
 
-void DemoServer::answerWithOverride(HttpConnection *connection, const Override &answer)
+void DemoServer::answerWithOverride(const HttpReply &reply, const Override &answer)
 {
-    const auto deliver = [connection, answer] {
+    const auto deliver = [reply, answer] {
         if (answer.dropConnection)
-            connection->drop();
+            reply.drop();
         else
-            connection->respond({answer.status, answer.contentType, answer.body});
+            reply.respond({answer.status, answer.contentType, answer.body});
     };
     if (answer.delayMs > 0)
-        QTimer::singleShot(answer.delayMs, connection, deliver);
+        QTimer::singleShot(answer.delayMs, this, deliver);
     else
         deliver();
 }

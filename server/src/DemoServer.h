@@ -10,15 +10,16 @@
 
 #include <memory>
 
-class QTcpServer;
-class HttpConnection;
+class HttpServer;
+class HttpReply;
 class HttpRequest;
 class BookingApi;
 class RequestLog;
 
 // The demo booking server: speaks the whole booking interface over HTTP on a
-// seeded catalogue. It lives on the thread that creates it and keeps no
-// global state, so several can run side by side (one per test, one per app).
+// seeded catalogue. It answers on the thread that creates it (the network is
+// served on a thread of its own, see HttpServer) and keeps no global state,
+// so several can run side by side (one per test, one per app).
 //
 // Endpoint keys (overrideEndpoint) are the path relative to the API base,
 // plus "?act=" and the act value when the request carries one, or a path on
@@ -57,6 +58,9 @@ public:
         QString databasePath;          // empty: a fresh seeded in-memory database
         QString requestLogPath;        // empty: no log file (masked lines when set)
         quint32 seed = 1;              // the catalogue is deterministic for a seed
+        int headerTimeoutMs = 10000;   // a request must be in whole this long after it began
+        int idleTimeoutMs = 30000;     // a kept-alive connection waits this long for its next request
+        int maxConnections = 256;      // further connections are answered 503 and closed
     };
     struct Override {                  // a canned answer for one endpoint
         int status = 200;
@@ -94,12 +98,11 @@ signals:
     void listening(const QUrl &baseUrl);
 
 private:
-    void acceptConnections();
-    void handleRequest(HttpConnection *connection, const HttpRequest &request);
-    void answerWithOverride(HttpConnection *connection, const Override &answer);
+    void handleRequest(const HttpRequest &request, const HttpReply &reply);
+    void answerWithOverride(const HttpReply &reply, const Override &answer);
     bool fail(const QString &message);
 
-    QTcpServer *m_listener = nullptr;
+    std::unique_ptr<HttpServer> m_http;
     std::unique_ptr<BookingApi> m_api;
     std::unique_ptr<RequestLog> m_log;
     QHash<QString, Override> m_overrides;

@@ -1,133 +1,356 @@
 #include "HttpConnection.h"
 
-#include <QTcpSocket>
+#include <boost/asio/post.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/field.hpp>
+#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <algorithm>
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+using std::chrono::milliseconds;
 
 namespace {
 
-QByteArray headerValue(const QList<QByteArray> &lines, const QByteArray &name)
+// Room for the method, the spaces and the version around a target.
+constexpr std::size_t requestLineSlack = 32;
+// A refused client gets this long to take its answer before the connection
+// is cut.
+constexpr milliseconds drainTime{1000};
+
+// Empty lines before a request line are ignored, as the protocol asks.
+void skipEmptyLines(std::string &input)
 {
-    for (const QByteArray &line : lines) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return line.mid(colon + 1).trimmed();
+    std::size_t start = 0;
+    while (true) {
+        if (input.compare(start, 1, "\n") == 0)
+            start += 1;
+        else if (input.compare(start, 2, "\r\n") == 0)
+            start += 2;
+        else
+            break;
     }
-    return {};
+    input.erase(0, start);
+}
+
+// Where the head ends (just past its empty line), whether its lines end in
+// CRLF or in a bare LF; npos while it is incomplete.
+std::size_t endOfHead(const std::string &input)
+{
+    const std::size_t lf = input.find("\n\n");
+    const std::size_t crlf = input.find("\n\r\n");
+    if (lf == std::string::npos && crlf == std::string::npos)
+        return std::string::npos;
+    if (crlf == std::string::npos || (lf != std::string::npos && lf < crlf))
+        return lf + 2;
+    return crlf + 3;
+}
+
+// The parser reads CRLF lines only; a bare LF ends a line just as well.
+std::string withCrlf(std::string_view head)
+{
+    std::string lines;
+    lines.reserve(head.size() + head.size() / 16);
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r'))
+            lines += '\r';
+        lines += head[i];
+    }
+    return lines;
+}
+
+QHostAddress toQt(const asio::ip::address &address)
+{
+    return QHostAddress(QString::fromStdString(address.to_string()));
 }
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent)
-    : QObject(parent)
-    , m_socket(socket)
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, HttpConnectionPool &pool)
+    : m_socket(std::move(socket))
+    , m_deadline(m_socket.get_executor())
+    , m_pool(pool)
 {
-    m_socket->setParent(this);
-    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::readRequests);
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+}
+
+HttpConnection::~HttpConnection()
+{
+    leavePool();
+}
+
+void HttpConnection::serve()
+{
+    m_pool.open.insert(this);
+    m_counted = true;
+    expireAfter(m_pool.limits.headerTimeout);
+    readMore();
+}
+
+void HttpConnection::refuseBusy()
+{
+    write(HttpResponse::error(503, QStringLiteral("too many connections")), false);
 }
 
 void HttpConnection::respond(const HttpResponse &response)
 {
-    if (!m_awaitingAnswer)
+    if (!m_awaitingAnswer || m_closed)
         return;
-    m_awaitingAnswer = false;
+    const auto self = std::move(m_awaitingAnswer);
     write(response, m_keepAlive);
-    // A pipelined request may already wait in the buffer; it is taken up
-    // once this answer is out, never from inside the handler of the last.
-    if (m_keepAlive)
-        QMetaObject::invokeMethod(this, &HttpConnection::readRequests, Qt::QueuedConnection);
 }
 
 void HttpConnection::drop()
 {
-    m_awaitingAnswer = false;
-    m_socket->abort();
-    deleteLater();
+    if (m_awaitingAnswer)
+        close();
 }
 
-void HttpConnection::readRequests()
+void HttpConnection::stop()
 {
-    m_buffer += m_socket->readAll();
-    while (!m_awaitingAnswer && m_socket->state() == QAbstractSocket::ConnectedState && takeRequest()) {
-    }
+    close();
 }
 
-// Takes one complete request off the buffer and announces it; false while
-// the request is still incomplete or after the connection was refused.
-bool HttpConnection::takeRequest()
+void HttpConnection::readMore()
 {
-    const qsizetype lineEnd = m_buffer.indexOf("\r\n");
-    if (lineEnd < 0) {
-        // The target alone may already be known to be too long.
-        if (m_buffer.size() > maxTargetLength + 32)
-            refuse(414, QStringLiteral("request target longer than 64 KiB"));
+    m_socket.async_read_some(asio::buffer(m_chunk), [self = shared_from_this()](error_code error, std::size_t size) {
+        if (error)
+            return self->close();
+        if (self->m_idle) {
+            // The next request has begun: from now on it has the header time-out.
+            self->m_idle = false;
+            self->expireAfter(self->m_pool.limits.headerTimeout);
+        }
+        self->m_input.append(self->m_chunk.data(), size);
+        self->takeRequest();
+    });
+}
+
+// Gives what has arrived to the parser; reads on while the request is
+// incomplete, hands it on once it is whole.
+void HttpConnection::takeRequest()
+{
+    if (!m_parser) {
+        m_parser.emplace();
+        // The head arrives with its lines mended, which may lengthen it.
+        m_parser->header_limit(2 * (maxTargetLength + requestLineSlack + maxHeaderLength));
+        m_parser->body_limit(maxBodyLength);
+        m_parser->eager(true);
+    }
+    if (!m_parser->is_header_done() && !takeHead())
+        return;
+    while (!m_parser->is_done()) {
+        if (m_input.empty())
+            return readMore();
+        error_code error;
+        const std::size_t used = m_parser->put(asio::buffer(m_input), error);
+        m_input.erase(0, used);
+        if (error == http::error::need_more || (!error && used == 0))
+            return readMore();
+        if (error == http::error::body_limit)
+            return refuse(413, QStringLiteral("request body larger than 1 MiB"));
+        if (error)
+            return refuse(400, QStringLiteral("malformed request body: %1").arg(QString::fromStdString(error.message())));
+    }
+    handOn();
+}
+
+// Parses the head once it is whole; false when it is not yet, or was refused.
+bool HttpConnection::takeHead()
+{
+    skipEmptyLines(m_input);
+    const std::size_t headEnd = endOfHead(m_input);
+    if (headEnd == std::string::npos) {
+        if (!refuseOverlongHead(m_input.size()))
+            readMore();
         return false;
     }
-    const QList<QByteArray> requestLine = m_buffer.left(lineEnd).split(' ');
-    if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1.")) {
-        refuse(400, QStringLiteral("malformed request line"));
+    if (refuseOverlongHead(headEnd))
+        return false;
+    const std::string head = withCrlf(std::string_view(m_input).substr(0, headEnd));
+    m_input.erase(0, headEnd);
+    error_code error;
+    m_parser->put(asio::buffer(head), error);
+    if (error || !m_parser->is_header_done()) {
+        refuse(400, QStringLiteral("malformed request head: %1").arg(QString::fromStdString(error.message())));
         return false;
     }
-    if (requestLine[1].size() > maxTargetLength) {
+    if (m_parser->get().target().size() > maxTargetLength) {
         refuse(414, QStringLiteral("request target longer than 64 KiB"));
         return false;
     }
-    const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n", lineEnd);
-    if (headEnd < 0) {
-        if (m_buffer.size() - lineEnd > maxHeaderLength)
-            refuse(431, QStringLiteral("request headers longer than 64 KiB"));
-        return false;
-    }
-    if (headEnd - lineEnd > maxHeaderLength) {
-        refuse(431, QStringLiteral("request headers longer than 64 KiB"));
-        return false;
-    }
-    const QList<QByteArray> headers = m_buffer.mid(lineEnd + 2, headEnd - lineEnd - 2).split('\n');
-    if (!headerValue(headers, "Transfer-Encoding").isEmpty()) {
-        refuse(501, QStringLiteral("chunked request bodies are not supported"));
-        return false;
-    }
-    bool lengthOk = true;
-    const QByteArray lengthText = headerValue(headers, "Content-Length");
-    const qint64 bodyLength = lengthText.isEmpty() ? 0 : lengthText.toLongLong(&lengthOk);
-    if (!lengthOk || bodyLength < 0 || bodyLength > maxBodyLength) {
-        refuse(400, QStringLiteral("unacceptable request body length"));
-        return false;
-    }
-    const qsizetype requestEnd = headEnd + 4 + bodyLength;
-    if (m_buffer.size() < requestEnd)
-        return false;
-
-    const QByteArray connection = headerValue(headers, "Connection").toLower();
-    const bool http10 = requestLine[2] == "HTTP/1.0";
-    m_keepAlive = http10 ? connection.contains("keep-alive") : !connection.contains("close");
-    m_headRequest = requestLine[0] == "HEAD";
-    HttpRequest request(requestLine[0], requestLine[1]);
-    request.setLocalEndpoint(m_socket->localAddress(), m_socket->localPort());
-    m_buffer.remove(0, requestEnd);
-    m_awaitingAnswer = true;
-    emit requestReceived(this, request);
     return true;
+}
+
+// Refuses a head (or its start, while incomplete) of the given length when
+// its request line or its header fields are over their limits.
+bool HttpConnection::refuseOverlongHead(std::size_t headLength)
+{
+    const std::size_t lineLength = std::min(m_input.find('\n'), headLength);
+    if (lineLength > maxTargetLength + requestLineSlack) {
+        refuse(414, QStringLiteral("request target longer than 64 KiB"));
+        return true;
+    }
+    if (headLength - lineLength > maxHeaderLength) {
+        refuse(431, QStringLiteral("request headers longer than 64 KiB"));
+        return true;
+    }
+    return false;
+}
+
+void HttpConnection::handOn()
+{
+    const auto &message = m_parser->get();
+    const boost::beast::string_view method = message.method_string();
+    const boost::beast::string_view target = message.target();
+    HttpRequest request(QByteArray(method.data(), qsizetype(method.size())),
+                        QByteArray(target.data(), qsizetype(target.size())));
+    if (!request.isValid())
+        return refuse(400, QStringLiteral("invalid percent-escape in the request target"));
+    error_code error;
+    const auto local = m_socket.local_endpoint(error);
+    if (error)
+        return close();
+    request.setLocalEndpoint(toQt(local.address()), local.port());
+    m_keepAlive = m_parser->keep_alive();
+    m_headRequest = message.method() == http::verb::head;
+    m_parser.reset();
+    // The answer may be late on purpose; the client waits as long as it likes.
+    disarmDeadline();
+    m_awaitingAnswer = shared_from_this();
+    m_pool.dispatch(std::move(request), HttpReply(weak_from_this()));
 }
 
 void HttpConnection::refuse(int status, const QString &message)
 {
-    m_buffer.clear();
-    m_awaitingAnswer = false;
+    m_input.clear();
+    m_parser.reset();
     m_headRequest = false;
     write(HttpResponse::error(status, message), false);
 }
 
 void HttpConnection::write(const HttpResponse &response, bool keepAlive)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
-        + HttpResponse::reasonPhrase(response.status) + "\r\n";
-    head += "Content-Type: " + response.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    head += "Cache-Control: no-store\r\n";
-    head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    m_socket->write(head);
-    if (!m_headRequest)
-        m_socket->write(response.body);
-    if (!keepAlive)
-        m_socket->disconnectFromHost();
+    Response &answer = m_response.emplace();
+    answer.version(11);
+    answer.result(unsigned(std::clamp(response.status, 100, 999)));
+    if (http::int_to_status(answer.result_int()) == http::status::unknown)
+        answer.reason("Status");
+    answer.set(http::field::content_type, response.contentType.toStdString());
+    answer.set(http::field::cache_control, "no-store");
+    answer.set(http::field::connection, keepAlive ? "keep-alive" : "close");
+    answer.body() = response.body.toStdString();
+    // Set by hand: a HEAD answer names the length of the body it leaves out.
+    answer.content_length(answer.body().size());
+    m_serializer.emplace(answer);
+    // A client that does not take its answer is not waited for.
+    expireAfter(m_pool.limits.idleTimeout);
+    const auto written = [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+        self->m_serializer.reset();
+        self->m_response.reset();
+        if (error)
+            return self->close();
+        if (!keepAlive)
+            return self->closeGracefully();
+        self->awaitNextRequest();
+    };
+    if (m_headRequest)
+        http::async_write_header(m_socket, *m_serializer, written);
+    else
+        http::async_write(m_socket, *m_serializer, written);
+}
+
+void HttpConnection::awaitNextRequest()
+{
+    if (m_input.empty()) {
+        m_idle = true;
+        expireAfter(m_pool.limits.idleTimeout);
+        return readMore();
+    }
+    // A pipelined request already waits.
+    expireAfter(m_pool.limits.headerTimeout);
+    takeRequest();
+}
+
+void HttpConnection::expireAfter(milliseconds delay)
+{
+    m_deadline.expires_after(delay);
+    m_deadline.async_wait([connection = weak_from_this()](error_code error) {
+        const auto self = connection.lock();
+        // A wait that had already ended when the deadline moved still comes
+        // here without an error: only the deadline now set counts.
+        if (error || !self || self->m_deadline.expiry() > asio::steady_timer::clock_type::now())
+            return;
+        self->close();
+    });
+}
+
+void HttpConnection::disarmDeadline()
+{
+    m_deadline.expires_at(asio::steady_timer::time_point::max());
+}
+
+// Ends the connection after its last answer. The client's own unread bytes
+// would turn a plain close into a reset that can cost it that answer, so
+// they are read and thrown away for a short while first.
+void HttpConnection::closeGracefully()
+{
+    leavePool();
+    error_code ignored;
+    m_socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    expireAfter(std::min(drainTime, m_pool.limits.headerTimeout));
+    drain();
+}
+
+void HttpConnection::drain()
+{
+    m_socket.async_read_some(asio::buffer(m_chunk), [self = shared_from_this()](error_code error, std::size_t) {
+        if (error)
+            return self->close();
+        self->drain();
+    });
+}
+
+void HttpConnection::close()
+{
+    if (m_closed)
+        return;
+    // Released last: it may hold the only reference to this connection.
+    const auto self = std::move(m_awaitingAnswer);
+    m_closed = true;
+    leavePool();
+    error_code ignored;
+    disarmDeadline();
+    m_socket.close(ignored);
+}
+
+void HttpConnection::leavePool()
+{
+    if (!m_counted)
+        return;
+    m_counted = false;
+    m_pool.open.erase(this);
+}
+
+HttpReply::HttpReply(std::weak_ptr<HttpConnection> connection)
+    : m_connection(std::move(connection))
+{
+}
+
+void HttpReply::respond(const HttpResponse &response) const
+{
+    if (auto connection = m_connection.lock()) {
+        auto executor = connection->executor();
+        asio::post(executor, [connection = std::move(connection), response] { connection->respond(response); });
+    }
+}
+
+void HttpReply::drop() const
+{
+    if (auto connection = m_connection.lock()) {
+        auto executor = connection->executor();
+        asio::post(executor, [connection = std::move(connection)] { connection->drop(); });
+    }
 }

@@ -1,6 +1,10 @@
 #include "HttpRequest.h"
 
+#include "PercentEscape.h"
+
 namespace {
+
+using PercentEscape::hexDigit;
 
 // A proxy-style absolute target ("http://host:port/path?q") names the same
 // resource as its path and query.
@@ -65,5 +69,21 @@ void HttpRequest::setLocalEndpoint(const QHostAddress &address, quint16 port)
 
 QString HttpRequest::decodeComponent(const QByteArray &encoded)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
+    QByteArray decoded;
+    decoded.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            decoded += encoded[i];
+            continue;
+        }
+        const int high = i + 2 < encoded.size() ? hexDigit(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(encoded[i + 2]) : -1;
+        if (low < 0) {
+            m_valid = false;
+            return {};
+        }
+        decoded += char(high * 16 + low);
+        i += 2;
+    }
+    return QString::fromUtf8(decoded);
 }

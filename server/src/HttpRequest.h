@@ -8,12 +8,14 @@
 
 // One request as it came off the wire: the raw target is kept byte for byte
 // (the request log needs it), path and query are decoded once. The query is
-// read as RFC 3986 says: "%XX" is a byte, "+" stays a plus sign.
+// read as RFC 3986 says: "%XX" is a byte, "+" stays a plus sign; any other
+// "%" leaves the target unreadable (isValid() false).
 class HttpRequest
 {
 public:
     HttpRequest(const QByteArray &method, const QByteArray &rawTarget);
 
+    bool isValid() const { return m_valid; }
     QByteArray method() const { return m_method; }
     QByteArray rawTarget() const { return m_rawTarget; }
     QString path() const { return m_path; }
@@ -29,9 +31,10 @@ public:
     QHostAddress localAddress() const { return m_localAddress; }
     quint16 localPort() const { return m_localPort; }
 
-    static QString decodeComponent(const QByteArray &encoded);
-
 private:
+    QString decodeComponent(const QByteArray &encoded);
+
+    bool m_valid = true;
     QByteArray m_method;
     QByteArray m_rawTarget;
     QString m_path;

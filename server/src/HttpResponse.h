@@ -18,6 +18,4 @@ struct HttpResponse
     static HttpResponse error(int status, const QString &message);
     static HttpResponse html(const QByteArray &page);
     static HttpResponse image(const QByteArray &jpeg);
-
-    static QByteArray reasonPhrase(int status);
 };

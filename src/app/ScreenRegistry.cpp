@@ -8,12 +8,16 @@
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/detail/SearchDetailViewModel.h"
+#include "view/more/MoreViewModel.h"
 #include "view/more/booking/CheckBookingViewModel.h"
 #include "view/more/booking/ConfirmationBookingViewModel.h"
+#include "view/more/contact/ContactUsViewModel.h"
+#include "view/more/review/PostReviewViewModel.h"
 #include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/news/NewsViewModel.h"
 #include "view/search/SearchViewModel.h"
 #include "view/search/result/SearchResultViewModel.h"
+#include "view/wishlist/WishlistViewModel.h"
 #include "vo/Record.h"
 
 using namespace Qt::StringLiterals;
@@ -46,7 +50,9 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         [s](Navigator *navigator, const QVariant &) {
             return new ShoppingCartViewModel(s.model, s.popUps, s.shell, navigator);
         });
-    add(MORE_VIEW, u"view/more/MoreView.qml"_s);
+    add(MORE_VIEW, u"view/more/MoreView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new MoreViewModel(s.model, s.popUps, s.shell, navigator);
+    });
     add(SearchResultViewModel::SCREEN, u"view/search/result/SearchResult.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new SearchResultViewModel(s.model, s.popUps, navigator, recordOf(data));
@@ -77,6 +83,13 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
         });
+    add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+        return new WishlistViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+    });
+    add(ContactUsViewModel::SCREEN, u"view/more/contact/ContactUsView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new ContactUsViewModel(s.settings, s.platform, navigator);
+        });
     add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
             return new CheckBookingViewModel(s.model, s.popUps, s.settings, navigator, positionOnTop(navigator));
@@ -84,6 +97,10 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationBookingViewModel(s.popUps, s.settings, navigator, recordOf(data));
+        });
+    add(PostReviewViewModel::SCREEN, u"view/more/review/PostReviewView.qml"_s,
+        [s](Navigator *navigator, const QVariant &) {
+            return new PostReviewViewModel(s.popUps, s.platform, navigator);
         });
 }
 

@@ -15,6 +15,32 @@ namespace {
 const QString kVersionKey = QStringLiteral("version");
 const QString kEntriesKey = QStringLiteral("entries");
 constexpr int kVersion = 1;
+
+// The record holds the traveller's name, contacts, address and card details:
+// no other user of the device may read it, nor list the folder it lies in.
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerFolder = kOwnerFile | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Makes folder and what is missing above it for the owner alone, and takes
+// back what others were allowed on a folder found so. A folder that cannot be
+// made is left to the write that follows to report.
+void keepFolderToOwner(const QString &folder)
+{
+    QStringList missing;
+    for (QString path = folder; !QFileInfo::exists(path); path = QFileInfo(path).absolutePath()) {
+        if (QFileInfo(path).absolutePath() == path)
+            break;
+        missing.prepend(path);
+    }
+    if (!QDir().mkpath(folder))
+        return;
+    for (const QString &made : std::as_const(missing))
+        QFile::setPermissions(made, kOwnerFolder);
+    if ((QFileInfo(folder).permissions() & kOthers) && !QFile::setPermissions(folder, kOwnerFolder))
+        qCWarning(lcStore).noquote() << "Cannot keep" << folder << "to its owner";
+}
 }
 
 PersistentStore::PersistentStore(const QString &filePath, QObject *parent)
@@ -60,18 +86,23 @@ bool PersistentStore::flush()
     }
     const QJsonObject root{{kVersionKey, kVersion}, {kEntriesKey, entries}};
 
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    keepFolderToOwner(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcStore).noquote() << "Cannot write" << m_filePath << "-" << file.errorString();
         return false;
     }
+    // Narrowed before the first byte, so the record is never readable by others, not even for a moment;
+    // a file system without owners still gets the record rather than losing it.
+    if (!file.setPermissions(kOwnerFile))
+        qCWarning(lcStore).noquote() << "Cannot keep" << m_filePath << "to its owner -" << file.errorString();
     file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
     if (!file.commit()) {
         // The previous file is still whole: the last good record survives.
         qCWarning(lcStore).noquote() << "Cannot write" << m_filePath << "-" << file.errorString();
         return false;
     }
+    QFile::setPermissions(m_filePath, kOwnerFile);
     qCDebug(lcStore).noquote() << "Written" << m_filePath;
     emit written();
     return true;
@@ -131,6 +162,8 @@ void PersistentStore::setAside()
     // Copying is the fallback where renaming is refused: the later write must
     // not replace the only copy of what was there.
     if (QFile::rename(m_filePath, target) || QFile::copy(m_filePath, target)) {
+        // A record written by an older version may have been open to all.
+        QFile::setPermissions(target, kOwnerFile);
         qCWarning(lcStore).noquote() << "Cannot read" << m_filePath << "as a store; set aside as" << target
                                      << "and starting with an empty record";
     } else {

@@ -12,6 +12,8 @@ class QMetaObject;
 
 // The device store: typed objects kept under keys in one JSON file, written
 // atomically (QSaveFile), so a write cut short leaves the previous file whole.
+// On every write its folder is kept to the owner (0700) and the file, like
+// any copy set aside, is readable by the owner only (0600).
 // The store holds the very objects it was given or read, not copies, so every
 // later change to them is part of the next write.
 //

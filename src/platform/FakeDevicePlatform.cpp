@@ -32,6 +32,23 @@ bool FakeDevicePlatform::isGallerySupported() const
     return m_gallery;
 }
 
+bool FakeDevicePlatform::canAddToGallery() const
+{
+    return m_canAddToGallery;
+}
+
+PictureRequest *FakeDevicePlatform::requestPicture(PictureRequest::Source source, QObject *parent)
+{
+    // One chooser or capture screen is open at a time: a new one replaces the last.
+    m_picking = new PictureRequest(source, PictureRequest::Chooser::Device, parent);
+    return m_picking;
+}
+
+StillCamera *FakeDevicePlatform::createStillCamera(QObject *)
+{
+    return nullptr;
+}
+
 void FakeDevicePlatform::setGeolocation(Geolocation geolocation)
 {
     m_geolocation = geolocation;
@@ -58,4 +75,30 @@ void FakeDevicePlatform::setCameraSupported(bool supported)
 void FakeDevicePlatform::setGallerySupported(bool supported)
 {
     m_gallery = supported;
+}
+
+void FakeDevicePlatform::setCanAddToGallery(bool canAdd)
+{
+    m_canAddToGallery = canAdd;
+}
+
+std::optional<PictureRequest::Source> FakeDevicePlatform::picking() const
+{
+    if (!m_picking || m_picking->isFinished())
+        return std::nullopt;
+    return m_picking->source();
+}
+
+bool FakeDevicePlatform::answerPicture(const std::optional<QString> &file)
+{
+    if (!picking())
+        return false;
+    // The request may go as it is answered.
+    const QPointer<PictureRequest> request = m_picking;
+    m_picking.clear();
+    if (file)
+        request->deliver(*file);
+    else
+        request->cancel();
+    return true;
 }

@@ -51,6 +51,21 @@ bool HandoffRecorder::isGallerySupported() const
     return m_device->isGallerySupported();
 }
 
+bool HandoffRecorder::canAddToGallery() const
+{
+    return m_device->canAddToGallery();
+}
+
+PictureRequest *HandoffRecorder::requestPicture(PictureRequest::Source source, QObject *parent)
+{
+    return m_device->requestPicture(source, parent);
+}
+
+StillCamera *HandoffRecorder::createStillCamera(QObject *parent)
+{
+    return m_device->createStillCamera(parent);
+}
+
 QList<QUrl> HandoffRecorder::handoffs() const
 {
     return m_handoffs;

@@ -28,6 +28,9 @@ public:
     QGeoPositionInfoSource *createPositionSource(QObject *parent) override;
     bool isCameraSupported() const override;
     bool isGallerySupported() const override;
+    bool canAddToGallery() const override;
+    PictureRequest *requestPicture(PictureRequest::Source source, QObject *parent) override;
+    StillCamera *createStillCamera(QObject *parent) override;
 
     QList<QUrl> handoffs() const;
 

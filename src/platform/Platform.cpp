@@ -24,3 +24,18 @@ bool Platform::isGallerySupported() const
 {
     return false;
 }
+
+bool Platform::canAddToGallery() const
+{
+    return false;
+}
+
+PictureRequest *Platform::requestPicture(PictureRequest::Source, QObject *)
+{
+    return nullptr;
+}
+
+StillCamera *Platform::createStillCamera(QObject *)
+{
+    return nullptr;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/PictureRequest.h"
+
 class QGeoPositionInfoSource;
+class StillCamera;
 class QObject;
 class QUrl;
 
@@ -38,4 +41,13 @@ public:
     // be opened.
     virtual bool isCameraSupported() const;
     virtual bool isGallerySupported() const;
+    // Whether the gallery takes pictures that applications add to it.
+    virtual bool canAddToGallery() const;
+    // A new errand to the gallery's chooser or the camera, owned by parent,
+    // or nullptr when the device has neither. Its answer arrives on the UI
+    // thread like every other event.
+    virtual PictureRequest *requestPicture(PictureRequest::Source source, QObject *parent);
+    // The camera behind the capture screen, owned by parent; nullptr when
+    // the device lists none.
+    virtual StillCamera *createStillCamera(QObject *parent);
 };

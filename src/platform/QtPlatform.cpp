@@ -1,8 +1,11 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/QtStillCamera.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGeoPositionInfoSource>
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -47,4 +50,22 @@ bool QtPlatform::isGallerySupported() const
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists();
+}
+
+bool QtPlatform::canAddToGallery() const
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() && QFileInfo(pictures).isWritable();
+}
+
+PictureRequest *QtPlatform::requestPicture(PictureRequest::Source source, QObject *parent)
+{
+    return new PictureRequest(source, PictureRequest::Chooser::OnScreen, parent);
+}
+
+StillCamera *QtPlatform::createStillCamera(QObject *parent)
+{
+    if (QMediaDevices::videoInputs().isEmpty())
+        return nullptr;
+    return new QtStillCamera(parent);
 }

@@ -14,4 +14,8 @@ public:
     QGeoPositionInfoSource *createPositionSource(QObject *parent) override;
     bool isCameraSupported() const override;
     bool isGallerySupported() const override;
+    bool canAddToGallery() const override;
+    // The application shows the chooser or the capture screen itself.
+    PictureRequest *requestPicture(PictureRequest::Source source, QObject *parent) override;
+    StillCamera *createStillCamera(QObject *parent) override;
 };

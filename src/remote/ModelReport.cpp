@@ -1,6 +1,7 @@
 #include "remote/ModelReport.h"
 
 #include "model/ModelLocator.h"
+#include "remote/CardMask.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
@@ -10,8 +11,6 @@
 #include <QJsonArray>
 
 namespace {
-constexpr int kShownDigits = 4;
-
 QJsonValue textOrNull(const QString &text)
 {
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
@@ -80,16 +79,6 @@ QJsonValue codeOf(const Record &record, const char *field)
 {
     return record.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(record.text(QLatin1String(field)));
 }
-}
-
-QString lastFourDigits(const QString &cardNumber)
-{
-    QString digits;
-    for (QChar character : cardNumber) {
-        if (character.isDigit())
-            digits.append(character);
-    }
-    return digits.size() > kShownDigits ? digits.right(kShownDigits) : QString();
 }
 
 QJsonObject modelOf(const ModelLocator *model)

@@ -11,7 +11,3 @@ class ModelLocator;
 // security code not at all, so no reply, log or screenshot of a test run
 // carries them.
 QJsonObject modelOf(const ModelLocator *model);
-
-// The last four digits of a card number; nothing for a number too short to
-// keep any digit back.
-QString lastFourDigits(const QString &cardNumber);

@@ -5,18 +5,19 @@
 #include "platform/Platform.h"
 #include "app/ScreenRegistry.h"
 #include "app/Wayfinch.h"
+#include "remote/CardMask.h"
 #include "remote/ItemPath.h"
 #include "remote/JsonValue.h"
 #include "remote/ModelReport.h"
+#include "remote/PictureFolder.h"
 #include "remote/StateReport.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGeoCoordinate>
 #include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -160,12 +161,15 @@ QJsonObject RemoteCommands::query(const QJsonObject &command)
     SceneDriver::settleLayout(item);
     const QPointF topLeft = item->mapToScene(QPointF(0, 0));
     const QVariant text = item->property("text");
+    QJsonValue shownText = text.isValid() ? QJsonValue(text.toString()) : QJsonValue();
+    if (holdsCardSecret(item))
+        shownText = maskedCardSecret(shownText);
     return success({{QStringLiteral("found"), true},
                     {QStringLiteral("count"), count},
                     {QStringLiteral("class"), QString::fromLatin1(item->metaObject()->className())},
                     {QStringLiteral("visible"), item->isVisible()},
                     {QStringLiteral("enabled"), item->isEnabled()},
-                    {QStringLiteral("text"), text.isValid() ? QJsonValue(text.toString()) : QJsonValue()},
+                    {QStringLiteral("text"), shownText},
                     {QStringLiteral("x"), topLeft.x()},
                     {QStringLiteral("y"), topLeft.y()},
                     {QStringLiteral("width"), item->width()},
@@ -186,7 +190,8 @@ QJsonObject RemoteCommands::property(const QJsonObject &command)
         return failure(QStringLiteral("%1 has no property \"%2\"")
                            .arg(QString::fromLatin1(item->metaObject()->className()), name));
     SceneDriver::settleLayout(item);
-    return success({{QStringLiteral("value"), toJsonValue(item->property(key.constData()))}});
+    const QJsonValue value = toJsonValue(item->property(key.constData()));
+    return success({{QStringLiteral("value"), holdsCardSecret(item) ? maskedCardSecret(value) : value}});
 }
 
 QJsonObject RemoteCommands::click(const QJsonObject &command)
@@ -254,15 +259,20 @@ QJsonObject RemoteCommands::screenshot(const QJsonObject &command)
     const QString file = command.value(QStringLiteral("file")).toString();
     if (file.isEmpty())
         return failure(QStringLiteral("\"screenshot\" needs \"file\""));
-    const QFileInfo info(file);
-    if (!QDir().mkpath(info.absolutePath()))
-        return failure(QStringLiteral("cannot make the folder %1").arg(info.absolutePath()));
+    if (!m_context.pictures)
+        return failure(QStringLiteral("screenshots are not written here"));
+    QString error;
+    const QString path = m_context.pictures->resolve(file, &error);
+    if (path.isEmpty())
+        return failure(error);
     const QImage image = m_context.window->grabWindow();
     if (image.isNull())
         return failure(QStringLiteral("the window could not be grabbed"));
-    if (!image.save(info.absoluteFilePath(), "PNG"))
-        return failure(QStringLiteral("cannot write %1").arg(info.absoluteFilePath()));
-    return success({{QStringLiteral("file"), info.absoluteFilePath()},
+    // Renamed into place: a link put there meanwhile is replaced, never followed.
+    QSaveFile picture(path);
+    if (!picture.open(QIODevice::WriteOnly) || !image.save(&picture, "PNG") || !picture.commit())
+        return failure(QStringLiteral("cannot write %1").arg(path));
+    return success({{QStringLiteral("file"), path},
                     {QStringLiteral("width"), image.width()},
                     {QStringLiteral("height"), image.height()}});
 }
@@ -335,8 +345,19 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
     }
     const QJsonValue camera = command.value(QStringLiteral("camera"));
     const QJsonValue gallery = command.value(QStringLiteral("gallery"));
-    if ((!camera.isUndefined() && !camera.isBool()) || (!gallery.isUndefined() && !gallery.isBool()))
-        return failure(QStringLiteral("\"camera\" and \"gallery\" are true or false"));
+    const QJsonValue galleryAdd = command.value(QStringLiteral("galleryAdd"));
+    for (const QJsonValue &flag : {camera, gallery, galleryAdd}) {
+        if (!flag.isUndefined() && !flag.isBool())
+            return failure(QStringLiteral("\"camera\", \"gallery\" and \"galleryAdd\" are true or false"));
+    }
+    // The answer of the chooser or capture screen open now: a file, or null for none.
+    const QJsonValue picture = command.value(QStringLiteral("picture"));
+    if (!picture.isUndefined()) {
+        if (!picture.isNull() && (!picture.isString() || picture.toString().isEmpty()))
+            return failure(QStringLiteral("\"picture\" is a file name, or null to leave without one"));
+        if (!device->picking())
+            return failure(QStringLiteral("no gallery chooser or capture screen is open"));
+    }
 
     if (geolocation)
         device->setGeolocation(*geolocation);
@@ -344,9 +365,14 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
         device->setCameraSupported(camera.toBool());
     if (gallery.isBool())
         device->setGallerySupported(gallery.toBool());
-    // Last: running position sources report the new fix at once.
+    if (galleryAdd.isBool())
+        device->setCanAddToGallery(galleryAdd.toBool());
+    // Last: running position sources report the new fix at once, and the
+    // screen that asked for a picture takes it at once.
     if (coordinate)
         device->setPosition(coordinate->latitude(), coordinate->longitude(), accuracy);
+    if (!picture.isUndefined())
+        device->answerPicture(picture.isNull() ? std::nullopt : std::optional<QString>(picture.toString()));
 
     QJsonValue position;
     if (const auto fix = device->position()) {
@@ -355,10 +381,15 @@ QJsonObject RemoteCommands::device(const QJsonObject &command)
             {QStringLiteral("lon"), fix->coordinate().longitude()},
             {QStringLiteral("accuracy"), fix->attribute(QGeoPositionInfo::HorizontalAccuracy)}};
     }
+    QJsonValue picking;
+    if (const auto source = device->picking())
+        picking = *source == PictureRequest::Source::Gallery ? QStringLiteral("gallery") : QStringLiteral("camera");
     return success({{QStringLiteral("geo"), nameOf(device->geolocation())},
                     {QStringLiteral("position"), position},
                     {QStringLiteral("camera"), device->isCameraSupported()},
-                    {QStringLiteral("gallery"), device->isGallerySupported()}});
+                    {QStringLiteral("gallery"), device->isGallerySupported()},
+                    {QStringLiteral("galleryAdd"), device->canAddToGallery()},
+                    {QStringLiteral("picking"), picking}});
 }
 
 QJsonObject RemoteCommands::quit()

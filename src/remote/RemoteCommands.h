@@ -7,17 +7,20 @@
 
 class FakeDevicePlatform;
 class HandoffRecorder;
+class PictureFolder;
 class QQuickWindow;
 class Wayfinch;
 
 // What the inspector reaches: the window, the application object, the
-// hand-off recorder and, with --fake-device, the fake device.
+// hand-off recorder, with --fake-device the fake device, and the one folder
+// its screenshots go to (none: every screenshot is refused).
 struct RemoteContext
 {
     QQuickWindow *window = nullptr;
     Wayfinch *app = nullptr;
     HandoffRecorder *handoffs = nullptr;
     FakeDevicePlatform *device = nullptr;
+    const PictureFolder *pictures = nullptr;
 };
 
 // Runs one command and answers it: {"ok":true, ...} or {"ok":false,"error":...}.

@@ -4,9 +4,10 @@
 #include <QJsonParseError>
 #include <QTcpSocket>
 
-RemoteServer::RemoteServer(const RemoteContext &context, QObject *parent)
+RemoteServer::RemoteServer(const RemoteContext &context, const QByteArray &token, QObject *parent)
     : QObject(parent)
     , m_commands(context)
+    , m_token(token)
 {
     connect(&m_listener, &QTcpServer::newConnection, this, &RemoteServer::accept);
 }
@@ -23,6 +24,17 @@ RemoteServer::~RemoteServer()
 bool RemoteServer::isAllowedAddress(const QHostAddress &address)
 {
     return address.isLoopback();
+}
+
+bool RemoteServer::sameToken(QByteArrayView given, QByteArrayView expected)
+{
+    // Every byte of the expected token is looked at, whatever was given.
+    unsigned difference = given.size() == expected.size() ? 0 : 1;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const char other = i < given.size() ? given[i] : char(~expected[i]);
+        difference |= unsigned(static_cast<unsigned char>(other ^ expected[i]));
+    }
+    return difference == 0 && !expected.isEmpty();
 }
 
 bool RemoteServer::listen(const QHostAddress &address, quint16 port)
@@ -80,9 +92,7 @@ void RemoteServer::read(QTcpSocket *socket)
             it->lines.append(line);
     }
     if (it->buffer.size() > MAX_LINE_BYTES) {
-        reply(socket, {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("line too long")}});
-        m_connections.remove(socket);
-        socket->disconnectFromHost();
+        close(socket, QStringLiteral("line too long"));
         return;
     }
     schedule(socket);
@@ -114,18 +124,26 @@ void RemoteServer::runNext(const QPointer<QTcpSocket> &socket)
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    const QJsonObject command = document.object();
     QJsonObject answer;
-    if (!document.isObject()) {
+    if (!it->greeted || command.value(QStringLiteral("cmd")).toString() == u"hello") {
+        if (!greets(document)) {
+            close(socket.data(), QStringLiteral("the first command must be {\"cmd\":\"hello\",\"token\":T} "
+                                                "with the token of the inspector's line"));
+            return;
+        }
+        it->greeted = true;
+        answer = {{QStringLiteral("ok"), true}};
+    } else if (!document.isObject()) {
         answer = {{QStringLiteral("ok"), false},
                   {QStringLiteral("error"), error.error == QJsonParseError::NoError
                                                 ? QStringLiteral("a command is one JSON object")
                                                 : QStringLiteral("not JSON: %1").arg(error.errorString())}};
     } else {
-        const QJsonObject command = document.object();
         answer = m_commands.run(command);
-        if (command.contains(QStringLiteral("id")))
-            answer.insert(QStringLiteral("id"), command.value(QStringLiteral("id")));
     }
+    if (command.contains(QStringLiteral("id")))
+        answer.insert(QStringLiteral("id"), command.value(QStringLiteral("id")));
     // The command may have ended the connection (a tap that quits, say).
     if (!socket)
         return;
@@ -137,6 +155,23 @@ void RemoteServer::runNext(const QPointer<QTcpSocket> &socket)
         return;
     }
     schedule(socket.data());
+}
+
+bool RemoteServer::greets(const QJsonDocument &document) const
+{
+    const QJsonObject command = document.object();
+    const QJsonValue token = command.value(QStringLiteral("token"));
+    return command.value(QStringLiteral("cmd")).toString() == u"hello" && token.isString()
+        && sameToken(token.toString().toUtf8(), m_token);
+}
+
+void RemoteServer::close(QTcpSocket *socket, const QString &error)
+{
+    reply(socket, {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}});
+    m_connections.remove(socket);
+    // Read away what came behind: a socket closed over unread input is reset, and the reply lost with it.
+    socket->readAll();
+    socket->disconnectFromHost();
 }
 
 void RemoteServer::reply(QTcpSocket *socket, const QJsonObject &answer)

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -126,7 +127,11 @@ int pageCount(double record, double item)
 {
     if (!(item > 0) || !(record > 0))
         return 0;
-    return int(std::ceil(record / item));
+    // The figures come from the answer: a count past what an int holds
+    // (or an endless one) is cut to the most pages a search can have.
+    const double pages = std::ceil(record / item);
+    constexpr int mostPages = std::numeric_limits<int>::max();
+    return pages >= double(mostPages) ? mostPages : int(pages);
 }
 
 QString availabilityMonthLink(const QString &linkAvailability, QDate day)

@@ -41,7 +41,8 @@ QString voucherResendUrl(const QString &base, const QString &reference, const QS
 QString searchBaseUrl(const SearchQuery &query);
 QString searchPageUrl(const QString &searchBase, int page);
 // Pages of a search that found `record` entries, `item` a page; 0 when the
-// server gives no page size, so no further page is ever asked for.
+// server gives no page size, so no further page is ever asked for; at most
+// the largest int, however many entries the server claims.
 int pageCount(double record, double item);
 
 // The edits of server-given links. Each answers a null QString when the link

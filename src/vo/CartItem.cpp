@@ -142,7 +142,7 @@ void CartItem::setDirectBooking(bool value)
 
 int CartItem::index() const
 {
-    return qRound(m_record.number(QStringLiteral("index")));
+    return m_record.integer(QStringLiteral("index"));
 }
 
 void CartItem::setIndex(int value)

@@ -32,7 +32,7 @@ void PassengerCategory::setTraveler(const TravellerGroup &value)
 
 int PassengerCategory::pax() const
 {
-    return qRound(m_record.number(QStringLiteral("pax")));
+    return m_record.integer(QStringLiteral("pax"));
 }
 
 void PassengerCategory::setPax(int value)

@@ -4,6 +4,10 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 Record::Record(std::shared_ptr<Fields> fields)
     : m_fields(std::move(fields))
 {
@@ -102,6 +106,16 @@ QString Record::text(const QString &key) const
 double Record::number(const QString &key, bool *ok) const
 {
     return RecordValue::toNumber(value(key), ok);
+}
+
+int Record::integer(const QString &key) const
+{
+    const double n = number(key);
+    if (std::isnan(n))
+        return 0;
+    // Converting a double outside int's range is undefined, so it is cut first.
+    return int(std::clamp(std::round(n), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 bool Record::numberEquals(const QString &key, double n) const

@@ -49,6 +49,10 @@ public:
     // A digit text reads as the number it spells; 0 (and *ok false) when the
     // field holds no number.
     double number(const QString &key, bool *ok = nullptr) const;
+    // The number rounded to the nearest int (halves away from zero), cut to
+    // the range of an int: a count or position read from outside may be any
+    // size. 0 when the field holds no number.
+    int integer(const QString &key) const;
     // Whether the field holds a number, or digit text, equal to n ("1" == 1).
     bool numberEquals(const QString &key, double n) const;
     bool flag(const QString &key) const;

@@ -22,7 +22,7 @@ void TravellerGroup::setLabel(const QString &value)
 
 int TravellerGroup::count() const
 {
-    return qRound(m_record.number(QStringLiteral("count")));
+    return m_record.integer(QStringLiteral("count"));
 }
 
 void TravellerGroup::setCount(int value)

@@ -85,6 +85,9 @@ bool E2eSession::start(const Options &options)
                           QStringLiteral("--geocoding-url"), root + QStringLiteral("maps/api/geocode/json")};
     if (!options.inspector.isEmpty() && !options.inspectorInEnvironment)
         arguments << QStringLiteral("--inspector") << options.inspector;
+    m_inspectorFolder = options.inspectorDir.isEmpty() ? home + QStringLiteral("/inspector") : options.inspectorDir;
+    if (!options.inspector.isEmpty())
+        arguments << QStringLiteral("--inspector-dir") << m_inspectorFolder;
     if (options.fakeDevice)
         arguments << QStringLiteral("--fake-device");
     arguments << options.arguments;
@@ -92,18 +95,23 @@ bool E2eSession::start(const Options &options)
     m_stdout.clear();
     m_stderr.clear();
     m_received.clear();
+    m_port = 0;
+    m_token.clear();
     m_process.start(options.program.isEmpty() ? QStringLiteral(WAYFINCH_EXECUTABLE) : options.program, arguments);
     if (!m_process.waitForStarted(START_TIMEOUT_MS))
         return fail(QStringLiteral("the app did not start: %1").arg(m_process.errorString()));
     if (options.inspector.isEmpty())
         return true;
 
-    quint16 port = 0;
-    if (!readPort(&port))
+    if (!readAnnouncement())
         return false;
-    m_socket.connectToHost(QHostAddress::LocalHost, port);
+    m_socket.connectToHost(QHostAddress::LocalHost, m_port);
     if (!QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, START_TIMEOUT_MS))
-        return fail(QStringLiteral("no connection to the inspector on port %1: %2").arg(port).arg(m_socket.errorString()));
+        return fail(QStringLiteral("no connection to the inspector on port %1: %2").arg(m_port).arg(m_socket.errorString()));
+    const QJsonObject greeted =
+        send({{QStringLiteral("cmd"), QStringLiteral("hello")}, {QStringLiteral("token"), QString::fromUtf8(m_token)}});
+    if (!isOk(greeted))
+        return fail(QStringLiteral("the inspector refused the token: %1").arg(greeted.value(QStringLiteral("error")).toString()));
 
     // The tabs are built while the splash shows; the app is ready for taps once
     // they stand and the splash has faded from over them, as a traveller sees it.
@@ -115,7 +123,8 @@ bool E2eSession::start(const Options &options)
     return true;
 }
 
-bool E2eSession::readPort(quint16 *port)
+// "inspector: PORT TOKEN"
+bool E2eSession::readAnnouncement()
 {
     const bool announced = QTest::qWaitFor(
         [this] {
@@ -128,9 +137,11 @@ bool E2eSession::readPort(quint16 *port)
         return fail(QStringLiteral("the app did not announce its inspector (first line \"%1\"): %2")
                         .arg(QString::fromUtf8(line), appOutput()));
     }
+    const QList<QByteArray> words = line.mid(int(qstrlen(kInspectorLine))).trimmed().split(' ');
     bool ok = false;
-    *port = line.mid(int(qstrlen(kInspectorLine))).trimmed().toUShort(&ok);
-    return ok || fail(QStringLiteral("bad inspector line \"%1\"").arg(QString::fromUtf8(line)));
+    m_port = words.size() == 2 ? words.at(0).toUShort(&ok) : 0;
+    m_token = words.value(1);
+    return (ok && !m_token.isEmpty()) || fail(QStringLiteral("bad inspector line \"%1\"").arg(QString::fromUtf8(line)));
 }
 
 QString E2eSession::error() const
@@ -158,6 +169,21 @@ QString E2eSession::storeFile() const
 {
     // The app's AppDataLocation under this XDG_DATA_HOME.
     return dataHome() + QStringLiteral("/Wayfinch/Wayfinch/store.json");
+}
+
+quint16 E2eSession::inspectorPort() const
+{
+    return m_port;
+}
+
+QByteArray E2eSession::inspectorToken() const
+{
+    return m_token;
+}
+
+QString E2eSession::inspectorFolder() const
+{
+    return m_inspectorFolder;
 }
 
 QString E2eSession::standardOutput()
@@ -294,7 +320,22 @@ bool E2eSession::key(const QString &name)
 
 bool E2eSession::screenshot(const QString &file)
 {
-    return logged(send({{QStringLiteral("cmd"), QStringLiteral("screenshot")}, {QStringLiteral("file"), file}}));
+    const QJsonObject reply = send({{QStringLiteral("cmd"), QStringLiteral("screenshot")},
+                                    {QStringLiteral("file"), QStringLiteral("harness-shot.png")}});
+    if (!logged(reply))
+        return false;
+    const QString taken = reply.value(QStringLiteral("file")).toString();
+    const QFileInfo target(file);
+    QDir().mkpath(target.absolutePath());
+    QFile::remove(target.absoluteFilePath());
+    // A copy where the two lie on different file systems.
+    if (QFile::rename(taken, target.absoluteFilePath()))
+        return true;
+    const bool copied = QFile::copy(taken, target.absoluteFilePath());
+    QFile::remove(taken);
+    if (!copied)
+        qWarning("e2e: cannot move the screenshot to %s", qPrintable(target.absoluteFilePath()));
+    return copied;
 }
 
 bool E2eSession::waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -15,8 +15,9 @@
 
 // One end-to-end run: the demo booking server in this process, the real
 // wayfinch program in another (offscreen, a fresh data folder, the fake
-// device), and a connection to its inspector. Every wait keeps this
-// process's event loop turning, so the server answers the app meanwhile.
+// device), and a connection to its inspector, greeted with the token the app
+// announced. Every wait keeps this process's event loop turning, so the
+// server answers the app meanwhile.
 //
 // Waits are generous (a loaded two-core machine is slow to start Qt Quick);
 // they end as soon as their condition holds.
@@ -38,6 +39,7 @@ public:
         bool inspectorInEnvironment = false;     // WAYFINCH_INSPECTOR instead of --inspector
         QString platform = QStringLiteral("offscreen"); // empty: the caller's QT_QPA_PLATFORM / DISPLAY
         QString program;                   // empty: the wayfinch program of this build
+        QString inspectorDir;              // --inspector-dir; empty: a folder of this run's own
         // Called with the data folder before the app starts (to seed a store, say).
         std::function<void(const QString &dataHome)> prepare;
     };
@@ -57,6 +59,10 @@ public:
     // What the app wrote to its standard error and its standard output so far.
     QString appOutput();
     QString standardOutput();
+    // What the app announced on its first line, and the only folder it writes screenshots to.
+    quint16 inspectorPort() const;
+    QByteArray inspectorToken() const;
+    QString inspectorFolder() const;
 
     // One command, one reply; {"ok":false,"error":...} when the reply does not come.
     QJsonObject send(const QJsonObject &command, int timeoutMs = REPLY_TIMEOUT_MS);
@@ -72,6 +78,7 @@ public:
     bool type(const QString &path, const QString &text);
     bool clear(const QString &path);
     bool key(const QString &name);
+    // Anywhere the test likes: the app writes into its folder, the harness moves the picture on.
     bool screenshot(const QString &file);
 
     // Polls condition until it holds or timeoutMs passes.
@@ -94,13 +101,16 @@ public:
 
 private:
     bool fail(const QString &message);
-    bool readPort(quint16 *port);
+    bool readAnnouncement();
 
     DemoServer m_server;
     bool m_serverStarted = false;
     std::unique_ptr<QTemporaryDir> m_home;
     QProcess m_process;
     QTcpSocket m_socket;
+    quint16 m_port = 0;
+    QByteArray m_token;
+    QString m_inspectorFolder;
     QByteArray m_received;
     QByteArray m_stdout;
     QByteArray m_stderr;

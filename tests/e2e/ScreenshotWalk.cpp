@@ -112,6 +112,32 @@ bool walkEdit(E2eSession &app, const QString &folder)
         && app.click(Paths::actionButtonOf(Screens::dates)) && app.waitForScreen(Tabs::cart, Screens::cart);
 }
 
+// Two tours of a new search saved on the wishlist; back on the search form.
+bool saveTwoTours(E2eSession &app)
+{
+    const auto saveResult = [&app](int row) {
+        return Steps::openResult(app, row) && Steps::saveTourToWishlist(app)
+            && Steps::goBack(app, Tabs::search, Screens::tour, Screens::results);
+    };
+    return Steps::openSearchTab(app) && Steps::runSearch(app) && saveResult(1) && saveResult(2)
+        && Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
+}
+
+// The More tab: both pickers, the contact screen, and the wishlist empty and
+// then with two saved tours; back on the More screen.
+bool walkMore(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openMoreTab(app) && Steps::openCurrencyPicker(app) && shot("picker-currency")
+        && Steps::cancelPicker(app) && Steps::openLanguagePicker(app) && shot("picker-language")
+        && Steps::cancelPicker(app) && Steps::openContact(app) && shot("contact")
+        && Steps::goBack(app, Tabs::more, Screens::contact, Screens::more) && Steps::openWishlist(app)
+        && shot("wishlist-empty") && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more)
+        && saveTwoTours(app) && Steps::openMoreTab(app) && Steps::openWishlist(app)
+        && app.waitForVisible(Paths::wishlistRow(1)) && shot("wishlist")
+        && Steps::goBack(app, Tabs::more, Screens::wishlist, Screens::more);
+}
+
 // The booking look-up before any booking was made on this device.
 bool walkLookupForm(E2eSession &app, const QString &folder)
 {
@@ -133,6 +159,27 @@ bool walkLookup(E2eSession &app, const QString &folder)
         && app.waitForVisible(Paths::noBookingFound) && shot("booking-lookup-empty")
         && Steps::goBack(app, Tabs::more, Screens::lookupResult, Screens::bookingLookup)
         && Steps::goBack(app, Tabs::more, Screens::bookingLookup, Screens::more);
+}
+
+// The review form: empty, its rating picker, the camera a device without one
+// refuses, and the form filled in with a photo from the gallery.
+bool walkReview(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    QTemporaryDir pictures;
+    const QString photo = Photos::write(pictures.path(), QStringLiteral("Tegallalang rice terraces"), QSize(1600, 1200));
+    return !photo.isEmpty() && Steps::openPostReview(app) && shot("review") && app.click(Paths::ratingBox)
+        && app.waitForVisible(Paths::pickerRows) && shot("review-rating")
+        && Steps::pickAndWaitUntilClosed(app, QStringLiteral("5 Star"))
+        && app.type(Paths::reviewEmailField, Travellers::ann.email)
+        && app.type(Paths::reviewCommentField,
+                    QStringLiteral("Our guide knew every farmer by name, and the coffee stop was the best of the trip."))
+        && Steps::setPhotoDevice(app, false, true, true) && Steps::choosePhotoSource(app, PhotoSources::camera)
+        && app.waitForVisible(Paths::alertOk) && shot("review-camera") && Steps::acknowledgeAlert(app)
+        && Steps::choosePhotoSource(app, PhotoSources::gallery) && Steps::answerPicture(app, photo)
+        && app.waitForVisible(Paths::photo)
+        && Steps::scroll(app, Paths::reviewForm, QStringLiteral("end")).value(QStringLiteral("ok")).toBool()
+        && shot("review-photo") && Steps::goBack(app, Tabs::more, Screens::postReview, Screens::more);
 }
 
 bool fail(E2eSession &app, const char *what)
@@ -184,8 +231,14 @@ bool walk(E2eSession &app, const QString &folder)
     if (!walkCheckout(app, folder))
         return fail(app, "the checkout");
 
+    if (!walkMore(app, folder))
+        return fail(app, "the More tab");
+
     if (!walkLookup(app, folder))
         return fail(app, "the booking look-up and the voucher");
+
+    if (!walkReview(app, folder))
+        return fail(app, "the review form");
 
     if (!app.click(Paths::homeButton) || !app.waitForScreen(Tabs::news, Screens::news) || !Steps::pressBack(app)
         || !app.waitForVisible(Paths::alertCancel) || !photographAs(app, folder, "exit-confirmation")

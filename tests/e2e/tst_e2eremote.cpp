@@ -1,3 +1,4 @@
+#include "CheckoutSeed.h"
 #include "E2ePaths.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -29,6 +32,67 @@ E2eSession::Options inspectorAt(const QString &value, bool inEnvironment)
     options.inspector = value;
     options.inspectorInEnvironment = inEnvironment;
     return options;
+}
+
+// A connection of its own to the inspector, as another program of the
+// machine would open one.
+class RawConnection
+{
+public:
+    explicit RawConnection(quint16 port) { m_socket.connectToHost(QHostAddress::LocalHost, port); }
+
+    bool connected()
+    {
+        return QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; },
+                               E2eSession::START_TIMEOUT_MS);
+    }
+    void send(const QByteArray &line) { m_socket.write(line + '\n'); }
+    // Everything the inspector wrote until it closed the connection; false when it kept it open.
+    bool closedByTheApp()
+    {
+        const bool closed = QTest::qWaitFor(
+            [this] {
+                m_received += m_socket.readAll();
+                return m_socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            E2eSession::REPLY_TIMEOUT_MS);
+        m_received += m_socket.readAll();
+        return closed;
+    }
+    // The next reply line, or an empty object when none came.
+    QJsonObject nextReply()
+    {
+        (void)QTest::qWaitFor(
+            [this] {
+                m_received += m_socket.readAll();
+                return m_received.contains('\n') || m_socket.state() != QAbstractSocket::ConnectedState;
+            },
+            E2eSession::REPLY_TIMEOUT_MS);
+        const qsizetype end = m_received.indexOf('\n');
+        if (end < 0)
+            return {};
+        const QJsonObject reply = QJsonDocument::fromJson(m_received.left(end)).object();
+        m_received.remove(0, end + 1);
+        return reply;
+    }
+    QByteArray received() const { return m_received; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
+QByteArray helloLine(const QJsonValue &token)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("cmd"), QStringLiteral("hello")}, {QStringLiteral("token"), token}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The same token but for its last character.
+QByteArray nearlyTheToken(QByteArray token)
+{
+    token.back() = token.back() == '0' ? '1' : '0';
+    return token;
 }
 
 Record cartItem(const QString &id, const QString &name, const QString &date, double total, bool direct)
@@ -151,6 +215,101 @@ private slots:
         QVERIFY(session.quit());
     }
 
+    void theAnnouncedTokenIsFreshAndRandom()
+    {
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(QString::fromLatin1(m_app.inspectorToken())).hasMatch(),
+                 m_app.inspectorToken().constData());
+        QCOMPARE(m_app.standardOutput().section(u'\n', 0, 0),
+                 QStringLiteral("inspector: %1 %2").arg(m_app.inspectorPort()).arg(QString::fromLatin1(m_app.inspectorToken())));
+
+        E2eSession other;
+        QVERIFY2(other.start(), qPrintable(other.error()));
+        QVERIFY(other.inspectorToken() != m_app.inspectorToken());
+        QVERIFY(other.quit());
+    }
+
+    void aConnectionThatDoesNotGreetWithTheTokenIsClosed_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+
+        const QByteArray token = m_app.inspectorToken();
+        QTest::newRow("no hello") << QByteArray("{\"cmd\":\"model\"}");
+        QTest::newRow("hello without a token") << QByteArray("{\"cmd\":\"hello\"}");
+        QTest::newRow("a wrong token") << helloLine(QString::fromLatin1(nearlyTheToken(token)));
+        QTest::newRow("the token cut short") << helloLine(QString::fromLatin1(token.chopped(1)));
+        QTest::newRow("the token and more") << helloLine(QString::fromLatin1(token + "0"));
+        QTest::newRow("an empty token") << helloLine(QString());
+        QTest::newRow("the token as a number") << helloLine(12345);
+        QTest::newRow("not JSON") << QByteArray("hello " + token);
+    }
+
+    void aConnectionThatDoesNotGreetWithTheTokenIsClosed()
+    {
+        QFETCH(QByteArray, first);
+
+        RawConnection connection(m_app.inspectorPort());
+        QVERIFY(connection.connected());
+        // Sent at once behind it: nothing of what follows may run.
+        connection.send(first + '\n' + "{\"cmd\":\"model\"}" + '\n' + "{\"cmd\":\"click\",\"path\":\"//tab2\"}");
+        QVERIFY(connection.closedByTheApp());
+        const QList<QByteArray> lines = connection.received().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        const QJsonObject reply = QJsonDocument::fromJson(lines.first()).object();
+        QCOMPARE(reply.value(QStringLiteral("ok")).toBool(true), false);
+        QVERIFY2(errorOf(reply).contains(QStringLiteral("hello")), qPrintable(errorOf(reply)));
+        QVERIFY(!connection.received().contains("cart"));
+        // The greeted connection stays, and the tap never happened.
+        QCOMPARE(m_app.state().value(QStringLiteral("tab")).toInt(), Tabs::news);
+    }
+
+    void theTokenLetsAConnectionInUntilAWrongOne()
+    {
+        RawConnection connection(m_app.inspectorPort());
+        QVERIFY(connection.connected());
+        connection.send(helloLine(QString::fromLatin1(m_app.inspectorToken())).replace("}", ",\"id\":7}"));
+        const QJsonObject greeted = connection.nextReply();
+        QCOMPARE(greeted.value(QStringLiteral("ok")).toBool(), true);
+        QCOMPARE(greeted.value(QStringLiteral("id")).toInt(), 7);
+        connection.send("{\"cmd\":\"ping\"}");
+        QCOMPARE(connection.nextReply().value(QStringLiteral("ok")).toBool(), true);
+
+        connection.send(helloLine(QString::fromLatin1(nearlyTheToken(m_app.inspectorToken()))));
+        connection.send("{\"cmd\":\"ping\"}");
+        QVERIFY(connection.closedByTheApp());
+        QCOMPARE(connection.nextReply().value(QStringLiteral("ok")).toBool(true), false);
+        QVERIFY(connection.nextReply().isEmpty());
+    }
+
+    void theCallerMaySetTheToken_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("sixteen characters") << QByteArray("s3cret-for-tests") << true;
+        QTest::newRow("too short to be hard to guess") << QByteArray("s3cret") << false;
+        QTest::newRow("with a space, which would split the line") << QByteArray("s3cret for tests") << false;
+    }
+
+    void theCallerMaySetTheToken()
+    {
+        QFETCH(QByteArray, token);
+        QFETCH(bool, accepted);
+
+        E2eSession session;
+        E2eSession::Options options;
+        options.environment << QStringLiteral("WAYFINCH_INSPECTOR_TOKEN=") + QString::fromLatin1(token);
+        QCOMPARE(session.start(options), accepted);
+        if (accepted) {
+            QCOMPARE(session.inspectorToken(), token);
+            QVERIFY(session.quit());
+            return;
+        }
+        QVERIFY(session.waitForExit());
+        QCOMPARE(session.exitCode(), 1);
+        QVERIFY2(!session.standardOutput().contains(QStringLiteral("inspector:")), qPrintable(session.standardOutput()));
+        QVERIFY2(session.appOutput().contains(QStringLiteral("WAYFINCH_INSPECTOR_TOKEN")), qPrintable(session.appOutput()));
+    }
+
     void badInputIsAnsweredAndTheConnectionStays_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -228,15 +387,109 @@ private slots:
 
     void screenshotWritesAPictureOfTheWindow()
     {
-        QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("shots/news.png"));
         const QJsonObject reply = m_app.send({{QStringLiteral("cmd"), QStringLiteral("screenshot")},
-                                              {QStringLiteral("file"), file}});
+                                              {QStringLiteral("file"), QStringLiteral("shots/news.png")}});
         QVERIFY2(reply.value(QStringLiteral("ok")).toBool(), qPrintable(errorOf(reply)));
+        const QString file = reply.value(QStringLiteral("file")).toString();
+        QCOMPARE(file, QFileInfo(m_app.inspectorFolder()).canonicalFilePath() + QStringLiteral("/shots/news.png"));
         const QImage picture(file);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.width(), reply.value(QStringLiteral("width")).toInt());
         QVERIFY(picture.width() > 100 && picture.height() > 100);
+
+        // The harness takes it anywhere a test names, through that folder.
+        QTemporaryDir elsewhere;
+        const QString kept = elsewhere.filePath(QStringLiteral("kept/news.png"));
+        QVERIFY(m_app.screenshot(kept));
+        QCOMPARE(QImage(kept).size(), picture.size());
+    }
+
+    void screenshotOutsideItsFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("victim");
+
+        // What another user would aim at: a file of the owner's, outside the folder.
+        const QString victim = m_elsewhere.filePath(QStringLiteral("bashrc"));
+        const QString folder = m_app.inspectorFolder();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(m_elsewhere.path(), folder + QStringLiteral("/out")));
+        QVERIFY(QFile::link(victim, folder + QStringLiteral("/link.png")));
+
+        QTest::newRow("up out of the folder") << "../bashrc" << QFileInfo(folder).absolutePath() + QStringLiteral("/bashrc");
+        QTest::newRow("up and down again, elsewhere") << "shots/../../../" + QFileInfo(m_elsewhere.path()).fileName() + "/bashrc"
+                                                      << victim;
+        QTest::newRow("an absolute path elsewhere") << victim << victim;
+        QTest::newRow("through a folder linked out") << "out/bashrc" << victim;
+        QTest::newRow("onto a link to a file outside") << "link.png" << victim;
+    }
+
+    void screenshotOutsideItsFolderIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, victim);
+
+        const QByteArray before = "export PATH\n";
+        if (victim.startsWith(m_elsewhere.path())) {
+            QFile target(victim);
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write(before);
+        }
+        const bool existed = QFile::exists(victim);
+        const QJsonObject reply = m_app.send({{QStringLiteral("cmd"), QStringLiteral("screenshot")},
+                                              {QStringLiteral("file"), file}});
+        QCOMPARE(reply.value(QStringLiteral("ok")).toBool(true), false);
+        QVERIFY2(errorOf(reply).contains(QStringLiteral("refused")), qPrintable(errorOf(reply)));
+        QCOMPARE(QFile::exists(victim), existed);
+        if (existed) {
+            QFile target(victim);
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), before);
+        }
+        // The link in the folder is still the link, not a picture.
+        QVERIFY(QFileInfo(m_app.inspectorFolder() + QStringLiteral("/link.png")).isSymLink());
+    }
+
+    void queryAndPropertyMaskTheCardSecrets()
+    {
+        E2eSession session;
+        E2eSession::Options options;
+        options.prepare = [&](const QString &dataHome) {
+            QVERIFY(CheckoutSeed::addCart(dataHome, session.server().baseUrl().toString(), 1));
+        };
+        QVERIFY2(session.start(options), qPrintable(session.error()));
+        const Card &card = Travellers::annsCard;
+        QVERIFY(Steps::startCheckout(session));
+        QVERIFY(Steps::fillInGuest(session, Travellers::ann));
+        QVERIFY(Steps::continueToPayment(session));
+        QVERIFY(session.type(Paths::cardNumberField, card.number));
+        QVERIFY(session.type(Paths::securityCodeField, card.securityCode));
+        QVERIFY(session.type(Paths::cardHolderField, card.holder));
+
+        const QString number = Paths::textIn(Paths::cardNumberField);
+        const QString code = Paths::textIn(Paths::securityCodeField);
+        QCOMPARE(session.query(number).value(QStringLiteral("text")).toString(), card.number.right(4));
+        QCOMPARE(session.property(number, QStringLiteral("text")).toString(), card.number.right(4));
+        QCOMPARE(session.query(code).value(QStringLiteral("text")).toString(), QString());
+        QCOMPARE(session.property(code, QStringLiteral("text")).toString(), QString());
+        // Nor by any other property of the fields, their drawings or what is inside them.
+        for (const QString &path : {number, code, Paths::cardNumberField, Paths::securityCodeField}) {
+            for (const QString &name : {QStringLiteral("text"), QStringLiteral("displayText"),
+                                        QStringLiteral("preeditText"), QStringLiteral("selectedText"),
+                                        QStringLiteral("control")}) {
+                const QJsonObject reply = session.send({{QStringLiteral("cmd"), QStringLiteral("property")},
+                                                        {QStringLiteral("path"), path},
+                                                        {QStringLiteral("name"), name}});
+                const QByteArray shown = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+                QVERIFY2(!shown.contains(card.number.left(4).toUtf8()), shown.constData());
+                QVERIFY2(!shown.contains(card.securityCode.toUtf8()), shown.constData());
+            }
+        }
+        // What is no secret reads as it is: the echo mode, the holder's name.
+        QCOMPARE(session.property(code, QStringLiteral("echoMode")).toInt(), 2);
+        QCOMPARE(session.query(Paths::textIn(Paths::cardHolderField)).value(QStringLiteral("text")).toString(),
+                 card.holder);
+        QVERIFY(session.quit());
     }
 
     void modelReportsTheStoredRecordWithoutCardSecrets()
@@ -357,6 +610,7 @@ private slots:
 
 private:
     E2eSession m_app;
+    QTemporaryDir m_elsewhere;
 };
 
 QTEST_MAIN(TestE2eRemote)

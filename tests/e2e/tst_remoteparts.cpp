@@ -1,8 +1,10 @@
 #include "platform/FakeDevicePlatform.h"
 #include "platform/HandoffRecorder.h"
 #include "model/ModelLocator.h"
+#include "remote/CardMask.h"
 #include "remote/ItemPath.h"
 #include "remote/ModelReport.h"
+#include "remote/PictureFolder.h"
 #include "remote/RemoteServer.h"
 #include "remote/RemoteStartup.h"
 #include "remote/SceneDriver.h"
@@ -332,6 +334,15 @@ private slots:
         QTest::newRow("IPv4 loopback") << "127.0.0.1:7" << true << "127.0.0.1" << 7;
         QTest::newRow("localhost") << "localhost:7" << true << "127.0.0.1" << 7;
         QTest::newRow("IPv6 loopback") << "[::1]:7" << true << "::1" << 7;
+        QTest::newRow("anywhere in 127.0.0.0/8") << "127.45.6.254:7" << true << "127.45.6.254" << 7;
+        QTest::newRow("localhost in capitals") << "LOCALHOST:7" << true << "127.0.0.1" << 7;
+        QTest::newRow("IPv4 loopback shortened") << "127.1:7" << false << "" << 0;
+        QTest::newRow("IPv4 loopback in octal") << "0177.0.0.1:7" << false << "" << 0;
+        QTest::newRow("IPv4 part over 255") << "127.0.0.256:7" << false << "" << 0;
+        QTest::newRow("IPv6 loopback without brackets") << "::1:7" << false << "" << 0;
+        QTest::newRow("IPv6 loopback written out") << "[0:0:0:0:0:0:0:1]:7" << false << "" << 0;
+        QTest::newRow("IPv4 loopback mapped into IPv6") << "[::ffff:127.0.0.1]:7" << false << "" << 0;
+        QTest::newRow("a name that ends in localhost") << "evil.localhost:7" << false << "" << 0;
         QTest::newRow("every IPv4 address") << "0.0.0.0:0" << false << "" << 0;
         QTest::newRow("every IPv6 address") << "[::]:0" << false << "" << 0;
         QTest::newRow("a network address") << "192.0.2.7:0" << false << "" << 0;
@@ -366,14 +377,96 @@ private slots:
         context.window = m_window;
         for (const QHostAddress &address : {QHostAddress(QHostAddress::Any), QHostAddress(QHostAddress::AnyIPv4),
                                             QHostAddress(QStringLiteral("192.0.2.7"))}) {
-            RemoteServer server(context);
+            RemoteServer server(context, RemoteStartup::newToken());
             QVERIFY2(!server.listen(address, 0), qPrintable(address.toString()));
             QVERIFY(server.errorString().contains(QStringLiteral("loopback")));
             QCOMPARE(server.port(), quint16(0));
         }
-        RemoteServer server(context);
+        RemoteServer server(context, RemoteStartup::newToken());
         QVERIFY2(server.listen(QHostAddress::LocalHost, 0), qPrintable(server.errorString()));
         QVERIFY(server.port() > 0);
+    }
+
+    void tokensAreComparedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("same");
+
+        const QByteArray token = "0123456789abcdef0123456789abcdef";
+        QTest::newRow("the token") << token << token << true;
+        QTest::newRow("its first character wrong") << "x" + token.mid(1) << token << false;
+        QTest::newRow("its last character wrong") << token.chopped(1) + "x" << token << false;
+        QTest::newRow("cut short") << token.chopped(1) << token << false;
+        QTest::newRow("one character more") << token + "0" << token << false;
+        QTest::newRow("nothing given") << QByteArray() << token << false;
+        QTest::newRow("no token to compare with") << QByteArray() << QByteArray() << false;
+    }
+
+    void tokensAreComparedWhole()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, expected);
+        QFETCH(bool, same);
+        QCOMPARE(RemoteServer::sameToken(given, expected), same);
+    }
+
+    void freshTokensAreLongAndDiffer()
+    {
+        const QByteArray first = RemoteStartup::newToken();
+        QCOMPARE(first.size(), 32);
+        QVERIFY(RemoteStartup::isUsableToken(first));
+        QVERIFY(first != RemoteStartup::newToken());
+        QVERIFY(!RemoteStartup::isUsableToken("short"));
+        QVERIFY(!RemoteStartup::isUsableToken("sixteen chars\nand a line"));
+    }
+
+    void picturesStayInsideTheirFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("resolved"); // below the folder; empty: refused
+
+        QTest::newRow("a name") << "shot.png" << "shot.png";
+        QTest::newRow("in a folder made for it") << "walk/one/shot.png" << "walk/one/shot.png";
+        QTest::newRow("down and up, still inside") << "walk/../shot.png" << "shot.png";
+        QTest::newRow("an absolute path inside") << "@/abs.png" << "abs.png";
+        QTest::newRow("up out of it") << "../shot.png" << "";
+        QTest::newRow("up out of it and back in by name") << "../pictures-x/shot.png" << "";
+        QTest::newRow("an absolute path elsewhere") << "/tmp/elsewhere-shot.png" << "";
+        QTest::newRow("through a link to a folder outside") << "out/shot.png" << "";
+        QTest::newRow("onto a link to a file outside") << "link.png" << "";
+        QTest::newRow("the folder itself") << "." << "";
+        QTest::newRow("onto a folder") << "walk" << "";
+    }
+
+    void picturesStayInsideTheirFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, resolved);
+
+        QTemporaryDir scratch;
+        const QString root = scratch.filePath(QStringLiteral("pictures"));
+        const QString outside = scratch.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        PictureFolder folder;
+        QVERIFY2(folder.open(root), qPrintable(folder.error()));
+        QVERIFY(!(QFileInfo(root).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+        QVERIFY(QDir(root).mkpath(QStringLiteral("walk")));
+        QVERIFY(QFile::link(outside, root + QStringLiteral("/out")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/file.png"), root + QStringLiteral("/link.png")));
+        file.replace(u'@', root);
+
+        QString error;
+        const QString path = folder.resolve(file, &error);
+        if (resolved.isEmpty()) {
+            QVERIFY2(path.isEmpty(), qPrintable(path));
+            QVERIFY2(error.contains(QStringLiteral("refused")), qPrintable(error));
+            QVERIFY(QDir(outside).isEmpty());
+            QVERIFY(!QFileInfo::exists(scratch.filePath(QStringLiteral("pictures-x"))));
+        } else {
+            QCOMPARE(path, folder.path() + u'/' + resolved);
+            QVERIFY(QFileInfo(path).dir().exists());
+        }
     }
 
     void handOffsAreRecordedInOrderAndNotOpened()

@@ -115,7 +115,10 @@ bool AppRig::settle(Settled settled)
         return true;
     const bool arrived = QTest::qWaitFor([this, settled] {
         const DataPerson *traveller = person();
-        if (!traveller || traveller->selectedCurrency().isNull())
+        // After a restart the traveller's stored currency is there at once;
+        // the display takes it over only when the currency list has answered.
+        if (!traveller || traveller->selectedCurrency().isNull()
+            || !m_model->selectedCurrency().isSameAs(traveller->selectedCurrency()))
             return false;
         return settled == Settled::Currency
             || (!traveller->selectedLanguage().isNull() && !m_model->dataMaster().isEmpty());

@@ -1,5 +1,10 @@
 #include "E2ePaths.h"
 
+#include "PictureRenderer.h"
+
+#include <QDir>
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace Paths {
@@ -64,6 +69,21 @@ QString cartItemChangeButton(int row)
     return u"//ShoppingCartView//row[%1]//btnWishlist"_s.arg(row);
 }
 
+QString wishlistRow(int row)
+{
+    return u"//WishlistView//row[%1]"_s.arg(row);
+}
+
+QString wishlistBookButton(int row)
+{
+    return wishlistRow(row) + u"//btnBook"_s;
+}
+
+QString wishlistRemoveButton(int row)
+{
+    return wishlistRow(row) + u"//btnDelete"_s;
+}
+
 QString keptBooking(int row)
 {
     return u"//CheckBookingView//myBookings//row[%1]"_s.arg(row);
@@ -79,6 +99,19 @@ QString lookupEntry(int row)
     return u"//ConfirmationBookingView//pagedList//row[%1]"_s.arg(row);
 }
 } // namespace Paths
+
+namespace Photos {
+QString write(const QString &folder, const QString &name, const QSize &size)
+{
+    PictureRenderer renderer;
+    const QByteArray jpeg = renderer.render({name, u"Wayfinch traveller's photo"_s, quint32(qHash(name)), size});
+    const QString path = QDir(folder).filePath(name + u".jpg"_s);
+    QFile file(path);
+    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size())
+        return {};
+    return path;
+}
+} // namespace Photos
 
 namespace Read {
 QJsonArray popUps(E2eSession &app)
@@ -122,6 +155,18 @@ int dateRowReading(E2eSession &app, const QString &caption, int from)
             return i;
     }
     return -1;
+}
+
+QJsonObject device(E2eSession &app)
+{
+    return app.send({{u"cmd"_s, u"device"_s}});
+}
+
+QSize photoSize(E2eSession &app)
+{
+    if (!app.query(Paths::photo).value(u"found"_s).toBool())
+        return {};
+    return {app.property(Paths::photo, u"sourceWidth"_s).toInt(), app.property(Paths::photo, u"sourceHeight"_s).toInt()};
 }
 } // namespace Read
 
@@ -348,6 +393,43 @@ bool finishCheckout(E2eSession &app)
     return app.click(Paths::doneButton) && app.waitForScreen(Tabs::search, Screens::searchForm);
 }
 
+bool openMoreTab(E2eSession &app)
+{
+    return app.click(Paths::tabButton(Tabs::more)) && app.waitForScreen(Tabs::more, Screens::more);
+}
+
+bool openWishlist(E2eSession &app)
+{
+    return app.click(Paths::wishlistEntry) && app.waitForScreen(Tabs::more, Screens::wishlist)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openContact(E2eSession &app)
+{
+    return app.click(Paths::contactEntry) && app.waitForScreen(Tabs::more, Screens::contact)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openCurrencyPicker(E2eSession &app)
+{
+    return app.click(Paths::currencyEntry) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool openLanguagePicker(E2eSession &app)
+{
+    return app.click(Paths::languageEntry) && app.waitForVisible(Paths::pickerRows);
+}
+
+bool cancelPicker(E2eSession &app)
+{
+    return app.click(Paths::pickerCancelButton) && app.waitForGone(Paths::picker);
+}
+
+bool saveTourToWishlist(E2eSession &app)
+{
+    return app.click(Paths::tourWishlistButton) && app.waitForVisible(Paths::alertOk) && acknowledgeAlert(app);
+}
+
 bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card)
 {
     return startCheckout(app) && fillInGuest(app, guest) && continueToPayment(app)
@@ -357,14 +439,18 @@ bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card)
         && submitPayment(app) && confirmPayment(app);
 }
 
-bool openBookingLookup(E2eSession &app)
+bool pushOnMore(E2eSession &app, const QString &screen)
 {
     if (!app.click(Paths::tabButton(Tabs::more)) || !app.waitForScreen(Tabs::more, Screens::more))
         return false;
-    const QJsonObject pushed =
-        app.send({{u"cmd"_s, u"push"_s}, {u"tab"_s, Tabs::more}, {u"screen"_s, Screens::bookingLookup}});
-    return pushed.value(u"ok"_s).toBool() && app.waitForScreen(Tabs::more, Screens::bookingLookup)
+    const QJsonObject pushed = app.send({{u"cmd"_s, u"push"_s}, {u"tab"_s, Tabs::more}, {u"screen"_s, screen}});
+    return pushed.value(u"ok"_s).toBool() && app.waitForScreen(Tabs::more, screen)
         && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool openBookingLookup(E2eSession &app)
+{
+    return pushOnMore(app, Screens::bookingLookup);
 }
 
 bool checkBooking(E2eSession &app)
@@ -388,5 +474,30 @@ bool openKeptBooking(E2eSession &app, int row)
 bool resendVoucher(E2eSession &app)
 {
     return app.click(Paths::resendButton) && app.waitForVisible(Paths::alertOk);
+}
+
+bool openPostReview(E2eSession &app)
+{
+    return openMoreTab(app) && app.click(Paths::reviewEntry) && app.waitForScreen(Tabs::more, Screens::postReview)
+        && app.waitForGone(Paths::screen(Screens::more));
+}
+
+bool setPhotoDevice(E2eSession &app, bool camera, bool gallery, bool galleryAdd)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"camera"_s, camera}, {u"gallery"_s, gallery},
+                     {u"galleryAdd"_s, galleryAdd}})
+        .value(u"ok"_s)
+        .toBool();
+}
+
+bool choosePhotoSource(E2eSession &app, const QString &source)
+{
+    return app.click(Paths::photoButton) && app.waitForVisible(Paths::picker)
+        && pickAndWaitUntilClosed(app, source);
+}
+
+bool answerPicture(E2eSession &app, const QJsonValue &file)
+{
+    return app.send({{u"cmd"_s, u"device"_s}, {u"picture"_s, file}}).value(u"ok"_s).toBool() && waitUntilIdle(app);
 }
 } // namespace Steps

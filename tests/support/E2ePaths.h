@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +40,11 @@ inline const QString bookingForm = QStringLiteral("BookingStep3View");
 inline const QString guestForm = QStringLiteral("BookingFormView");
 inline const QString payment = QStringLiteral("PaymentView");
 inline const QString confirmation = QStringLiteral("ConfirmationView");
+inline const QString wishlist = QStringLiteral("WishlistView");
+inline const QString contact = QStringLiteral("ContactUsView");
 inline const QString bookingLookup = QStringLiteral("CheckBookingView");
 inline const QString lookupResult = QStringLiteral("ConfirmationBookingView");
+inline const QString postReview = QStringLiteral("PostReviewView");
 
 // What each tab shows first, by its index.
 inline const QStringList firstOfEachTab{news, nearMe, searchForm, cart, more};
@@ -61,6 +65,9 @@ QString date(int row);
 QString dateButton(int row);
 QString childAgeButton(int child);
 QString cartItemChangeButton(int row);
+QString wishlistRow(int row);
+QString wishlistBookButton(int row);
+QString wishlistRemoveButton(int row);
 QString keptBooking(int row);
 QString keptBookingRemoveButton(int row);
 QString lookupEntry(int row);
@@ -137,6 +144,22 @@ inline const QString termsPopUp = QStringLiteral("//TermConditionPopUp");
 inline const QString termsCloseButton = QStringLiteral("//btnClose");
 inline const QString doneButton = QStringLiteral("//btnDone");
 
+// The More tab, the wishlist and the contact screen.
+inline const QString currencyEntry = QStringLiteral("//MoreView//cmbCurrency");
+inline const QString languageEntry = QStringLiteral("//MoreView//cmbLanguage");
+inline const QString bookingLookupEntry = QStringLiteral("//MoreView//btnBook");
+inline const QString wishlistEntry = QStringLiteral("//MoreView//btnCart");
+inline const QString reviewEntry = QStringLiteral("//MoreView//btnReview");
+inline const QString contactEntry = QStringLiteral("//MoreView//btnContact");
+inline const QString pickerCancelButton = QStringLiteral("//listDropdown//btnCancel");
+inline const QString tourWishlistButton = QStringLiteral("//SearchDetailView//btnWishlist");
+inline const QString wishlistRows = QStringLiteral("//WishlistView//row");
+inline const QString wishlistEmpty = QStringLiteral("//WishlistView//noData");
+inline const QString callButton = QStringLiteral("//ContactUsView//btnCall");
+inline const QString emailButton = QStringLiteral("//ContactUsView//btnEmail");
+inline const QString phoneText = QStringLiteral("//ContactUsView//lblPhone");
+inline const QString emailText = QStringLiteral("//ContactUsView//lblEmail");
+
 // The booking look-up of the More tab, the bookings kept on the device, and
 // what the look-up found.
 inline const QString bookingCodeField = QStringLiteral("//CheckBookingView//txtCode");
@@ -150,7 +173,27 @@ inline const QString noBookingFound = QStringLiteral("//ConfirmationBookingView/
 inline const QString currentPageDot = QStringLiteral("//ConfirmationBookingView//pageDots//currentDot");
 inline const QString pageDots = QStringLiteral("//ConfirmationBookingView//pageDots//dot");
 inline const QString resendButton = QStringLiteral("//ConfirmationBookingView//btnResend");
+// The review form.
+inline const QString ratingBox = QStringLiteral("//PostReviewView//cmbRating");
+inline const QString reviewEmailField = QStringLiteral("//PostReviewView//txtEmail");
+inline const QString reviewCommentField = QStringLiteral("//PostReviewView//txtComment");
+inline const QString photoButton = QStringLiteral("//PostReviewView//btnPhoto");
+inline const QString photo = QStringLiteral("//PostReviewView//img");
+inline const QString sendReviewButton = QStringLiteral("//PostReviewView//btnSend");
+inline const QString reviewForm = QStringLiteral("//PostReviewView//form");
 } // namespace Paths
+
+// The photo sources the review form offers, as its picker lists them.
+namespace PhotoSources {
+inline const QString gallery = QStringLiteral("Choose from Gallery");
+inline const QString camera = QStringLiteral("Capture a photo");
+} // namespace PhotoSources
+
+// Picture files for the fake device's gallery and camera to hand over.
+namespace Photos {
+// A landscape photo of that size, as JPEG, in folder; its path, or empty.
+QString write(const QString &folder, const QString &name, const QSize &size);
+} // namespace Photos
 
 // The guest and the card the checkout roads fill in.
 struct Guest
@@ -193,6 +236,10 @@ QString text(E2eSession &app, const QString &path);
 QJsonArray stackOf(E2eSession &app, int tab);
 // The first date row (0-based, among those drawn) from `from` on whose button reads caption; -1 when none.
 int dateRowReading(E2eSession &app, const QString &caption, int from = 0);
+// The fake device's state, as its command answers it.
+QJsonObject device(E2eSession &app);
+// The size of the review's photo in pixels; empty while none is shown.
+QSize photoSize(E2eSession &app);
 } // namespace Read
 
 namespace Steps {
@@ -262,9 +309,25 @@ bool confirmPayment(E2eSession &app);
 bool answerYesAndWait(E2eSession &app);
 // The confirmation's done button, back to the search form.
 bool finishCheckout(E2eSession &app);
+
+// The More tab's first screen, at rest.
+bool openMoreTab(E2eSession &app);
+// An entry of the More screen to the screen it opens, drawn and at rest.
+bool openWishlist(E2eSession &app);
+bool openContact(E2eSession &app);
+// The currency or language entry, until its picker shows its rows.
+bool openCurrencyPicker(E2eSession &app);
+bool openLanguagePicker(E2eSession &app);
+bool cancelPicker(E2eSession &app);
+// The open tour's wishlist button, and the alert that answers it acknowledged.
+bool saveTourToWishlist(E2eSession &app);
+
 // The seeded cart paid for with that guest and card, through to the confirmation.
 bool checkOutCart(E2eSession &app, const Guest &guest, const Card &card);
 
+// A screen of the More tab's menu, pushed by name on the More tab as its
+// entry pushes it, until it rests there.
+bool pushOnMore(E2eSession &app, const QString &screen);
 // The More tab's booking look-up, pushed by name as its menu entry pushes it.
 bool openBookingLookup(E2eSession &app);
 // The look-up's check button, until what it found is loaded.
@@ -275,4 +338,15 @@ bool lookUpBooking(E2eSession &app, const QString &reference, const QString &ema
 bool openKeptBooking(E2eSession &app, int row);
 // The resend button, until the alert that says so is up.
 bool resendVoucher(E2eSession &app);
+
+// The More screen's review entry, until the review form rests on the More tab.
+bool openPostReview(E2eSession &app);
+// The fake device: whether it has a camera and a gallery, and whether that
+// gallery accepts pictures applications add.
+bool setPhotoDevice(E2eSession &app, bool camera, bool gallery, bool galleryAdd);
+// The photo button and one of its sources, until the picker has gone.
+bool choosePhotoSource(E2eSession &app, const QString &source);
+// The open gallery chooser or capture screen hands over file (null: the
+// traveller leaves it without one), until the picture is loaded.
+bool answerPicture(E2eSession &app, const QJsonValue &file);
 } // namespace Steps

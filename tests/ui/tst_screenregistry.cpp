@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(navigator->activeScreen(), screen);
         QCOMPARE(navigator->viewModelAt(navigator->depth() - 1), viewModel);
 
-        // A screen's view-model is named after it; the two without one draw alone.
-        const bool drawsAlone = screen == u"NearMeView"_s || screen == u"MoreView"_s;
+        // A screen's view-model is named after it; the one without one draws alone.
+        const bool drawsAlone = screen == u"NearMeView"_s;
         if (drawsAlone) {
             QVERIFY(!viewModel);
         } else {

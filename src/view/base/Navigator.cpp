@@ -2,6 +2,8 @@
 
 #include "view/base/ScreenFactory.h"
 
+#include <utility>
+
 Navigator::Navigator(const QString &firstView, const ScreenFactory *screens, QObject *parent)
     : QObject(parent)
     , m_screens(screens)
@@ -67,6 +69,11 @@ QObject *Navigator::pushView(const QString &screen, const QVariant &data)
     return viewModel;
 }
 
+bool Navigator::knows(const QString &screen) const
+{
+    return m_screens && m_screens->contains(screen);
+}
+
 void Navigator::popView(int count)
 {
     const int newDepth = qMax(1, depth() - qMax(0, count));
@@ -84,10 +91,14 @@ void Navigator::popToFirstView()
 
 void Navigator::resetFirstView(const QString &screen)
 {
-    dropEntriesAbove(0);
-    m_entries.append(Entry{screen, {}, nullptr});
+    // The drawings are let go first, while the old screens' view-models still
+    // stand: a view-model that went first would leave its drawing reading a
+    // null view-model until the drawing itself goes.
+    const QList<Entry> dropped = std::exchange(m_entries, QList<Entry>{Entry{screen, {}, nullptr}});
     emit firstViewReset();
     emit depthChanged();
+    for (const Entry &entry : dropped)
+        releaseViewModel(entry);
 }
 
 void Navigator::goHome()
@@ -110,9 +121,12 @@ QObject *Navigator::makeViewModel(Entry &entry)
 
 void Navigator::dropEntriesAbove(int newDepth)
 {
-    while (depth() > newDepth) {
-        const Entry entry = m_entries.takeLast();
-        if (entry.viewModel && entry.viewModel->parent() == this)
-            entry.viewModel->deleteLater();
-    }
+    while (depth() > newDepth)
+        releaseViewModel(m_entries.takeLast());
+}
+
+void Navigator::releaseViewModel(const Entry &entry)
+{
+    if (entry.viewModel && entry.viewModel->parent() == this)
+        entry.viewModel->deleteLater();
 }

@@ -47,6 +47,9 @@ public:
 
     // Pushes a screen with its data object; returns its view-model, if it has one.
     QObject *pushView(const QString &screen, const QVariant &data = {});
+    // Whether screen is one this navigator can draw: a screen still to come
+    // is not registered yet.
+    bool knows(const QString &screen) const;
     // Pops up to count screens; the first screen always stays.
     Q_INVOKABLE void popView(int count = 1);
     Q_INVOKABLE void popToFirstView();
@@ -66,6 +69,7 @@ signals:
 private:
     QObject *makeViewModel(Entry &entry);
     void dropEntriesAbove(int newDepth);
+    void releaseViewModel(const Entry &entry);
 
     const ScreenFactory *m_screens;
     QList<Entry> m_entries;

@@ -21,4 +21,7 @@ inline const QString PaymentView = QStringLiteral("PaymentView");
 inline const QString ConfirmationView = QStringLiteral("ConfirmationView");
 inline const QString CheckBookingView = QStringLiteral("CheckBookingView");
 inline const QString ConfirmationBookingView = QStringLiteral("ConfirmationBookingView");
+inline const QString WishlistView = QStringLiteral("WishlistView");
+inline const QString ContactUsView = QStringLiteral("ContactUsView");
+inline const QString PostReviewView = QStringLiteral("PostReviewView");
 } // namespace ScreenNames

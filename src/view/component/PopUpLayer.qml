@@ -26,6 +26,8 @@ Item {
                 case "ActCallout":
                 case "FormEmailContent": return Qt.resolvedUrl("../booking/" + kind + "View.qml");
                 case "TermConditionPopUp": return Qt.resolvedUrl("../checkout/TermConditionPopUpView.qml");
+                case "CameraCapture":
+                case "GalleryChooser": return Qt.resolvedUrl("../more/review/" + kind + "View.qml");
                 }
                 return Qt.resolvedUrl(kind + "View.qml");
             }

@@ -5,6 +5,8 @@ import Wayfinch
 
 // Draws a TextAreaSearch: an outlined multi-line area (`txtAreaMessage`).
 // States: "noicon" (default), "white", "blue": the outline and margins only.
+// With maximumLines set it grows with its text from minimumLines up to
+// maximumLines, then scrolls; otherwise it takes the height it is given.
 Item {
     id: view
 
@@ -13,9 +15,11 @@ Item {
     property color outlineColor: "#C7D1CF"
     property color frameColor: Theme.surface
     property int margin: 4
+    property int minimumLines: 1
+    property int maximumLines: 0
 
     implicitWidth: 280
-    implicitHeight: 120
+    implicitHeight: maximumLines > 0 ? grownHeight() : 120
     state: "noicon"
 
     states: [
@@ -51,7 +55,19 @@ Item {
         onClicked: view.control.tap()
     }
 
+    // The text's own height, held between the least and the most lines. A
+    // line is as high as the area lays its lines out, which the font's
+    // metrics only come near.
+    function grownHeight(): real {
+        const padding = txtAreaMessage.topPadding + txtAreaMessage.bottomPadding;
+        const line = txtAreaMessage.contentHeight / Math.max(1, txtAreaMessage.lineCount);
+        const least = Math.max(1, view.minimumLines) * line + padding;
+        const most = Math.max(view.minimumLines, view.maximumLines) * line + padding;
+        return Math.ceil(Math.min(Math.max(txtAreaMessage.implicitHeight, least), most)) + 2 * view.margin;
+    }
+
     ScrollView {
+        id: scroller
         anchors.fill: parent
         anchors.margins: view.margin
 

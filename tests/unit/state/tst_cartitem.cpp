@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 Record parse(const char *json)
 {
@@ -26,6 +28,7 @@ private slots:
     void mandatorySurcharges_data();
     void mandatorySurcharges();
     void editMarkIsTrueOrAbsent();
+    void countsPastAnIntAreCut();
 };
 
 void TestCartItem::viewsReadTheServerFields()
@@ -135,4 +138,17 @@ void TestCartItem::editMarkIsTrueOrAbsent()
 }
 
 QTEST_GUILESS_MAIN(TestCartItem)
+// A stored or answered count of any size reads as the nearest int, never as
+// an undefined conversion.
+void TestCartItem::countsPastAnIntAreCut()
+{
+    const Record huge = parse(R"({"pax": 1e300, "count": 1e300, "index": 1e300,
+                                  "traveler": {"count": -1e300}})");
+    constexpr int most = std::numeric_limits<int>::max();
+    QCOMPARE(PassengerCategory(huge).pax(), most);
+    QCOMPARE(PassengerCategory(huge).traveler().count(), std::numeric_limits<int>::min());
+    QCOMPARE(TravellerGroup(huge).count(), most);
+    QCOMPARE(CartItem(huge).index(), most);
+}
+
 #include "tst_cartitem.moc"

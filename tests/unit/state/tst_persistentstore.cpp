@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
@@ -37,6 +38,21 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+constexpr QFileDevice::Permissions kEveryone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerFolder = kOwnerFile | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOpenFile = kOwnerFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions kOpenFolder =
+    kOwnerFolder | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+// Who may do what with path, as the file system answers it now.
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFileInfo(path).permissions() & kEveryone;
+}
 }
 
 class TestPersistentStore : public QObject
@@ -53,6 +69,9 @@ private slots:
     void unusableFileIsSetAside();
     void failedWriteIsLoggedAndReported_data();
     void failedWriteIsLoggedAndReported();
+    void everyWriteKeepsTheRecordToItsOwner_data();
+    void everyWriteKeepsTheRecordToItsOwner();
+    void setAsideCopyIsTheOwnersAlone();
 
 private:
     std::unique_ptr<PersistentStore> openStore();
@@ -286,6 +305,66 @@ void TestPersistentStore::failedWriteIsLoggedAndReported()
         QVERIFY2(warning.startsWith(QStringLiteral("Cannot write ") + m_path + QStringLiteral(" - ")),
                  qPrintable(warning));
     QVERIFY(log.messages(QStringLiteral("wayfinch.store"), QtDebugMsg).isEmpty());
+}
+
+void TestPersistentStore::everyWriteKeepsTheRecordToItsOwner_data()
+{
+    QTest::addColumn<bool>("foundOpen");
+    QTest::newRow("folder and file made by the store") << false;
+    QTest::newRow("folder and file found open to all") << true;
+}
+
+void TestPersistentStore::everyWriteKeepsTheRecordToItsOwner()
+{
+    QFETCH(bool, foundOpen);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (foundOpen) {
+        // What an earlier version left: a readable record in a listable folder.
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, kOpenFolder));
+        {
+            auto earlier = openStore();
+            DataPerson person;
+            earlier->put(ModelLocator::SHARED_DATA_OBJECT, &person);
+        }
+        QVERIFY(QFile::setPermissions(folder, kOpenFolder));
+        QVERIFY(QFile::setPermissions(m_path, kOpenFile));
+        QCOMPARE(modeOf(m_path), kOpenFile);
+    }
+
+    auto store = openStore();
+    DataPerson person;
+    store->put(ModelLocator::SHARED_DATA_OBJECT, &person);
+    QCOMPARE(modeOf(folder), kOwnerFolder);
+    QCOMPARE(modeOf(m_path), kOwnerFile);
+
+    // Widened between two writes (a backup restored, a hand edit): the next write narrows both again.
+    QVERIFY(QFile::setPermissions(folder, kOpenFolder));
+    QVERIFY(QFile::setPermissions(m_path, kOpenFile));
+    QVERIFY(store->flush());
+    QCOMPARE(modeOf(folder), kOwnerFolder);
+    QCOMPARE(modeOf(m_path), kOwnerFile);
+    QVERIFY(readBack());
+}
+
+void TestPersistentStore::setAsideCopyIsTheOwnersAlone()
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(m_path, "not a record");
+    QVERIFY(QFile::setPermissions(m_path, kOpenFile));
+
+    auto store = openStore();
+    QCOMPARE(store->read(ModelLocator::SHARED_DATA_OBJECT), nullptr);
+    const QFileInfoList aside = QDir(folder).entryInfoList({QStringLiteral("store.json.corrupt-*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(modeOf(aside.first().filePath()), kOwnerFile);
+    QCOMPARE(contentsOf(aside.first().filePath()), QByteArray("not a record"));
+
+    DataPerson person;
+    store->put(ModelLocator::SHARED_DATA_OBJECT, &person);
+    QCOMPARE(modeOf(m_path), kOwnerFile);
+    QCOMPARE(modeOf(folder), kOwnerFolder);
 }
 
 QTEST_GUILESS_MAIN(TestPersistentStore)

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <limits>
+
 class TestRecord : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,8 @@ private slots:
     void writingToANullHandleGivesItItsOwnNode();
     void numbers_data();
     void numbers();
+    void integers_data();
+    void integers();
     void flags_data();
     void flags();
     void listAnswers_data();
@@ -107,6 +111,33 @@ void TestRecord::numbers()
     QCOMPARE(record.numberEquals(QStringLiteral("v"), compared), equal);
     QCOMPARE(record.number(QStringLiteral("v")), number);
     QCOMPARE(record.text(QStringLiteral("v")), text);
+}
+
+void TestRecord::integers_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("integer");
+
+    QTest::newRow("whole") << QByteArray(R"({"v":3})") << 3;
+    QTest::newRow("half rounds up") << QByteArray(R"({"v":2.5})") << 3;
+    QTest::newRow("negative half rounds down") << QByteArray(R"({"v":-2.5})") << -3;
+    QTest::newRow("digit text") << QByteArray(R"({"v":"7"})") << 7;
+    QTest::newRow("word") << QByteArray(R"({"v":"abc"})") << 0;
+    QTest::newRow("missing") << QByteArray(R"({})") << 0;
+    QTest::newRow("largest int") << QByteArray(R"({"v":2147483647})") << std::numeric_limits<int>::max();
+    QTest::newRow("past an int") << QByteArray(R"({"v":1e300})") << std::numeric_limits<int>::max();
+    QTest::newRow("below an int") << QByteArray(R"({"v":-1e300})") << std::numeric_limits<int>::min();
+    QTest::newRow("digit text past an int") << QByteArray(R"({"v":"99999999999"})")
+                                            << std::numeric_limits<int>::max();
+}
+
+void TestRecord::integers()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, integer);
+
+    const Record record = Record::fromJson(QJsonDocument::fromJson(json).object());
+    QCOMPARE(record.integer(QStringLiteral("v")), integer);
 }
 
 void TestRecord::flags_data()

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -127,6 +129,11 @@ private slots:
         QTest::newRow("nothing found") << 0.0 << 10.0 << 0;
         QTest::newRow("no page size") << 25.0 << 0.0 << 0;
         QTest::newRow("negative page size") << 25.0 << -5.0 << 0;
+        QTest::newRow("more pages than an int holds") << 1e300 << 10.0 << std::numeric_limits<int>::max();
+        QTest::newRow("endless count") << std::numeric_limits<double>::infinity() << 10.0
+                                       << std::numeric_limits<int>::max();
+        QTest::newRow("tiny page size") << 25.0 << 1e-300 << std::numeric_limits<int>::max();
+        QTest::newRow("no number of entries") << std::numeric_limits<double>::quiet_NaN() << 10.0 << 0;
     }
 
     void pageCount()
