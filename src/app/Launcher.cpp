@@ -61,6 +61,7 @@ void Launcher::setRecordHandoffs(bool record)
 bool Launcher::start()
 {
     NetworkAccess::setTransferTimeout(m_settings->requestTimeoutMs());
+    NetworkAccess::setRequestDeadline(m_settings->requestDeadlineMs());
 
     if (m_settings->needsDemoServer()) {
         m_demoServer = std::make_unique<EmbeddedDemoServer>();

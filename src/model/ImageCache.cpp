@@ -9,9 +9,6 @@
 #include <QThread>
 
 namespace {
-// A picture bigger than this is no list picture; stop before it eats memory.
-constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
-
 const QString kScheme = QStringLiteral("image://%1/").arg(ImageCache::PROVIDER_ID);
 
 constexpr auto kIdEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
@@ -54,12 +51,11 @@ void ImageCache::startLoad(const QString &address)
         finishLoad(address, QImage(), QStringLiteral("Not a picture address: %1").arg(address));
         return;
     }
-    QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(url));
+    // A picture over its cap is no list picture: the network manager stops
+    // it before it eats memory, and logs it.
+    QNetworkReply *reply =
+        NetworkAccess::manager()->get(NetworkAccess::request(url, NetworkAccess::Answer::Picture));
     m_pending[address].reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > kMaxImageBytes || total > kMaxImageBytes)
-            reply->abort();
-    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {

@@ -28,12 +28,15 @@ const Settings::Key Settings::REQUEST_TIMEOUT{"network/requestTimeoutMs", "WAYFI
 const Settings::Key Settings::NMEA_LOG{"position/nmeaLog", "WAYFINCH_NMEA_LOG", "nmea-log",
                                        "NMEA log replayed as the device's position (default: the device's own; "
                                        "in demo mode without one, a walk through Ubud, Bali)."};
+const Settings::Key Settings::REQUEST_DEADLINE{"network/requestDeadlineMs", "WAYFINCH_REQUEST_DEADLINE_MS",
+                                               "request-deadline",
+                                               "Deadline of every whole request, in milliseconds."};
 
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
-                                         &Settings::NMEA_LOG};
+                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -156,6 +159,8 @@ void Settings::set(const Key &key, const QString &value)
         m_requestTimeoutMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_TIMEOUT_MS;
     else if (&key == &NMEA_LOG)
         m_nmeaLog = trimmed;
+    else if (&key == &REQUEST_DEADLINE)
+        m_requestDeadlineMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_DEADLINE_MS;
     emit addressesChanged();
 }
 
@@ -226,6 +231,11 @@ int Settings::requestTimeoutMs() const
 QString Settings::nmeaLog() const
 {
     return m_nmeaLog;
+}
+
+int Settings::requestDeadlineMs() const
+{
+    return m_requestDeadlineMs;
 }
 
 bool Settings::fakeDevice() const

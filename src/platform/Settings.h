@@ -22,6 +22,7 @@ class Settings : public QObject
     Q_PROPERTY(QString contactPhone READ contactPhone CONSTANT)
     Q_PROPERTY(QString contactEmail READ contactEmail CONSTANT)
     Q_PROPERTY(int requestTimeoutMs READ requestTimeoutMs CONSTANT)
+    Q_PROPERTY(int requestDeadlineMs READ requestDeadlineMs CONSTANT)
 
 public:
     // The one value of each setting's entry in the file, the environment and
@@ -34,13 +35,14 @@ public:
         const char *description;
     };
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
-        TRUSTED_HOSTS, REQUEST_TIMEOUT;
+        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE;
     static const Key NMEA_LOG;
 
     static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
     static constexpr const char *DEFAULT_CONTACT_PHONE = "+62 361 755 880";
     static constexpr const char *DEFAULT_CONTACT_EMAIL = "reservations@wayfinch.example";
     static constexpr int DEFAULT_REQUEST_TIMEOUT_MS = 30000;
+    static constexpr int DEFAULT_REQUEST_DEADLINE_MS = 60000;
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -72,6 +74,8 @@ public:
     // An NMEA log replayed as the device's position (a file path, file:// or
     // qrc:// address); empty when none is named.
     QString nmeaLog() const;
+    // The longest a whole request may take, however steadily its bytes come.
+    int requestDeadlineMs() const;
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
     bool fakeDevice() const;
@@ -94,6 +98,7 @@ private:
     QStringList m_trustedHosts;
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
     QString m_nmeaLog;
+    int m_requestDeadlineMs = DEFAULT_REQUEST_DEADLINE_MS;
     bool m_fakeDevice = false;
     bool m_verbose = false;
 };

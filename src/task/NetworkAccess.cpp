@@ -4,6 +4,7 @@
 
 namespace {
 int g_transferTimeout = NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS;
+int g_requestDeadline = NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS;
 }
 
 TracedNetworkAccessManager *NetworkAccess::manager()
@@ -11,6 +12,11 @@ TracedNetworkAccessManager *NetworkAccess::manager()
     // Parented to the application so it is gone before Qt's own statics.
     static auto *instance = new TracedNetworkAccessManager(QCoreApplication::instance());
     return instance;
+}
+
+qint64 NetworkAccess::maxBytesOf(Answer answer)
+{
+    return answer == Answer::Picture ? MAX_PICTURE_BYTES : MAX_JSON_BYTES;
 }
 
 int NetworkAccess::transferTimeout()
@@ -23,10 +29,22 @@ void NetworkAccess::setTransferTimeout(int milliseconds)
     g_transferTimeout = milliseconds > 0 ? milliseconds : DEFAULT_TRANSFER_TIMEOUT_MS;
 }
 
-QNetworkRequest NetworkAccess::request(const QUrl &url)
+int NetworkAccess::requestDeadline()
+{
+    return g_requestDeadline;
+}
+
+void NetworkAccess::setRequestDeadline(int milliseconds)
+{
+    g_requestDeadline = milliseconds > 0 ? milliseconds : DEFAULT_REQUEST_DEADLINE_MS;
+}
+
+QNetworkRequest NetworkAccess::request(const QUrl &url, Answer answer)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(g_transferTimeout);
+    TracedNetworkAccessManager::setDeadline(request, g_requestDeadline);
+    TracedNetworkAccessManager::setMaxBodyBytes(request, maxBytesOf(answer));
     return request;
 }
 

@@ -54,6 +54,13 @@ void ResourceLoader::reportUnreadableAnswer(const QString &expected) const
                                       .arg(expected);
 }
 
+void ResourceLoader::reportCutList(int listed, int kept) const
+{
+    const QNetworkRequest sent = NetworkAccess::request(NetworkAccess::linkUrl(m_url));
+    qCWarning(lcNet).noquote() << TracedNetworkAccessManager::describe(QNetworkAccessManager::GetOperation, sent)
+                               << u"answered %1 entries; only the first %2 are kept"_s.arg(listed).arg(kept);
+}
+
 void ResourceLoader::startLoad()
 {
     const QUrl address = NetworkAccess::linkUrl(m_url);
@@ -77,9 +84,10 @@ void ResourceLoader::finishLoad()
     reply->deleteLater();
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // stop() and a new run disconnect before aborting, so an
-    // OperationCanceledError here comes from the transfer time-out.
+    // OperationCanceledError here comes from the network manager's own end
+    // (a time-out, the deadline, a body over its cap), which it names.
     if (reply->error() != QNetworkReply::NoError) {
-        failWith(reply->errorString());
+        failWith(TracedNetworkAccessManager::faultText(reply));
         return;
     }
     signalComplete(QString::fromUtf8(reply->readAll()));

@@ -6,8 +6,8 @@ class QNetworkReply;
 
 // Loads one address with a GET through the application's shared network
 // access and completes with the response body as text. Transport errors,
-// HTTP error statuses and transfer time-outs are faults with an empty code
-// and the network layer's error text.
+// HTTP error statuses, transfer time-outs, a passed deadline and a body over
+// its cap are faults with an empty code and the network layer's error text.
 class ResourceLoader : public InvokerBase
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public:
     // warning for this failed request is logged here, naming the request
     // as the manager names it.
     void reportUnreadableAnswer(const QString &expected) const;
+    // The answer listed more entries than its step takes: only the first
+    // `kept` of `listed` are used. Told once, the same way.
+    void reportCutList(int listed, int kept) const;
 
     // Starts a run. A load still open from an earlier run is dropped first:
     // like one loader reused for every run, only the latest answer counts.

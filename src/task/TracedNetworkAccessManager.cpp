@@ -29,13 +29,52 @@ QString verbOf(QNetworkAccessManager::Operation operation, const QNetworkRequest
     }
 }
 
-// What one request's time-out needs: its timer, restarted while bytes move,
-// and whether it has run out.
-struct TransferClock
+// How far past its cap a body is read, for the cap to be seen passed.
+constexpr qint64 kReadAhead = 1024 * 1024;
+
+constexpr auto kDeadlineAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+constexpr auto kMaxBodyAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+// The reason the manager ended a reply, kept on the reply for whoever reads it.
+constexpr char kEndProperty[] = "wayfinchEnd";
+
+// What one request's clocks and cap need: the transfer timer, restarted
+// while bytes move, the deadline's, and why the manager ended the request.
+struct RequestClock
 {
-    QTimer *timer = nullptr;
-    bool ranOut = false;
+    enum class End { No, TransferTimeout, Deadline, TooBig };
+
+    QTimer *transfer = nullptr;
+    QTimer *deadline = nullptr;
+    End end = End::No;
+
+    void stop()
+    {
+        if (transfer)
+            transfer->stop();
+        if (deadline)
+            deadline->stop();
+    }
 };
+
+// Ends the reply for a reason of the manager's own, once: a second reason
+// (the deadline while a too-big answer is being aborted) changes nothing.
+void endFor(QNetworkReply *reply, RequestClock &clock, RequestClock::End end, const QString &reason)
+{
+    if (clock.end != RequestClock::End::No || reply->isFinished())
+        return;
+    clock.end = end;
+    clock.stop();
+    reply->setProperty(kEndProperty, reason);
+    reply->abort();
+}
+
+QTimer *singleShotTimer(QNetworkReply *reply, int milliseconds)
+{
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setInterval(milliseconds);
+    return timer;
+}
 
 } // namespace
 
@@ -80,6 +119,32 @@ TracedNetworkAccessManager::Outcome TracedNetworkAccessManager::outcomeOf(QNetwo
     }
 }
 
+void TracedNetworkAccessManager::setDeadline(QNetworkRequest &request, int milliseconds)
+{
+    request.setAttribute(kDeadlineAttribute, milliseconds);
+}
+
+int TracedNetworkAccessManager::deadlineOf(const QNetworkRequest &request)
+{
+    return request.attribute(kDeadlineAttribute).toInt();
+}
+
+void TracedNetworkAccessManager::setMaxBodyBytes(QNetworkRequest &request, qint64 bytes)
+{
+    request.setAttribute(kMaxBodyAttribute, bytes);
+}
+
+qint64 TracedNetworkAccessManager::maxBodyBytesOf(const QNetworkRequest &request)
+{
+    return request.attribute(kMaxBodyAttribute).toLongLong();
+}
+
+QString TracedNetworkAccessManager::faultText(const QNetworkReply *reply)
+{
+    const QString reason = reply->property(kEndProperty).toString();
+    return reason.isEmpty() ? reply->errorString() : reason;
+}
+
 QNetworkReply *TracedNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest &request,
                                                          QIODevice *outgoingData)
 {
@@ -91,35 +156,71 @@ QNetworkReply *TracedNetworkAccessManager::createRequest(Operation operation, co
     const QString description = describe(operation, request);
     qCDebug(lcNet).noquote() << description;
 
-    auto clock = std::make_shared<TransferClock>();
+    auto clock = std::make_shared<RequestClock>();
     if (timeoutMs > 0) {
-        clock->timer = new QTimer(reply);
-        clock->timer->setSingleShot(true);
-        clock->timer->setInterval(timeoutMs);
-        connect(clock->timer, &QTimer::timeout, reply, [reply, clock] {
-            clock->ranOut = true;
-            reply->abort();
+        clock->transfer = singleShotTimer(reply, timeoutMs);
+        connect(clock->transfer, &QTimer::timeout, reply, [reply, clock, timeoutMs] {
+            endFor(reply, *clock, RequestClock::End::TransferTimeout,
+                   u"no data for %1 ms (transfer time-out)"_s.arg(timeoutMs));
         });
         // Like Qt's own: the time-out counts from the last bytes that moved.
-        connect(reply, &QNetworkReply::downloadProgress, clock->timer, qOverload<>(&QTimer::start));
-        connect(reply, &QNetworkReply::uploadProgress, clock->timer, qOverload<>(&QTimer::start));
-        clock->timer->start();
+        connect(reply, &QNetworkReply::downloadProgress, clock->transfer, qOverload<>(&QTimer::start));
+        connect(reply, &QNetworkReply::uploadProgress, clock->transfer, qOverload<>(&QTimer::start));
+        clock->transfer->start();
+    }
+    if (const int deadlineMs = deadlineOf(request); deadlineMs > 0) {
+        clock->deadline = singleShotTimer(reply, deadlineMs);
+        connect(clock->deadline, &QTimer::timeout, reply, [reply, clock, deadlineMs] {
+            endFor(reply, *clock, RequestClock::End::Deadline,
+                   u"no whole answer within %1 ms (request deadline)"_s.arg(deadlineMs));
+        });
+        clock->deadline->start();
+    }
+    if (const qint64 maxBytes = maxBodyBytesOf(request); maxBytes > 0) {
+        // A declared length over the cap ends the request before its body
+        // comes; a body without one, as soon as it passes the cap.
+        const auto tooBig = [reply, clock, maxBytes] {
+            endFor(reply, *clock, RequestClock::End::TooBig,
+                   u"the answer is over its cap of %1 bytes"_s.arg(maxBytes));
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooBig, maxBytes] {
+            bool known = false;
+            const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && declared > maxBytes)
+                tooBig();
+        });
+        // Counted on every arrival: the progress signal is sent only now and
+        // then, and Qt's own thread reads on meanwhile. Nobody reads a reply
+        // before it has finished, so what it holds is what has come.
+        connect(reply, &QIODevice::readyRead, reply, [reply, tooBig, maxBytes] {
+            if (reply->bytesAvailable() > maxBytes)
+                tooBig();
+        });
+        connect(reply, &QNetworkReply::downloadProgress, reply, [tooBig, maxBytes](qint64 received, qint64) {
+            if (received > maxBytes)
+                tooBig();
+        });
+        // Qt's thread reads no further than a little past the cap.
+        reply->setReadBufferSize(maxBytes + kReadAhead);
     }
     // Connected before the caller gets the reply: the trace and the outcome
     // come before whatever the caller makes of the end.
-    connect(reply, &QNetworkReply::finished, this, [this, reply, description, clock, timeoutMs] {
-        if (clock->timer)
-            clock->timer->stop();
-        traceEnd(reply, description, clock->ranOut, timeoutMs);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, description, clock] {
+        const RequestClock::End end = clock->end;
+        clock->stop();
+        traceEnd(reply, description, int(end));
     });
     return reply;
 }
 
-void TracedNetworkAccessManager::traceEnd(QNetworkReply *reply, const QString &request, bool timedOut,
-                                          int timeoutMs)
+void TracedNetworkAccessManager::traceEnd(QNetworkReply *reply, const QString &request, int end)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const Outcome outcome = outcomeOf(reply->error(), status, timedOut);
+    const auto ended = RequestClock::End(end);
+    // A body over its cap is no sign of a lost network, however it ended.
+    const Outcome outcome = ended == RequestClock::End::TooBig
+        ? Outcome::Failed
+        : outcomeOf(reply->error(), status, ended != RequestClock::End::No);
     switch (outcome) {
     case Outcome::Answered:
         qCDebug(lcNet).noquote() << request << "answered" << status;
@@ -132,10 +233,8 @@ void TracedNetworkAccessManager::traceEnd(QNetworkReply *reply, const QString &r
                                    << reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         break;
     default:
-        // Qt's own text for a time-out is the one for an abort.
-        qCWarning(lcNet).noquote() << request << "failed:"
-                                   << (timedOut ? u"no data for %1 ms (transfer time-out)"_s.arg(timeoutMs)
-                                                : LogMask::masked(reply->errorString()));
+        // Qt's own text for the manager's own ends is the one for an abort.
+        qCWarning(lcNet).noquote() << request << "failed:" << LogMask::masked(faultText(reply));
         break;
     }
     emit requestEnded(outcome);

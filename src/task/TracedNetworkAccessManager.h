@@ -10,7 +10,11 @@
 //
 // It keeps the transfer time-out of each request (QNetworkRequest's) itself:
 // Qt's own time-out ends a request exactly as its caller's abort() does, and a
-// request the application gave up on says nothing about the network.
+// request the application gave up on says nothing about the network. Beside
+// it each request may carry a deadline for the whole request, since a server
+// that sends a byte now and then resets the transfer time-out for ever, and
+// a cap on its answer's body, since an answer the app cannot use should not
+// be read to its end first.
 class TracedNetworkAccessManager : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -37,6 +41,18 @@ public:
     // request logged elsewhere name it the same way, so they are found together.
     static QString describe(Operation operation, const QNetworkRequest &request);
 
+    // The deadline of the whole request; 0 or less: none.
+    static void setDeadline(QNetworkRequest &request, int milliseconds);
+    static int deadlineOf(const QNetworkRequest &request);
+    // The most bytes its answer's body may have; 0 or less: no cap.
+    static void setMaxBodyBytes(QNetworkRequest &request, qint64 bytes);
+    static qint64 maxBodyBytesOf(const QNetworkRequest &request);
+
+    // Why a reply this manager made failed, in the words of its warning: the
+    // manager's own reason when it ended the request (a time-out, the
+    // deadline, a body over its cap), which Qt only knows as an abort.
+    static QString faultText(const QNetworkReply *reply);
+
 signals:
     void requestEnded(TracedNetworkAccessManager::Outcome outcome);
 
@@ -45,5 +61,6 @@ protected:
                                  QIODevice *outgoingData) override;
 
 private:
-    void traceEnd(QNetworkReply *reply, const QString &request, bool timedOut, int timeoutMs);
+    // end: how the manager itself ended it (none, a clock, the cap).
+    void traceEnd(QNetworkReply *reply, const QString &request, int end);
 };

@@ -292,7 +292,7 @@ void BookingStep2ViewModel::avabilityAnswered()
 void BookingStep2ViewModel::paxAnswered()
 {
     endLoad();
-    const std::optional<RecordList> pax = StepAnswer::records(m_getPaxData);
+    const std::optional<RecordList> pax = StepAnswer::records(m_getPaxData, StepAnswer::MAX_PASSENGER_CATEGORIES);
     if (!pax) {
         StepAnswer::tellUnreadable(m_popUps);
         return;

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Wayfinch
 
@@ -65,128 +63,12 @@ Screen {
             iconSource: "qrc:/qt/qml/Wayfinch/images/place.svg"
         }
 
-        Flickable {
-            id: form
-            objectName: "form"
+        BookingFormList {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            contentWidth: width
-            contentHeight: column.implicitHeight + 2 * Theme.spacing
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {}
-
-            ColumnLayout {
-                id: column
-                x: Theme.spacing
-                y: Theme.spacing
-                width: form.width - 2 * Theme.spacing
-                spacing: Theme.spacing
-
-                Card {
-                    objectName: "boxPass"
-                    Layout.fillWidth: true
-                    caption: qsTr("Travellers")
-
-                    Repeater {
-                        model: view.booking ? view.booking.boxPass : []
-
-                        delegate: CountPassenger {
-                            Layout.fillWidth: true
-                        }
-                    }
-                }
-
-                Card {
-                    Layout.fillWidth: true
-                    caption: qsTr("Extras")
-
-                    ListView {
-                        id: list
-                        objectName: "list"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: contentHeight
-                        interactive: false
-                        model: view.booking ? view.booking.dataSurchage : []
-
-                        delegate: SurchageItemRenderer {
-                            width: ListView.view.width
-                            booking: view.booking
-                        }
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        visible: list.count === 0
-                        text: qsTr("No extras for this date.")
-                        font.pixelSize: 14
-                        color: Theme.textSecondary
-                    }
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 4
-                        height: 1
-                        color: "#E2E8E6"
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-
-                        Label {
-                            Layout.fillWidth: true
-                            text: qsTr("Total")
-                            font.pixelSize: 16
-                            font.weight: Font.DemiBold
-                            color: Theme.textPrimary
-                        }
-                        Label {
-                            objectName: "lblTotal"
-                            text: view.booking ? view.booking.totalText : ""
-                            font.pixelSize: 20
-                            font.weight: Font.Bold
-                            color: Theme.primaryDark
-                        }
-                    }
-                }
-
-                Card {
-                    Layout.fillWidth: true
-                    caption: qsTr("Pickup")
-
-                    InputFieldSearchView {
-                        id: txtEmail
-                        objectName: "txtEmail"
-                        Layout.fillWidth: true
-                        control: view.booking ? view.booking.txtEmail : view.idleField
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Type three letters of your hotel or area.")
-                        font.pixelSize: 12
-                        color: Theme.textSecondary
-                        wrapMode: Text.WordWrap
-                    }
-                    InputFieldSearchView {
-                        id: txtPickup
-                        objectName: "txtPickup"
-                        Layout.fillWidth: true
-                        visible: view.booking ? view.booking.meetingPointVisible : false
-                        state: "noicon"
-                        control: view.booking ? view.booking.txtPickup : view.idleField
-                    }
-                }
-
-                Card {
-                    Layout.fillWidth: true
-                    caption: qsTr("Note")
-
-                    TextAreaSearchView {
-                        id: txtComment
-                        objectName: "txtComment"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 96
-                        control: view.booking ? view.booking.txtComment : view.idleArea
-                    }
-                }
-            }
+            booking: view.booking
+            idleField: view.idleField
+            idleArea: view.idleArea
         }
 
         RowLayout {

@@ -350,7 +350,7 @@ void BookingStep3ViewModel::pickupAnswered()
 {
     m_loading = false;
     LoaderMessage::hide(m_popUps);
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup);
+    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     if (!places) {
         StepAnswer::tellUnreadable(m_popUps);
         return;

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Wayfinch
 
@@ -55,81 +53,10 @@ Screen {
             iconSource: "qrc:/qt/qml/Wayfinch/images/group.svg"
         }
 
-        Flickable {
-            id: form
+        TravellersList {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            contentWidth: width
-            contentHeight: column.implicitHeight + 2 * Theme.spacing
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollIndicator.vertical: ScrollIndicator {}
-
-            ColumnLayout {
-                id: column
-                x: Theme.spacing
-                y: Theme.spacing
-                width: form.width - 2 * Theme.spacing
-                spacing: Theme.spacing
-
-                Card {
-                    objectName: "boxTravelers"
-                    Layout.fillWidth: true
-                    caption: qsTr("Travellers")
-
-                    Repeater {
-                        model: view.booking ? view.booking.boxTravelers : []
-
-                        delegate: ComponentPaxView {
-                            Layout.fillWidth: true
-                        }
-                    }
-                }
-
-                Card {
-                    objectName: "boxAgeChild"
-                    Layout.fillWidth: true
-                    visible: view.booking ? view.booking.boxAgeChildVisible : false
-                    caption: qsTr("Children's ages")
-
-                    ColumnLayout {
-                        objectName: "contBox"
-                        Layout.fillWidth: true
-                        spacing: Theme.smallSpacing
-
-                        Repeater {
-                            model: view.booking ? view.booking.contBox : []
-
-                            delegate: RenderAgeDropDownView {
-                                Layout.fillWidth: true
-                                caption: qsTr("Child")
-                            }
-                        }
-                    }
-                }
-
-                Card {
-                    objectName: "boxAgeInfant"
-                    Layout.fillWidth: true
-                    visible: view.booking ? view.booking.boxAgeInfantVisible : false
-                    caption: qsTr("Infants' ages")
-
-                    ColumnLayout {
-                        objectName: "contBoxInfant"
-                        Layout.fillWidth: true
-                        spacing: Theme.smallSpacing
-
-                        Repeater {
-                            model: view.booking ? view.booking.contBoxInfant : []
-
-                            delegate: RenderAgeDropDownView {
-                                Layout.fillWidth: true
-                                caption: qsTr("Infant")
-                            }
-                        }
-                    }
-                }
-            }
+            booking: view.booking
         }
 
         StyledButton {

@@ -338,7 +338,7 @@ void BookingViewModel::bothAnswered()
     // Both are read before either is written: a price without its
     // compulsory surcharges would book the tour for less than it costs.
     const std::optional<PriceQuote> price = StepAnswer::price(m_getPrice);
-    const std::optional<RecordList> surcharges = StepAnswer::records(m_getSurchage);
+    const std::optional<RecordList> surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
     if (!price || !surcharges) {
         StepAnswer::tellUnreadable(m_popUps);
         return;

@@ -26,15 +26,9 @@ Pane {
         anchors.right: parent.right
         spacing: Theme.smallSpacing
 
-        Label {
+        CardCaption {
             Layout.fillWidth: true
-            visible: text.length > 0
             text: card.caption
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            font.letterSpacing: 0.4
-            font.capitalization: Font.AllUppercase
-            color: Theme.textSecondary
         }
     }
 }

@@ -1,8 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
 import Wayfinch
 
-// One row of the surcharge list.
-Item {
+// One row of the surcharge list, a slice of the extras card.
+CardSlice {
     id: row
 
     required property int index
@@ -12,13 +13,9 @@ Item {
     property BookingStep3ViewModel booking
 
     objectName: "row"
-    implicitHeight: content.implicitHeight + 4
 
     SurchageRendererComponent {
-        id: content
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        Layout.fillWidth: true
         text: row.text
         selected: row.selected
         compulsory: row.compulsory

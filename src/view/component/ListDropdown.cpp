@@ -118,7 +118,7 @@ void ListDropdown::searchAnswered()
     m_searching = false;
     LoaderMessage::hide(manager());
     // The places listed so far stay, as for a search that failed outright.
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup);
+    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     if (!places) {
         StepAnswer::tellUnreadable(manager());
         return;

@@ -14,6 +14,17 @@ std::optional<RecordList> records(const ResourceLoader *loader)
     return answer;
 }
 
+std::optional<RecordList> records(const ResourceLoader *loader, int limit)
+{
+    std::optional<RecordList> answer = records(loader);
+    if (!answer || answer->size() <= limit)
+        return answer;
+    loader->reportCutList(answer->size(), limit);
+    while (answer->size() > limit)
+        answer->removeAt(answer->size() - 1);
+    return answer;
+}
+
 std::optional<PriceQuote> price(const ResourceLoader *loader)
 {
     const std::optional<Record> answer = AnswerShape::priceQuote(loader->resultObject().toString());

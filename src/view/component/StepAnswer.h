@@ -18,9 +18,17 @@ namespace StepAnswer {
 inline const QString UNREADABLE = QStringLiteral(
     "The booking service sent an answer we could not read, so nothing was changed. Please try again.");
 
+// The longest list of each kind a step takes. No screen needs more, and each
+// row is a control or a drawn row: a longer answer is cut there, told once.
+inline constexpr int MAX_PASSENGER_CATEGORIES = 500;
+inline constexpr int MAX_SURCHARGES = 500;
+inline constexpr int MAX_PICKUPS = 500;
+
 // The completed run's answer as a list of records, or none when it is not
 // one; a refused answer is logged, once, as the failed request it is.
 std::optional<RecordList> records(const ResourceLoader *loader);
+// The same, cut to its first `limit` entries, which is logged once.
+std::optional<RecordList> records(const ResourceLoader *loader, int limit);
 // The same for a price answer.
 std::optional<PriceQuote> price(const ResourceLoader *loader);
 

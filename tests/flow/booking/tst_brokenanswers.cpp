@@ -1,5 +1,5 @@
+#include "BookingRoad.h"
 #include "BrowseFixture.h"
-#include "CartFixture.h"
 #include "LogCapture.h"
 #include "PopUpProbe.h"
 #include "view/base/ScreenNames.h"
@@ -24,19 +24,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using Request = BookingRoad::Request;
 
-// The requests of the booking road whose answers a step reads.
-enum class Request {
-    TourDates,     // the tour detail's book button
-    CartItemDates, // the cart's change button
-    MonthDates,    // the date step's next month
-    Passengers,    // a bookable date tapped
-    Price,         // the passengers step's next, with the surcharges beside it
-    Surcharges,
-    Pickups,       // typing a place on the booking form
-    PickerPickups, // typing on in the open place picker
-};
+namespace {
 
 struct Broken
 {
@@ -44,10 +34,6 @@ struct Broken
     QByteArray body;
     QByteArray contentType;
 };
-
-const QList<Request> LIST_REQUESTS{Request::TourDates, Request::CartItemDates, Request::MonthDates,
-                                   Request::Passengers, Request::Surcharges, Request::Pickups,
-                                   Request::PickerPickups};
 
 const QByteArray HTML_PAGE = "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
                              "<body><h1>Bad Gateway</h1></body></html>";
@@ -73,36 +59,6 @@ const QList<Broken> BROKEN_PRICES{
     {"an empty body", QByteArray(), "application/json"},
 };
 
-// What the row names a request by, and the part of its address that the
-// demo server's endpoint key and request log share.
-struct Asked
-{
-    Request request;
-    const char *name;
-    const char *act;
-};
-
-const Asked ASKED[] = {
-    {Request::TourDates, "tour dates", "act=avail"},
-    {Request::CartItemDates, "cart item dates", "act=avail"},
-    {Request::MonthDates, "month dates", "act=avail"},
-    {Request::Passengers, "passengers", "act=maxpax"},
-    {Request::Price, "price", "act=price"},
-    {Request::Surcharges, "surcharges", "act=surcharge"},
-    {Request::Pickups, "pickups", "act=pickup"},
-    {Request::PickerPickups, "picker pickups", "act=pickup"},
-};
-
-const Asked &asked(Request request)
-{
-    return *std::find_if(std::begin(ASKED), std::end(ASKED), [request](const Asked &a) { return a.request == request; });
-}
-
-QString actOf(Request request)
-{
-    return QString::fromLatin1(asked(request).act);
-}
-
 QByteArray jsonOf(const QVariant &value)
 {
     return QJsonDocument(QJsonArray{RecordValue::toJson(value)}).toJson(QJsonDocument::Compact);
@@ -110,7 +66,6 @@ QByteArray jsonOf(const QVariant &value)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Request)
 Q_DECLARE_METATYPE(DemoServer::Override)
 
 // Answers that are not the shape their booking step reads, served by the demo
@@ -122,163 +77,13 @@ class TestBrokenAnswers : public QObject
 {
     Q_OBJECT
 
-    // Where a request's answer lands: the screen that asks, the record its
-    // answer would be written into and how to ask again.
-    struct Step
-    {
-        Navigator *tab = nullptr;
-        Record record;
-        QStringList fields;
-        std::function<void()> ask;
-        // After a real answer: the step has gone on.
-        std::function<bool()> wentOn;
-    };
+    using Step = BookingRoad::Step;
 
     AppRig m_rig;
     BrowseFixture m_browse{m_rig};
-    // A tour the server takes a party on next month, booked from its answers.
-    CartItem m_booked;
+    BookingRoad m_road{m_rig};
 
     PopUpManager *popUps() const { return m_rig.popUps(); }
-    Navigator *searchTab() const { return m_rig.app()->vn2(); }
-    Navigator *cartTab() const { return m_rig.app()->vn3(); }
-    DataPerson *person() const { return m_rig.person(); }
-    QByteArray storedCart() const { return QJsonDocument(person()->myCartData().toJson()).toJson(); }
-
-    template<typename T>
-    T *topScreen(Navigator *tab) const
-    {
-        return qobject_cast<T *>(tab->viewModelAt(tab->depth() - 1));
-    }
-
-    // The tour as the results hand it to its detail, a record of its own;
-    // with its month of dates as the detail hands it to the date step.
-    Record opened(bool withDates) const
-    {
-        CartItem item(Record::create());
-        item.setImg(m_booked.img().deepCopy());
-        item.setData(TourDetail(m_booked.data().record().deepCopy()));
-        item.setResult(TourSummary(m_booked.result().record().deepCopy()));
-        item.setIsNearme(false);
-        if (withDates)
-            item.setAvability(m_booked.avability().deepCopy());
-        return item.record();
-    }
-
-    BookingStep2ViewModel *datesStep()
-    {
-        return qobject_cast<BookingStep2ViewModel *>(
-            searchTab()->pushView(ScreenNames::BookingStep2View, QVariant::fromValue(opened(true))));
-    }
-
-    // The booked date: the server prices a party on it.
-    int bookedRow(const BookingStep2ViewModel *dates) const
-    {
-        for (int i = 0; i < dates->dateList().size(); ++i) {
-            if (AvailabilityDate(dates->dateList().recordAt(i)).tgl() == m_booked.date().tgl())
-                return i;
-        }
-        return -1;
-    }
-
-    BookingViewModel *passengersStep()
-    {
-        BookingStep2ViewModel *dates = datesStep();
-        const int row = bookedRow(dates);
-        if (row < 0)
-            return nullptr;
-        dates->rowTapped(row);
-        if (!PopUpProbe::waitUntilIdle(popUps()))
-            return nullptr;
-        auto *passengers = topScreen<BookingViewModel>(searchTab());
-        for (ComponentPax *pax : passengers ? passengers->boxTravelers() : QList<ComponentPax *>()) {
-            while (pax->aci() == u"A" && pax->sumPax() < 2)
-                pax->plus();
-        }
-        return passengers;
-    }
-
-    BookingStep3ViewModel *bookingForm()
-    {
-        BookingViewModel *passengers = passengersStep();
-        if (!passengers)
-            return nullptr;
-        passengers->nextClick();
-        if (!PopUpProbe::waitUntilIdle(popUps()))
-            return nullptr;
-        return topScreen<BookingStep3ViewModel>(searchTab());
-    }
-
-    // Each call types one letter more of the booked pickup place into field,
-    // from its first `letters`: the field asks only when its text changes.
-    std::function<void()> typing(InputFieldSearch *field, int letters) const
-    {
-        const QString place = m_booked.selectedPickup().pickup();
-        auto typed = std::make_shared<int>(letters);
-        return [field, place, typed] { field->typed(place.left((*typed)++)); };
-    }
-
-    // Up to the screen that sends the request, answered as the server answers.
-    Step arriveAt(Request request)
-    {
-        switch (request) {
-        case Request::TourDates: {
-            auto *detail = qobject_cast<SearchDetailViewModel *>(
-                searchTab()->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(opened(false))));
-            return {searchTab(), detail->cartItem().record(), {u"avability"_s}, [detail] { detail->btnBookClick(); },
-                    [this] { return searchTab()->activeScreen() == ScreenNames::BookingStep2View; }};
-        }
-        case Request::CartItemDates: {
-            person()->addCartItem(m_booked.record().deepCopy());
-            auto *cart = qobject_cast<ShoppingCartViewModel *>(cartTab()->viewModelAt(0));
-            return {cartTab(), person()->myCartData().recordAt(0), {u"avability"_s}, [cart] { cart->editedCart(0); },
-                    [this] { return cartTab()->activeScreen() == ScreenNames::BookingStep2View; }};
-        }
-        case Request::MonthDates: {
-            BookingStep2ViewModel *dates = datesStep();
-            const RecordList shown = dates->data().avability();
-            return {searchTab(), dates->data().record(), {u"avability"_s}, [dates] { dates->nextMonthClick(); },
-                    [dates, shown] { return !dates->data().avability().isSameAs(shown); }};
-        }
-        case Request::Passengers: {
-            BookingStep2ViewModel *dates = datesStep();
-            const int row = bookedRow(dates);
-            if (row < 0)
-                return {};
-            return {searchTab(), dates->data().record(), {u"pax"_s}, [dates, row] { dates->rowTapped(row); },
-                    [this] { return searchTab()->activeScreen() == ScreenNames::BookingView; }};
-        }
-        case Request::Price:
-        case Request::Surcharges: {
-            BookingViewModel *passengers = passengersStep();
-            if (!passengers)
-                return {};
-            return {searchTab(), passengers->data().record(), {u"price"_s, u"surchage"_s},
-                    [passengers] { passengers->nextClick(); },
-                    [this] { return searchTab()->activeScreen() == ScreenNames::BookingStep3View; }};
-        }
-        case Request::Pickups: {
-            BookingStep3ViewModel *form = bookingForm();
-            if (!form)
-                return {};
-            return {searchTab(), form->data().record(), {u"selectedPickup"_s}, typing(form->txtEmail(), 3),
-                    [this] { return ListDropdown::chooser(popUps()) != nullptr; }};
-        }
-        case Request::PickerPickups: {
-            BookingStep3ViewModel *form = bookingForm();
-            if (!form)
-                return {};
-            typing(form->txtEmail(), 3)();
-            if (!PopUpProbe::waitUntilIdle(popUps()) || !ListDropdown::chooser(popUps()))
-                return {};
-            ListDropdown *picker = ListDropdown::chooser(popUps());
-            const RecordList listed = picker->dataList();
-            return {searchTab(), form->data().record(), {u"selectedPickup"_s}, typing(picker->txtEmail(), 4),
-                    [picker, listed] { return picker->isOpen() && !picker->dataList().isSameAs(listed); }};
-        }
-        }
-        return {};
-    }
 
     // One row a request and answer: the answer served in place of the real
     // one, and the end of the warning that names the request.
@@ -289,7 +94,7 @@ class TestBrokenAnswers : public QObject
                 DemoServer::Override answer;
                 answer.body = broken.body;
                 answer.contentType = broken.contentType;
-                QTest::addRow("%s: %s", asked(request).name, broken.name)
+                QTest::addRow("%s: %s", BookingRoad::asked(request).name, broken.name)
                     << request << answer
                     << u"the answer (%1 characters) is not %2"_s.arg(broken.body.size()).arg(expected);
             }
@@ -303,20 +108,20 @@ class TestBrokenAnswers : public QObject
     void staysWhereItIs(Request request, const DemoServer::Override &answer, const QString &told,
                         const QString &logged)
     {
-        const Step step = arriveAt(request);
+        const Step step = m_road.arriveAt(request);
         QVERIFY(step.tab);
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
         QVERIFY(!PopUpProbe::topAlert(popUps()));
         const QString screen = step.tab->activeScreen();
         const int depth = step.tab->depth();
-        const QByteArray cart = storedCart();
+        const QByteArray cart = m_road.storedCart();
         QByteArrayList written;
         for (const QString &field : step.fields)
             written << jsonOf(step.record.value(field));
         const RecordList listed = ListDropdown::chooser(popUps()) ? ListDropdown::chooser(popUps())->dataList()
                                                                   : RecordList();
 
-        m_rig.server().overrideEndpoint(u"msexcursion.ashx?"_s + actOf(request), answer);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?"_s + BookingRoad::actOf(request), answer);
         m_rig.server().clearRequestLog();
         LogCapture log;
         step.ask();
@@ -325,7 +130,7 @@ class TestBrokenAnswers : public QObject
 
         QCOMPARE(step.tab->activeScreen(), screen);
         QCOMPARE(step.tab->depth(), depth);
-        QCOMPARE(storedCart(), cart);
+        QCOMPARE(m_road.storedCart(), cart);
         for (int i = 0; i < step.fields.size(); ++i)
             QCOMPARE(jsonOf(step.record.value(step.fields.at(i))), written.at(i));
         if (ListDropdown *picker = ListDropdown::chooser(popUps())) {
@@ -339,7 +144,7 @@ class TestBrokenAnswers : public QObject
         QCOMPARE(alert ? alert->text() : QString(), told);
         const QStringList warnings = log.messages(u"wayfinch.net"_s, QtWarningMsg);
         QVERIFY2(warnings.size() == 1, qPrintable(warnings.join(u'\n')));
-        const QStringList asked = m_rig.requestsWith(actOf(request));
+        const QStringList asked = m_rig.requestsWith(BookingRoad::actOf(request));
         QVERIFY(!asked.isEmpty());
         QVERIFY2(warnings.first().contains(asked.last() + u" failed: "_s + logged), qPrintable(warnings.first()));
 
@@ -358,12 +163,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_rig.startServer());
-        const QString base = m_rig.server().baseUrl().toString();
-        const RecordList entries = CartFixture::searchResults(base, u"USD"_s);
-        for (int i = 0; i < entries.size() && m_booked.isNull(); ++i)
-            m_booked = CartFixture::book(base, u"USD"_s, TourSummary(entries.recordAt(i)), false);
-        QVERIFY2(!m_booked.isNull(), "no tour of the server's first region takes a party next month");
-        QVERIFY(m_booked.selectedPickup().pickup().size() >= 5);
+        QVERIFY(m_road.findBookedTour());
     }
 
     void init() { QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency})); }
@@ -374,7 +174,7 @@ private slots:
         QTest::addColumn<Request>("request");
         QTest::addColumn<DemoServer::Override>("answer");
         QTest::addColumn<QString>("logged");
-        addRows(LIST_REQUESTS, BROKEN_LISTS, AnswerShape::ARRAY_OF_OBJECTS);
+        addRows(BookingRoad::LIST_REQUESTS, BROKEN_LISTS, AnswerShape::ARRAY_OF_OBJECTS);
         addRows({Request::Price}, BROKEN_PRICES, AnswerShape::PRICE_QUOTE);
     }
 
@@ -399,12 +199,12 @@ private slots:
     void anEmptyListIsAnAnswer()
     {
         QFETCH(Request, request);
-        const Step step = arriveAt(request);
+        const Step step = m_road.arriveAt(request);
         QVERIFY(step.tab);
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
         DemoServer::Override none;
         none.body = " [ ] ";
-        m_rig.server().overrideEndpoint(u"msexcursion.ashx?"_s + actOf(request), none);
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?"_s + BookingRoad::actOf(request), none);
         LogCapture log;
         step.ask();
         QVERIFY(PopUpProbe::waitUntilIdle(popUps()));
@@ -422,8 +222,8 @@ private slots:
     void aFailedRequestStillShowsNothing_data()
     {
         QTest::addColumn<Request>("request");
-        for (const Request request : LIST_REQUESTS + QList<Request>{Request::Price})
-            QTest::addRow("%s", asked(request).name) << request;
+        for (const Request request : BookingRoad::LIST_REQUESTS + QList<Request>{Request::Price})
+            QTest::addRow("%s", BookingRoad::asked(request).name) << request;
     }
 
     void aFailedRequestStillShowsNothing()

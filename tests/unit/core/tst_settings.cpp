@@ -136,6 +136,35 @@ private slots:
                  QStringLiteral("qrc:///walk.nmea"));
     }
 
+    void requestDeadlineTakesTheStrongestSource_data()
+    {
+        QTest::addColumn<Values>("file");
+        QTest::addColumn<Values>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("deadline");
+
+        const Values file{{"network/requestDeadlineMs", "45000"}};
+        const Values environment{{"WAYFINCH_REQUEST_DEADLINE_MS", "20000"}};
+        const QStringList arguments{"--request-deadline", "5000"};
+
+        QTest::newRow("nothing configured") << Values{} << Values{} << QStringList{} << 60000;
+        QTest::newRow("file") << file << Values{} << QStringList{} << 45000;
+        QTest::newRow("environment over file") << file << environment << QStringList{} << 20000;
+        QTest::newRow("command line over all") << file << environment << arguments << 5000;
+        QTest::newRow("nonsense is the default")
+            << file << Values{} << QStringList{"--request-deadline", "-1"} << Settings::DEFAULT_REQUEST_DEADLINE_MS;
+    }
+
+    void requestDeadlineTakesTheStrongestSource()
+    {
+        QFETCH(Values, file);
+        QFETCH(Values, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, deadline);
+        QTemporaryDir dir;
+        QCOMPARE(readSettings(dir, file, environment, arguments)->requestDeadlineMs(), deadline);
+    }
+
     void verboseFromTheEnvironmentOrTheCommandLine_data()
     {
         QTest::addColumn<Values>("environment");
