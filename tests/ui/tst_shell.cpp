@@ -50,6 +50,15 @@ private slots:
         QVERIFY(!findVisible(scene(), QStringLiteral("badge")));
     }
 
+    // The tiles arrive after the list is made; the position names the first.
+    void newsPositionStartsAtTheFirstTile()
+    {
+        QQuickItem *position = nullptr;
+        QTRY_VERIFY((position = findVisible(scene(), QStringLiteral("newsPosition"))));
+        QVERIFY2(position->property("text").toString().startsWith(QStringLiteral("1 of ")),
+                 qPrintable(position->property("text").toString()));
+    }
+
     void everyTabButtonShowsItsFirstScreen_data()
     {
         QTest::addColumn<QString>("button");

@@ -32,6 +32,8 @@ Screen {
             reuseItems: true
             clip: true
             model: view.news.dummyNews
+            // Items arriving after the list is made leave no current tile: the first one is.
+            onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
 
             delegate: NewsRenderer {
                 width: ListView.view.width
