@@ -393,6 +393,12 @@ bool E2eSession::quit()
     return logged(reply) && waitForExit() && exitStatus() == QProcess::NormalExit && exitCode() == 0;
 }
 
+bool E2eSession::killHard()
+{
+    m_process.kill();
+    return waitForExit() && exitStatus() == QProcess::CrashExit;
+}
+
 bool E2eSession::waitForExit(int timeoutMs)
 {
     return QTest::qWaitFor([this] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);

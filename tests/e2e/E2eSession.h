@@ -92,6 +92,8 @@ public:
 
     // Orderly end through the inspector; true when the app replied and exited with 0.
     bool quit();
+    // Ends the program at once (SIGKILL), as a phone does to an app in the background.
+    bool killHard();
     bool waitForExit(int timeoutMs = WAIT_TIMEOUT_MS);
     bool isRunning() const;
     int exitCode() const;
