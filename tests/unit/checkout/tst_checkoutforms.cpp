@@ -376,6 +376,24 @@ private slots:
         QVERIFY(!cart.hiddenLocalCurr());
     }
 
+    void amountsReadWithCentsOnlyWhenThereAreAny_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 150.0 << u"150"_s;
+        QTest::newRow("cents") << 400.5 << u"400.50"_s;
+        QTest::newRow("digit groups") << 3408600.0 << u"3,408,600"_s;
+        // Past the 64-bit range: still whole, never cut to a wrong number.
+        QTest::newRow("huge") << 1e20 << u"100,000,000,000,000,000,000"_s;
+    }
+
+    void amountsReadWithCentsOnlyWhenThereAreAny()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        QCOMPARE(ShoppingCartViewModel::amountText(amount), text);
+    }
+
     void webViewRectangleFollowsTheDensity_data()
     {
         QTest::addColumn<qreal>("width");

@@ -18,6 +18,7 @@
 #include "vo/TravellerGroup.h"
 
 #include <QLocale>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -150,7 +151,8 @@ QStringList ShoppingCartViewModel::surchargeLines(const CartItem &item, const QS
 QString ShoppingCartViewModel::amountText(double amount)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const bool whole = qFuzzyCompare(amount + 1.0, double(qRound64(amount)) + 1.0);
+    // std::round, not qRound64: a total past the 64-bit range (a broken price) must still format.
+    const bool whole = qFuzzyCompare(amount + 1.0, std::round(amount) + 1.0);
     return english.toString(amount, 'f', whole ? 0 : 2);
 }
 
