@@ -15,6 +15,10 @@ namespace AnswerShape {
 // What each check asks for, as a log line names it.
 inline const QString ARRAY_OF_OBJECTS = QStringLiteral("a JSON array of objects");
 inline const QString PRICE_QUOTE = QStringLiteral("a JSON object with a numeric gt_sell");
+inline const QString JSON_TEXT = QStringLiteral("JSON");
+inline const QString JSON_OBJECT = QStringLiteral("a JSON object");
+inline const QString JSON_ARRAY = QStringLiteral("a JSON array");
+inline const QString BOOKING_CONFIRMATION = QStringLiteral("a booking confirmation");
 
 // A list answer (dates, passenger categories, surcharges, pickup places):
 // a JSON array each of whose elements is an object. [] is an answer: none.

@@ -11,6 +11,7 @@
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
@@ -96,10 +97,12 @@ ResourceLoader *BookingSubmission::checkBooking() const
 void BookingSubmission::payAnswered()
 {
     const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
-    if (confirmation.isNull())
+    if (confirmation.isNull()) {
+        m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
         fail(NOT_CONFIRMED, false);
-    else
+    } else {
         confirm(confirmation);
+    }
 }
 
 void BookingSubmission::payFailed()
@@ -123,7 +126,12 @@ void BookingSubmission::payFailed()
 void BookingSubmission::lookUpAnswered()
 {
     const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8());
-    if (!answer.isArray() || answer.array().isEmpty()) {
+    if (!answer.isArray()) {
+        m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_ARRAY);
+        fail(OUTCOME_UNKNOWN, true);
+        return;
+    }
+    if (answer.array().isEmpty()) {
         fail(OUTCOME_UNKNOWN, true);
         return;
     }

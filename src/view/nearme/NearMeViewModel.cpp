@@ -12,6 +12,7 @@
 #include "view/component/LoaderMessage.h"
 #include "view/component/RecordListModel.h"
 #include "view/component/TourOpener.h"
+#include "vo/AnswerShape.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString INFORMATION = u"Information"_s;
 const QString FIRST_LEVEL_REGION = u"administrative_area_level_1"_s;
-const QString JSON_OBJECT = u"a JSON object"_s;
 
 // The body as one JSON object; nullopt for anything else.
 std::optional<QJsonObject> jsonObject(const QVariant &body)
@@ -297,7 +297,7 @@ void NearMeViewModel::locationAnswered()
     // without a word, the list as it was.
     const std::optional<QJsonObject> answer = jsonObject(m_getLocation->resultObject());
     if (!answer) {
-        m_getLocation->reportUnreadableAnswer(JSON_OBJECT);
+        m_getLocation->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
         return;
     }
     const QJsonArray results = answer->value(u"results"_s).toArray();
@@ -354,7 +354,7 @@ void NearMeViewModel::pageAnswered()
     const std::optional<QJsonObject> answer = jsonObject(m_getNearMeResult->resultObject());
     // Not the page's shape: as if it had never come.
     if (!answer) {
-        m_getNearMeResult->reportUnreadableAnswer(JSON_OBJECT);
+        m_getNearMeResult->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
         pageFailed();
         return;
     }

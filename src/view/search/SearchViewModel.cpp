@@ -13,6 +13,7 @@
 #include "view/component/LoaderMessage.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
+#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 
 #include <QJsonDocument>
@@ -401,8 +402,10 @@ void SearchViewModel::searchAnswered()
     // A body that is not one JSON object is no page: the form stays as it was.
     const QJsonDocument document =
         QJsonDocument::fromJson(m_searchService->resultObject().toString().toUtf8());
-    if (!document.isObject())
+    if (!document.isObject()) {
+        m_searchService->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
         return;
+    }
     Record page = Record::fromJson(document.object());
     amendFirstPage(page, m_model->selectedCountry(),
                    chosenRecord(m_cmbWhere).text(QStringLiteral("name_state")));

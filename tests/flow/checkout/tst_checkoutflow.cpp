@@ -2,6 +2,7 @@
 #include "app/Wayfinch.h"
 #include "business/CartSenderGenerator.h"
 #include "CartFixture.h"
+#include "LogCapture.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "task/NetworkAccess.h"
@@ -342,7 +343,11 @@ private slots:
         const RecordList items = m_rig.person()->myCartData();
         const QJsonArray before = items.toJson();
 
+        LogCapture log;
         QVERIFY(submit(payment));
+        // Whatever went wrong, the failed booking leaves exactly one line.
+        const QStringList failures = log.messages(u"wayfinch.net"_s, QtWarningMsg).filter(u"act=save"_s);
+        QCOMPARE(failures.size(), 1);
         // Qt sends a GET once more when its connection drops before any
         // answer; it is the very same record, never a second booking number.
         QStringList saves = m_rig.requestsWith(u"act=save"_s);

@@ -10,6 +10,7 @@
 #include "view/component/LoaderMessage.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
+#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
 
@@ -208,7 +209,7 @@ void CheckBookingViewModel::lookUpAnswered()
     const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
     // Not JSON at all is no answer: the form stays as it was, for another try.
     if (error.error != QJsonParseError::NoError) {
-        m_checkBooking->reportUnreadableAnswer(u"JSON"_s);
+        m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_TEXT);
         return;
     }
     const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
