@@ -24,9 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString NEAR_ME_VIEW = u"NearMeView"_s;
-const QString MORE_VIEW = u"MoreView"_s;
-
 Record recordOf(const QVariant &data)
 {
     return data.value<Record>();
@@ -43,7 +40,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
 {
     add(NewsViewModel::SCREEN, u"view/news/NewsView.qml"_s,
         [s](Navigator *, const QVariant &) { return new NewsViewModel(s.settings, s.popUps, s.shell); });
-    add(NEAR_ME_VIEW, u"view/nearme/NearMeView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+    add(NearMeViewModel::SCREEN, u"view/nearme/NearMeView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new NearMeViewModel(s.model, s.popUps, s.settings, s.platform, s.shell, navigator);
     });
     add(SearchViewModel::SCREEN, u"view/search/SearchView.qml"_s, [s](Navigator *navigator, const QVariant &) {
@@ -53,7 +50,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         [s](Navigator *navigator, const QVariant &) {
             return new ShoppingCartViewModel(s.model, s.popUps, s.shell, navigator);
         });
-    add(MORE_VIEW, u"view/more/MoreView.qml"_s, [s](Navigator *navigator, const QVariant &) {
+    add(MoreViewModel::SCREEN, u"view/more/MoreView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new MoreViewModel(s.model, s.popUps, s.shell, navigator);
     });
     add(SearchResultViewModel::SCREEN, u"view/search/result/SearchResult.qml"_s,
@@ -113,13 +110,13 @@ QString ScreenRegistry::firstViewOf(int tab)
     case 0:
         return NewsViewModel::SCREEN;
     case 1:
-        return NEAR_ME_VIEW;
+        return NearMeViewModel::SCREEN;
     case 2:
         return SearchViewModel::SCREEN;
     case 3:
         return ShoppingCartViewModel::SCREEN;
     case 4:
-        return MORE_VIEW;
+        return MoreViewModel::SCREEN;
     }
     return {};
 }

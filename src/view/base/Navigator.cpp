@@ -1,5 +1,6 @@
 #include "view/base/Navigator.h"
 
+#include "task/LogCategories.h"
 #include "view/base/ScreenFactory.h"
 
 #include <utility>
@@ -60,7 +61,7 @@ void Navigator::setSelected(bool selected)
 QObject *Navigator::pushView(const QString &screen, const QVariant &data)
 {
     if (m_screens && !m_screens->contains(screen))
-        qWarning("Pushed a screen that is not registered: %s", qPrintable(screen));
+        qCWarning(lcUi).noquote() << "Pushed a screen that is not registered:" << screen;
     m_entries.append(Entry{screen, data, nullptr});
     // Made before anyone hears of the push, so the drawing finds it.
     QObject *viewModel = makeViewModel(m_entries.last());

@@ -3,7 +3,6 @@
 #include "vo/Record.h"
 
 #include <QObject>
-#include <QPointer>
 
 class Navigator;
 class ParalelTask;
@@ -36,8 +35,7 @@ private:
     void tourAnswered();
     void tourFailed();
 
-    // The application may let its pop-ups go before its screens.
-    QPointer<PopUpManager> m_popUps;
+    PopUpManager *m_popUps;
     Navigator *m_navigator;
     bool m_isNearme;
     ResourceLoader *m_imgDetail;

@@ -138,8 +138,7 @@ private:
     void showListState();
 
     ModelLocator *m_model;
-    // The application may let its pop-ups go before its screens.
-    QPointer<PopUpManager> m_popUps;
+    PopUpManager *m_popUps;
     const Settings *m_settings;
     Platform *m_platform;
     Shell *m_shell;
