@@ -34,12 +34,7 @@ private slots:
         QVERIFY(m_app.waitForVisible(Paths::alertOk));
         QVERIFY(Steps::acknowledgeAlert(m_app));
 
-        QVERIFY(Steps::openDates(m_app, Tabs::search));
-        const int bookable = Read::dateRowReading(m_app, u"Book"_s);
-        QVERIFY(bookable >= 0);
-        QVERIFY(Steps::chooseDate(m_app, bookable, Tabs::search));
-        QVERIFY(Steps::continueToBookingForm(m_app, Tabs::search));
-        QVERIFY(Steps::choosePickup(m_app, u"kut"_s));
+        QVERIFY(Steps::reachBookingForm(m_app, Tabs::search));
         QVERIFY(m_app.click(Paths::addToCartButton));
         QVERIFY(m_app.waitForVisible(Paths::alert));
         QCOMPARE(Read::text(m_app, Paths::alertText), u"Item added to cart successfullly"_s);

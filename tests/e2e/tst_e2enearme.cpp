@@ -85,12 +85,7 @@ private slots:
 
         // Booked at once, on this tab, through to the confirmation.
         QVERIFY(Steps::openNearMeTour(m_app, 1));
-        QVERIFY(Steps::openDates(m_app, Tabs::nearMe));
-        const int bookable = Read::dateRowReading(m_app, u"Book"_s);
-        QVERIFY(bookable >= 0);
-        QVERIFY(Steps::chooseDate(m_app, bookable, Tabs::nearMe));
-        QVERIFY(Steps::continueToBookingForm(m_app, Tabs::nearMe));
-        QVERIFY(Steps::choosePickup(m_app, u"kut"_s));
+        QVERIFY(Steps::reachBookingForm(m_app, Tabs::nearMe));
         QVERIFY(Steps::bookNow(m_app, Tabs::nearMe));
         QVERIFY(Steps::fillInGuest(m_app, Travellers::ann));
         QVERIFY(Steps::continueToPayment(m_app, Tabs::nearMe));

@@ -379,6 +379,15 @@ bool choosePickup(E2eSession &app, const QString &letters)
         && app.click(Paths::rowOf(Paths::picker, 0)) && app.waitForGone(Paths::picker);
 }
 
+bool reachBookingForm(E2eSession &app, int tab)
+{
+    if (!openDates(app, tab))
+        return false;
+    const int bookable = Read::dateRowReading(app, u"Book"_s);
+    return bookable >= 0 && chooseDate(app, bookable, tab) && continueToBookingForm(app, tab)
+        && choosePickup(app, u"kut"_s);
+}
+
 bool bookNow(E2eSession &app, int tab)
 {
     return app.click(Paths::bookNowButton) && app.waitForScreen(tab, Screens::guestForm) && waitUntilIdle(app);

@@ -324,6 +324,9 @@ bool openAgePicker(E2eSession &app, int child);
 bool continueToBookingForm(E2eSession &app, int tab);
 // The first pickup place the booking form's search offers for these letters (three or more).
 bool choosePickup(E2eSession &app, const QString &letters);
+// From an open tour to its booking form: its dates, the first one that books
+// at once, the party as it stands, and the first pickup place of "kut".
+bool reachBookingForm(E2eSession &app, int tab);
 // Book now on the booking form, to the guest form on the same tab.
 bool bookNow(E2eSession &app, int tab);
 
