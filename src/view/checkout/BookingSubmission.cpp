@@ -89,11 +89,6 @@ ResourceLoader *BookingSubmission::payCart() const
     return m_payCart;
 }
 
-ResourceLoader *BookingSubmission::checkBooking() const
-{
-    return m_checkBooking;
-}
-
 void BookingSubmission::payAnswered()
 {
     const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());

@@ -40,7 +40,6 @@ public:
     // Whether the last try ended without knowing if the booking was taken.
     bool isOutcomeUnknown() const;
     ResourceLoader *payCart() const;
-    ResourceLoader *checkBooking() const;
 
 signals:
     void confirmed(const Record &confirmation);

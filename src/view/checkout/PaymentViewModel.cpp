@@ -188,11 +188,6 @@ QString PaymentViewModel::totalText() const
     return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(person->myCartData()));
 }
 
-BookingSubmission *PaymentViewModel::submission() const
-{
-    return m_submission;
-}
-
 ResourceLoader *PaymentViewModel::payCart() const
 {
     return m_submission->payCart();

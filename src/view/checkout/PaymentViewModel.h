@@ -97,7 +97,6 @@ public:
     bool isBookable() const;
     QString submitLabel() const;
     QString totalText() const;
-    BookingSubmission *submission() const;
     ResourceLoader *payCart() const;
     // The chosen entry's value ("Visa", "MasterCard").
     QString cardType() const;
