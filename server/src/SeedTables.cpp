@@ -9,6 +9,7 @@ namespace {
 constexpr std::array languageTable{
     Language{1, "en", "English"},
     Language{2, "id", "Bahasa Indonesia"},
+    Language{3, "de", "Deutsch"},
 };
 
 constexpr std::array currencyTable{

@@ -2,12 +2,14 @@
 
 #include "task/LogCategories.h"
 #include "task/NetworkAccess.h"
+#include "view/base/LanguageWatch.h"
 
 ConnectionStatus::ConnectionStatus(QObject *parent)
     : QObject(parent)
 {
     connect(NetworkAccess::manager(), &TracedNetworkAccessManager::requestEnded, this,
             &ConnectionStatus::requestEnded);
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &ConnectionStatus::messageChanged);
 }
 
 bool ConnectionStatus::offline() const
@@ -17,7 +19,7 @@ bool ConnectionStatus::offline() const
 
 QString ConnectionStatus::message() const
 {
-    return OFFLINE_MESSAGE;
+    return tr(qUtf8Printable(OFFLINE_MESSAGE));
 }
 
 void ConnectionStatus::requestEnded(TracedNetworkAccessManager::Outcome outcome)

@@ -19,10 +19,10 @@ class ConnectionStatus : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the application object")
     Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
-    Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
-    static inline const QString OFFLINE_MESSAGE = QStringLiteral("You're offline — check your connection");
+    static inline const QString OFFLINE_MESSAGE = QStringLiteral(QT_TR_NOOP("You're offline — check your connection"));
 
     // Follows every request of the application's network manager.
     explicit ConnectionStatus(QObject *parent = nullptr);
@@ -34,6 +34,7 @@ public:
 
 signals:
     void offlineChanged();
+    void messageChanged();
 
 private:
     void setOffline(bool offline);

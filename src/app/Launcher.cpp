@@ -134,6 +134,8 @@ QQuickWindow *Launcher::loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QStringLiteral("cache"), wayfinch->model()->imageCache()->createImageProvider());
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(wayfinch)}});
+    // Every qsTr() binding reads its text again, so a new language shows at once.
+    QObject::connect(wayfinch->language(), &InterfaceLanguage::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/app/Main.qml")));
     const QList<QObject *> roots = engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());

@@ -34,6 +34,7 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
     , m_model(model)
     , m_popUps(new PopUpManager(this))
     , m_screens(ScreenServices{model, m_popUps, settings, platform, this})
+    , m_language(new InterfaceLanguage(model, QLocale::system(), this))
 {
     for (int index = 0; index < TAB_COUNT; ++index) {
         const QString firstView = firstViewOf(index);
@@ -181,6 +182,11 @@ Settings *Wayfinch::settings() const
     return m_settings;
 }
 
+InterfaceLanguage *Wayfinch::language() const
+{
+    return m_language;
+}
+
 ModelLocator *Wayfinch::model() const
 {
     return m_model;
@@ -248,7 +254,7 @@ void Wayfinch::keyReleased(int key)
 
 void Wayfinch::askToExit()
 {
-    Alert::show(m_popUps, QStringLiteral("Exit application?"), QStringLiteral("Confirmation"), Alert::OK | Alert::CANCEL,
+    Alert::show(m_popUps, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Exit application?")), QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::OK | Alert::CANCEL,
                 [this](unsigned pressed) {
                     if (pressed == Alert::OK) {
                         saveState();

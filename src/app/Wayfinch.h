@@ -5,6 +5,7 @@
 #include "model/ModelLocator.h"
 #include "app/ScreenRegistry.h"
 #include "view/base/BadgeViewNavigator.h"
+#include "view/base/InterfaceLanguage.h"
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
 #include "view/base/Shell.h"
@@ -41,6 +42,7 @@ class Wayfinch : public QObject, public Shell
     Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
     Q_PROPERTY(ModelLocator *model READ model CONSTANT)
     Q_PROPERTY(ConnectionStatus *connectionStatus READ connectionStatus CONSTANT)
+    Q_PROPERTY(InterfaceLanguage *language READ language CONSTANT)
 
 public:
     static constexpr int TAB_COUNT = 5;
@@ -82,6 +84,9 @@ public:
     Platform *platform() const;
     // Whether requests fail for want of a network (the connection banner).
     ConnectionStatus *connectionStatus() const;
+    // The language of the app's own texts; its languageChanged() is when the
+    // drawings translate again.
+    InterfaceLanguage *language() const;
 
     // Whether the active screen of the selected tab is that tab's first-screen
     // class; decided by class, not by stack depth.
@@ -127,5 +132,6 @@ private:
     ServiceLocator *m_serviceLocator = nullptr;
     // Made with the application, so that each one starts online.
     ConnectionStatus *m_connectionStatus = new ConnectionStatus(this);
+    InterfaceLanguage *m_language;
     int m_selectedIndex = NEWS_TAB;
 };

@@ -95,7 +95,7 @@ void TestDemoServer::masterDataAnswers_data()
     QTest::addColumn<int>("atLeast");
 
     QTest::newRow("tour types") << "master.ashx" << QStringList{"name"} << 3;
-    QTest::newRow("languages") << "master.ashx?act=lang" << QStringList{"idx", "language"} << 2;
+    QTest::newRow("languages") << "master.ashx?act=lang" << QStringList{"idx", "language", "code"} << 3;
     QTest::newRow("currencies") << "master.ashx?act=curr" << QStringList{"code", "idx", "currency"} << 5;
     QTest::newRow("countries") << "master.ashx?act=country" << QStringList{"country", "link_state", "intl"} << 3;
     QTest::newRow("news") << "master.ashx?act=news" << QStringList{"pic", "desc", "tgl"} << 6;

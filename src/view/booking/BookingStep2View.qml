@@ -13,7 +13,7 @@ Screen {
     readonly property BookingStep2ViewModel booking: view.viewModel as BookingStep2ViewModel
 
     objectName: "BookingStep2View"
-    title: "BOOKING"
+    title: qsTr("BOOKING")
     state: view.booking ? view.booking.currentState : "normal"
 
     states: [

@@ -84,7 +84,7 @@ QVariantMap BookingStep2ViewModel::rowFor(const AvailabilityDate &entry, const Q
     return {
         {QStringLiteral("tgl"), entry.tgl()},
         {QStringLiteral("priceLine"), PriceText::withCurrency(currencyCode, entry.price())},
-        {QStringLiteral("actionLabel"), entry.statusIs(1) ? BOOK : REQ},
+        {QStringLiteral("actionLabel"), tr(qUtf8Printable(entry.statusIs(1) ? BOOK : REQ))},
         {QStringLiteral("status"), entry.status()},
         {QStringLiteral("onRequest"), entry.statusIs(0)},
     };
@@ -92,7 +92,7 @@ QVariantMap BookingStep2ViewModel::rowFor(const AvailabilityDate &entry, const Q
 
 QString BookingStep2ViewModel::formatMonth(QDate month)
 {
-    return QLocale(QLocale::English).toString(month, QStringLiteral("MMMM yyyy"));
+    return QLocale().toString(month, QStringLiteral("MMMM yyyy"));
 }
 
 CartItem BookingStep2ViewModel::data() const

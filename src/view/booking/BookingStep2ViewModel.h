@@ -44,8 +44,10 @@ class BookingStep2ViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::BookingStep2View;
     static inline const QString NEXT_SCREEN = ScreenNames::BookingView;
-    static inline const QString BOOK = QStringLiteral("Book");
-    static inline const QString REQ = QStringLiteral("Req");
+    //: The button of a date that can be booked at once.
+    static inline const QString BOOK = QStringLiteral(QT_TR_NOOP("Book"));
+    //: Short for "Request": the button of a date that can only be asked for.
+    static inline const QString REQ = QStringLiteral(QT_TR_NOOP("Req"));
 
     // record: a CartItem with img, data, result, isNearme and avability
     // (under edit also date, pax, … and editSearch); navigator: the stack the

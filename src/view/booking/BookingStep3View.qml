@@ -17,7 +17,7 @@ Screen {
     readonly property TextAreaSearch idleArea: TextAreaSearch {}
 
     objectName: "BookingStep3View"
-    title: "BOOKING FORM"
+    title: qsTr("BOOKING FORM")
     state: view.booking ? view.booking.currentState : "normal"
 
     states: [

@@ -45,14 +45,14 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);
-    m_txtEmail->setPrompt(QStringLiteral("Hotel or place of pickup"));
+    m_txtEmail->setPrompt(tr("Hotel or place of pickup"));
     m_txtEmail->setIconSource(icon("place"));
     m_txtPickup->setObjectName(QStringLiteral("txtPickup"));
     m_txtPickup->setIsEditable(true);
-    m_txtPickup->setPrompt(QStringLiteral("Meeting point"));
+    m_txtPickup->setPrompt(tr("Meeting point"));
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
-    m_txtComment->setPrompt(QStringLiteral("A note for the tour operator"));
+    m_txtComment->setPrompt(tr("A note for the tour operator"));
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
     connect(m_getPickup, &Task::complete, this, &BookingStep3ViewModel::pickupAnswered);
     connect(m_getPickup, &Task::fault, this, &BookingStep3ViewModel::pickupFailed);
@@ -394,7 +394,7 @@ void BookingStep3ViewModel::addToCart()
         person->notifyChanged();
     m_shell->dispatchUpdateCart();
     QPointer<BookingStep3ViewModel> self(this);
-    Alert::show(m_popUps, ADDED, QStringLiteral("Information"), Alert::OK, [self](unsigned) {
+    Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK, [self](unsigned) {
         if (self)
             self->closeAfterStore();
     });

@@ -48,13 +48,13 @@ class BookingStep3ViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::BookingStep3View;
     static inline const QString TITLE = QStringLiteral("BOOKING FORM");
-    static inline const QString ADDED = QStringLiteral("Item added to cart successfullly");
+    static inline const QString ADDED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Item added to cart successfullly"));
     static inline const QString CART_NOT_EMPTY =
-        QStringLiteral("You have data in your cart. This item will be added in your cart");
-    static inline const QString UPDATED = QStringLiteral("Your item has been updated");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "You have data in your cart. This item will be added in your cart"));
+    static inline const QString UPDATED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Your item has been updated"));
     // The item under edit left the cart while it was being changed.
     static inline const QString ITEM_GONE =
-        QStringLiteral("This item is no longer in your cart, so nothing was changed");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "This item is no longer in your cart, so nothing was changed"));
     // Fewer typed characters than this ask the server nothing.
     static constexpr int MIN_PICKUP_LENGTH = 3;
 

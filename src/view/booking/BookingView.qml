@@ -11,7 +11,7 @@ Screen {
     readonly property BookingViewModel booking: view.viewModel as BookingViewModel
 
     objectName: "BookingView"
-    title: "BOOKING"
+    title: qsTr("BOOKING")
     state: view.booking ? view.booking.currentState : "normal"
 
     states: [

@@ -21,11 +21,11 @@ namespace {
 QString groupLabel(const QString &code)
 {
     if (code == u"A")
-        return QStringLiteral("Adults");
+        return ComponentPax::tr("Adults");
     if (code == u"C")
-        return QStringLiteral("Child");
+        return ComponentPax::tr("Child");
     if (code == u"I")
-        return QStringLiteral("Infant");
+        return ComponentPax::tr("Infant");
     return QString();
 }
 

@@ -44,9 +44,9 @@ class BookingViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::BookingView;
     static inline const QString NEXT_SCREEN = ScreenNames::BookingStep3View;
-    static inline const QString NO_CHILD_AGE = QStringLiteral("Please fill children age.");
-    static inline const QString NO_INFANT_AGE = QStringLiteral("Please fill children infant.");
-    static inline const QString CHECK_TITLE = QStringLiteral("Informations");
+    static inline const QString NO_CHILD_AGE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please fill children age."));
+    static inline const QString NO_INFANT_AGE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please fill children infant."));
+    static inline const QString CHECK_TITLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Informations"));
 
     // record: a CartItem with date (and tanggal) and pax.
     BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent = nullptr);

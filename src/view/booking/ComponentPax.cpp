@@ -1,6 +1,5 @@
 #include "view/booking/ComponentPax.h"
 
-#include "task/WireFormat.h"
 #include "view/component/Alert.h"
 
 #include <cmath>
@@ -20,7 +19,8 @@ ComponentPax::ComponentPax(PopUpManager *popUps, const PassengerCategory &catego
 
 QString ComponentPax::minimumMessage(double minpax)
 {
-    return QStringLiteral("Minimum ") + WireFormat::number(minpax) + QStringLiteral(" people");
+    //: The fewest adults a tour takes; the count is always written "people".
+    return Alert::tr("Minimum %n people", nullptr, int(std::lround(minpax)));
 }
 
 PassengerCategory ComponentPax::category() const
@@ -39,8 +39,9 @@ QString ComponentPax::caption() const
     if (!label.isEmpty())
         return label;
     if (aci() == u"A")
-        return QStringLiteral("Adults");
-    return aci() == u"C" ? QStringLiteral("Child") : QStringLiteral("Infant");
+        return tr("Adults");
+    //: A passenger category: children, counted on the passengers step.
+    return aci() == u"C" ? tr("Child") : tr("Infant");
 }
 
 int ComponentPax::sumPax() const

@@ -27,7 +27,7 @@ public:
     static inline const QString ADULTS = QStringLiteral("adults");
     static inline const QString CHILDREN = QStringLiteral("children");
     static inline const QString INFANTS = QStringLiteral("infants");
-    static inline const QString MINIMUM_ADULTS = QStringLiteral("Minimum 1 people");
+    static inline const QString MINIMUM_ADULTS = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Minimum 1 people"));
 
     using CloseHandler = std::function<void()>;
 

@@ -18,7 +18,7 @@ RenderAgeDropDown::RenderAgeDropDown(PopUpManager *popUps, const RecordList &cho
     setObjectName(QStringLiteral("age") + QString::number(number));
     m_btnAge->setObjectName(QStringLiteral("btnAge"));
     m_btnAge->setIsEditable(false);
-    m_btnAge->setText(NO_AGE);
+    m_btnAge->setText(tr(qUtf8Printable(NO_AGE)));
     m_btnAge->setIconSource(QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/expand-more.svg")));
     connect(m_btnAge, &InputFieldSearch::clicked, this, &RenderAgeDropDown::open);
 }
@@ -71,7 +71,7 @@ void RenderAgeDropDown::setSelectedAge(const Record &age)
     m_selectedAge = age;
     if (age.isNull()) {
         m_btnAge->setSelectedData({});
-        m_btnAge->setText(NO_AGE);
+        m_btnAge->setText(tr(qUtf8Printable(NO_AGE)));
     } else {
         m_btnAge->setSelectedData(QVariant::fromValue(age));
     }

@@ -21,7 +21,7 @@ class RenderAgeDropDown : public QObject
     Q_PROPERTY(bool hasAge READ hasAge NOTIFY selectedAgeChanged)
 
 public:
-    static inline const QString NO_AGE = QStringLiteral("Select age");
+    static inline const QString NO_AGE = QStringLiteral(QT_TR_NOOP("Select age"));
 
     // choices: the AgeOptions offered; number: 1, 2, … within its block.
     RenderAgeDropDown(PopUpManager *popUps, const RecordList &choices, int number, QObject *parent = nullptr);

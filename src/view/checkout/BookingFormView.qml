@@ -14,7 +14,7 @@ Screen {
     readonly property InputFieldSearch idleField: InputFieldSearch {}
 
     objectName: "BookingFormView"
-    title: "BOOKING FORM"
+    title: qsTr("BOOKING FORM")
 
     navigationItems: [
         ToolButton {

@@ -27,10 +27,10 @@ BookingFormViewModel::BookingFormViewModel(ModelLocator *model, PopUpManager *po
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
-    , m_txtfirstname(makeField("txtfirstname", u"First name"_s, u"default"_s, u"next"_s))
-    , m_txtlastname(makeField("txtlastname", u"Last name"_s, u"default"_s, u"next"_s))
-    , m_txtMobile(makeField("txtMobile", u"Mobile phone"_s, u"phone"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", u"E-mail address"_s, u"email"_s, u"go"_s))
+    , m_txtfirstname(makeField("txtfirstname", tr("First name"), u"default"_s, u"next"_s))
+    , m_txtlastname(makeField("txtlastname", tr("Last name"), u"default"_s, u"next"_s))
+    , m_txtMobile(makeField("txtMobile", tr("Mobile phone"), u"phone"_s, u"next"_s))
+    , m_txtEmail(makeField("txtEmail", tr("E-mail address"), u"email"_s, u"go"_s))
 {
     connect(m_txtfirstname, &InputFieldSearch::onEnter, m_txtlastname, &InputFieldSearch::setFocus);
     connect(m_txtlastname, &InputFieldSearch::onEnter, m_txtMobile, &InputFieldSearch::setFocus);

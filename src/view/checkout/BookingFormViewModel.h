@@ -29,11 +29,11 @@ class BookingFormViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::BookingFormView;
     static inline const QString PAYMENT = QStringLiteral("PaymentView");
-    static inline const QString NO_FIRST_NAME = QStringLiteral("Please input your first name information");
-    static inline const QString NO_LAST_NAME = QStringLiteral("Please input your last name information");
-    static inline const QString NO_MOBILE = QStringLiteral("Please input your mobile phone information");
-    static inline const QString NO_EMAIL = QStringLiteral("Please input your email information");
-    static inline const QString BAD_EMAIL = QStringLiteral("Please check your email information");
+    static inline const QString NO_FIRST_NAME = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please input your first name information"));
+    static inline const QString NO_LAST_NAME = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please input your last name information"));
+    static inline const QString NO_MOBILE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please input your mobile phone information"));
+    static inline const QString NO_EMAIL = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please input your email information"));
+    static inline const QString BAD_EMAIL = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please check your email information"));
     // The form asks for neither; every save writes these.
     static inline const QString SALUTATION = QStringLiteral("Mr");
     static inline const QString NO_PHONE = QStringLiteral(".");

@@ -131,7 +131,7 @@ void BookingSubmission::lookUpAnswered()
         return;
     }
     Record confirmation = Record::create();
-    confirmation.setValue(u"msg"_s, FOUND_AGAIN.arg(pendingBookingNumber(), m_email));
+    confirmation.setValue(u"msg"_s, tr(qUtf8Printable(FOUND_AGAIN)).arg(pendingBookingNumber(), m_email));
     confirm(confirmation);
 }
 

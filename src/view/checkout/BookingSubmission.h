@@ -20,16 +20,16 @@ class BookingSubmission : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString NOT_CONFIRMED = QStringLiteral(
-        "Sorry, the booking could not be confirmed. Your cart has been kept; please try again.");
-    static inline const QString OUTCOME_UNKNOWN = QStringLiteral(
-        "We could not confirm your booking. It may have gone through — we will check before charging you again.");
-    static inline const QString NOT_SECURE = QStringLiteral(
+    static inline const QString NOT_CONFIRMED = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
+        "Sorry, the booking could not be confirmed. Your cart has been kept; please try again."));
+    static inline const QString OUTCOME_UNKNOWN = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
+        "We could not confirm your booking. It may have gone through — we will check before charging you again."));
+    static inline const QString NOT_SECURE = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
         "The booking service's address is not secure, so your booking and card details were not sent. "
-        "Please contact us to book.");
-    static inline const QString FOUND_AGAIN = QStringLiteral(
+        "Please contact us to book."));
+    static inline const QString FOUND_AGAIN = QStringLiteral(QT_TR_NOOP(
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
-        "The voucher will be sent to %2.");
+        "The voucher will be sent to %2."));
 
     BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent = nullptr);
 

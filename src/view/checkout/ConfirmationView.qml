@@ -11,7 +11,7 @@ Screen {
     readonly property ConfirmationViewModel confirmation: view.viewModel as ConfirmationViewModel
 
     objectName: "ConfirmationView"
-    title: "CONFIRMATION"
+    title: qsTr("CONFIRMATION")
 
     background: Rectangle {
         color: Theme.background

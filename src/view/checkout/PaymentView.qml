@@ -15,7 +15,7 @@ Screen {
     readonly property InputFieldSearch idleField: InputFieldSearch {}
 
     objectName: "PaymentView"
-    title: "PAYMENT"
+    title: qsTr("PAYMENT")
 
     navigationItems: [
         ToolButton {

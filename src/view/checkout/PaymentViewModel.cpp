@@ -48,15 +48,15 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
     , m_cmbPayment(makeField("cmbPayment", QString(), "credit-card", false))
-    , m_txtccnumber(makeField("txtccnumber", u"Card number"_s, nullptr, true))
+    , m_txtccnumber(makeField("txtccnumber", tr("Card number"), nullptr, true))
     , m_txtExpDate(makeField("txtExpDate", QString(), "event", false))
-    , m_txtvcc(makeField("txtvcc", u"Security code"_s, nullptr, true))
-    , m_txtName(makeField("txtName", u"Card holder's name"_s, nullptr, true))
-    , m_txtAddress(makeField("txtAddress", u"Billing address"_s, nullptr, true))
-    , m_txtCity(makeField("txtCity", u"City"_s, nullptr, true))
-    , m_txtState(makeField("txtState", u"State"_s, nullptr, true))
-    , m_txtZipCode(makeField("txtZipCode", u"Zip code"_s, nullptr, true))
-    , m_txtCountry(makeField("txtCountry", u"Country"_s, nullptr, true))
+    , m_txtvcc(makeField("txtvcc", tr("Security code"), nullptr, true))
+    , m_txtName(makeField("txtName", tr("Card holder's name"), nullptr, true))
+    , m_txtAddress(makeField("txtAddress", tr("Billing address"), nullptr, true))
+    , m_txtCity(makeField("txtCity", tr("City"), nullptr, true))
+    , m_txtState(makeField("txtState", tr("State"), nullptr, true))
+    , m_txtZipCode(makeField("txtZipCode", tr("Zip code"), nullptr, true))
+    , m_txtCountry(makeField("txtCountry", tr("Country"), nullptr, true))
     , m_dateStart(QDate::currentDate().startOfDay())
     , m_submission(new BookingSubmission(model, settings, this))
 {
@@ -65,7 +65,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     m_txtvcc->setMaxCharValue(4);
     m_txtZipCode->setReturnKeyLabel(u"next"_s);
     m_txtCountry->setReturnKeyLabel(u"go"_s);
-    m_txtExpDate->setText(EXPIRY_PROMPT);
+    m_txtExpDate->setText(tr(qUtf8Printable(EXPIRY_PROMPT)));
     chooseCardType(u"Visa"_s);
 
     connect(m_cmbPayment, &InputFieldSearch::clicked, this, &PaymentViewModel::paymentClick);
@@ -177,7 +177,7 @@ bool PaymentViewModel::isBookable() const
 
 QString PaymentViewModel::submitLabel() const
 {
-    return m_submission->isOutcomeUnknown() ? u"Check and retry"_s : u"Book now"_s;
+    return m_submission->isOutcomeUnknown() ? tr("Check and retry") : tr("Book now");
 }
 
 QString PaymentViewModel::totalText() const
@@ -214,7 +214,7 @@ void PaymentViewModel::fill()
     m_txtZipCode->setText(filled(card->zipCode()));
     m_txtCountry->setText(filled(card->country()));
     const QString expiry = filled(card->cardExp());
-    m_txtExpDate->setText(expiry.isEmpty() ? EXPIRY_PROMPT : expiry);
+    m_txtExpDate->setText(expiry.isEmpty() ? tr(qUtf8Printable(EXPIRY_PROMPT)) : expiry);
     m_expiryChosen = !expiry.isEmpty();
     const QDate stored = expiryDate(expiry);
     if (stored.isValid()) {
@@ -264,13 +264,13 @@ void PaymentViewModel::nextClick()
         return;
     }
     QPointer<PaymentViewModel> self(this);
-    Alert *question = Alert::show(m_popUps, VERIFY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO,
+    Alert *question = Alert::show(m_popUps, VERIFY_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::YES | Alert::NO,
                                   [self](unsigned pressed) {
                                       if (self && pressed == Alert::YES)
                                           self->submit();
                                   });
     // Nobody confirms a payment without seeing what it charges.
-    question->setDetail(AMOUNT_TO_PAY.arg(totalText()));
+    question->setDetail(tr(qUtf8Printable(AMOUNT_TO_PAY)).arg(totalText()));
 }
 
 void PaymentViewModel::backClick()
@@ -288,7 +288,7 @@ void PaymentViewModel::clearClick()
     for (InputFieldSearch *field : {m_txtccnumber, m_txtvcc, m_txtName, m_txtAddress, m_txtCity, m_txtState,
                                     m_txtZipCode, m_txtCountry})
         field->setText(QString());
-    m_txtExpDate->setText(EXPIRY_PROMPT);
+    m_txtExpDate->setText(tr(qUtf8Printable(EXPIRY_PROMPT)));
     m_expiryChosen = false;
 }
 
@@ -378,5 +378,5 @@ void PaymentViewModel::bookingFailed(const QString &message)
 {
     LoaderMessage::hide(m_popUps);
     // The cart stays as it was for another try.
-    Alert::show(m_popUps, message, u"Information"_s);
+    Alert::show(m_popUps, message, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")));
 }

@@ -57,14 +57,14 @@ class PaymentViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::PaymentView;
     static inline const QString CONFIRMATION = QStringLiteral("ConfirmationView");
-    static inline const QString EXPIRY_PROMPT = QStringLiteral("Expiration Date");
-    static inline const QString BAD_CARD = QStringLiteral("Your credit card number is not valid.");
+    static inline const QString EXPIRY_PROMPT = QStringLiteral(QT_TR_NOOP("Expiration Date"));
+    static inline const QString BAD_CARD = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Your credit card number is not valid."));
     static inline const QString NO_TERMS =
-        QStringLiteral("Please tick the box to agree to the terms and conditions.");
-    static inline const QString VERIFY_QUESTION = QStringLiteral(
-        "Verify  your data before go to process, click Yes to process continue or No for back");
-    static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
-    static inline const QString AMOUNT_TO_PAY = QStringLiteral("Amount to pay: %1");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please tick the box to agree to the terms and conditions."));
+    static inline const QString VERIFY_QUESTION = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
+        "Verify  your data before go to process, click Yes to process continue or No for back"));
+    static inline const QString EMPTY_CART = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "You dont have cart item"));
+    static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
     PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);

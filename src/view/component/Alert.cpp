@@ -11,18 +11,21 @@ struct AlertButton
 };
 
 constexpr std::array<AlertButton, 4> kButtonOrder{{
-    {Alert::OK, "OK", "OK"},
-    {Alert::YES, "Yes", "YES"},
-    {Alert::NO, "No", "NO"},
-    {Alert::CANCEL, "Cancel", "CANCEL"},
+    {Alert::OK, QT_TRANSLATE_NOOP("Alert", "OK"), "OK"},
+    {Alert::YES, QT_TRANSLATE_NOOP("Alert", "Yes"), "YES"},
+    {Alert::NO, QT_TRANSLATE_NOOP("Alert", "No"), "NO"},
+    {Alert::CANCEL, QT_TRANSLATE_NOOP("Alert", "Cancel"), "CANCEL"},
 }};
 
 constexpr unsigned kAllFlags = Alert::YES | Alert::NO | Alert::OK | Alert::CANCEL;
 }
 
+// Messages and titles are handed over in English, marked for this class's
+// context (QT_TRANSLATE_NOOP("Alert", ...)), and shown in the interface
+// language; a text already translated by its caller finds no entry and stays.
 Alert::Alert(const QString &text, const QString &title, unsigned flags)
-    : m_text(text)
-    , m_title(title)
+    : m_text(tr(qUtf8Printable(text)))
+    , m_title(tr(qUtf8Printable(title)))
     , m_buttonFlags((flags & kAllFlags) ? (flags & kAllFlags) : OK)
 {
 }
@@ -66,7 +69,7 @@ QVariantList Alert::buttons() const
     for (const AlertButton &button : kButtonOrder) {
         if (m_buttonFlags & button.flag) {
             buttons.append(QVariantMap{{QStringLiteral("flag"), unsigned(button.flag)},
-                                       {QStringLiteral("label"), QString::fromLatin1(button.label)},
+                                       {QStringLiteral("label"), tr(button.label)},
                                        {QStringLiteral("name"), QString::fromLatin1(button.name)}});
         }
     }

@@ -26,7 +26,7 @@ public:
     using ResultCallback = std::function<void(unsigned pressedFlag)>;
 
     // A new alert on every call; one already showing stays open beneath it.
-    static Alert *show(PopUpManager *popUps, const QString &text = QString(), const QString &title = QStringLiteral("Information"),
+    static Alert *show(PopUpManager *popUps, const QString &text = QString(), const QString &title = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")),
                        unsigned flags = OK, ResultCallback callback = {});
 
     bool isModal() const override;

@@ -6,7 +6,7 @@
 
 ImageGallery::ImageGallery(const RecordList &list, const QString &title, const QString &labelField)
     : m_dataList(list.isNull() ? RecordList::create() : list)
-    , m_title(title)
+    , m_title(ListPicker::tr(qUtf8Printable(title)))
     , m_labelField(labelField)
 {
 }

@@ -21,7 +21,7 @@ class ImageGallery : public BaseSkinnablePopUpContainer
 public:
     using Callback = PopUp::ClosedCallback;
 
-    static ImageGallery *show(PopUpManager *popUps, const RecordList &list, const QString &title = QStringLiteral("Select..."),
+    static ImageGallery *show(PopUpManager *popUps, const RecordList &list, const QString &title = QStringLiteral(QT_TRANSLATE_NOOP("ListPicker", "Select...")),
                               Callback callback = {}, const QString &labelField = QStringLiteral("label"),
                               int selectedIndex = -1);
     // The gallery opened last over that application; a new one takes its place on every show().

@@ -62,7 +62,7 @@ void ListPicker::cancel()
 void ListPicker::setUp(const RecordList &list, const QString &title, Callback callback, const QString &labelField,
                        int selectedIndex)
 {
-    m_title = title;
+    m_title = tr(qUtf8Printable(title));
     m_labelField = labelField;
     m_selectedIndex = selectedIndex;
     setDataList(setSelectedIndex(list, selectedIndex));

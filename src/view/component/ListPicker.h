@@ -26,7 +26,7 @@ class ListPicker : public BaseSkinnablePopUpContainer
 public:
     using Callback = std::function<void(const std::optional<PickerResult> &result)>;
 
-    static inline const QString DEFAULT_TITLE = QStringLiteral("Select...");
+    static inline const QString DEFAULT_TITLE = QStringLiteral(QT_TR_NOOP("Select..."));
     static inline const QString DEFAULT_LABEL_FIELD = QStringLiteral("label");
 
     // For index -1 the list comes back untouched. Otherwise every entry (the

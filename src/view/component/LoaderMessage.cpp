@@ -9,7 +9,7 @@ LoaderMessage *LoaderMessage::show(PopUpManager *popUps, const QString &text)
         showing = new LoaderMessage;
         showing->open(popUps);
     }
-    showing->setLoadingText(text);
+    showing->setLoadingText(tr(qUtf8Printable(text)));
     return showing;
 }
 

@@ -12,7 +12,7 @@ class LoaderMessage : public PopUp
     Q_PROPERTY(QString loadingText READ loadingText NOTIFY loadingTextChanged)
 
 public:
-    static LoaderMessage *show(PopUpManager *popUps, const QString &text = QStringLiteral("Loading.."));
+    static LoaderMessage *show(PopUpManager *popUps, const QString &text = QStringLiteral(QT_TRANSLATE_NOOP("LoaderMessage", "Loading..")));
     static void hide(PopUpManager *popUps);
     // The indicator showing over that application, if any.
     static LoaderMessage *current(const PopUpManager *popUps);

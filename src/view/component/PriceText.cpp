@@ -8,10 +8,9 @@ namespace PriceText {
 
 QString amount(double value)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     const double cents = std::round(value * 100.0);
     const bool whole = std::fmod(cents, 100.0) == 0.0;
-    return english.toString(cents / 100.0, 'f', whole ? 0 : 2);
+    return QLocale().toString(cents / 100.0, 'f', whole ? 0 : 2);
 }
 
 QString withCurrency(const QString &currencyCode, double value)

@@ -37,10 +37,10 @@ SearchDatePopup::SearchDatePopup()
     , m_cmbDateStart(dateFieldControl("cmbDateStart", kEventIcon, this))
     , m_cmbDateEnd(dateFieldControl("cmbDateEnd", kEventIcon, this))
 {
-    m_dateTravelOptions.append(preset(QStringLiteral("Tomorrow"), 0));
-    m_dateTravelOptions.append(preset(QStringLiteral("Next 3 Days"), 1));
-    m_dateTravelOptions.append(preset(QStringLiteral("Next 7 Days"), 2));
-    m_cmbTime->setPrompt(QStringLiteral("Choose a period"));
+    m_dateTravelOptions.append(preset(tr("Tomorrow"), 0));
+    m_dateTravelOptions.append(preset(tr("Next 3 Days"), 1));
+    m_dateTravelOptions.append(preset(tr("Next 7 Days"), 2));
+    m_cmbTime->setPrompt(tr("Choose a period"));
     setIsParentPopUp(true);
     connect(m_cmbTime, &InputFieldSearch::clicked, this, &SearchDatePopup::timeClick);
     connect(m_cmbDateStart, &InputFieldSearch::clicked, this, &SearchDatePopup::dateStartClick);

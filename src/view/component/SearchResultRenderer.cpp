@@ -1,5 +1,6 @@
 #include "view/component/SearchResultRenderer.h"
 
+#include "view/base/LanguageWatch.h"
 #include "view/component/RowData.h"
 #include "vo/TourSummary.h"
 
@@ -8,6 +9,7 @@ SearchResultRenderer::SearchResultRenderer(QObject *parent)
 {
     connect(this, &SearchResultRenderer::dataChanged, this, &SearchResultRenderer::rowChanged);
     connect(this, &SearchResultRenderer::currencyCodeChanged, this, &SearchResultRenderer::rowChanged);
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &SearchResultRenderer::dataChanged);
 }
 
 QVariant SearchResultRenderer::data() const
@@ -58,7 +60,7 @@ QString SearchResultRenderer::nama() const
 QString SearchResultRenderer::departs() const
 {
     return isSearchLabel() || m_entry.isNull() ? QString()
-                                               : QStringLiteral("Departs from :") + TourSummary(m_entry).state();
+                                               : departsText(TourSummary(m_entry).state());
 }
 
 QString SearchResultRenderer::priceLine() const
@@ -66,7 +68,19 @@ QString SearchResultRenderer::priceLine() const
     // The price as the server wrote it, not as a number formatted here.
     return isSearchLabel() || m_entry.isNull()
         ? QString()
-        : QStringLiteral("Price From : ") + m_currencyCode + u' ' + m_entry.text(QStringLiteral("price"));
+        : priceText(m_currencyCode, m_entry.text(QStringLiteral("price")));
+}
+
+QString SearchResultRenderer::departsText(const QString &state)
+{
+    //: %1 is the region the tour starts in ("Bali").
+    return tr("Departs from :%1").arg(state);
+}
+
+QString SearchResultRenderer::priceText(const QString &currencyCode, const QString &price)
+{
+    //: %1 is the currency code, %2 the lowest price as the server wrote it.
+    return tr("Price From : %1 %2").arg(currencyCode, price);
 }
 
 QString SearchResultRenderer::picture() const

@@ -44,6 +44,10 @@ public:
     QString priceLine() const;
     QString picture() const;
 
+    // A row's departure and price lines, shared with the wishlist's rows.
+    static QString departsText(const QString &state);
+    static QString priceText(const QString &currencyCode, const QString &price);
+
 signals:
     void dataChanged();
     void currencyCodeChanged();

@@ -15,8 +15,8 @@ class ResourceLoader;
 // every step, since to the traveller it is the same fault wherever it comes.
 namespace StepAnswer {
 
-inline const QString UNREADABLE = QStringLiteral(
-    "The booking service sent an answer we could not read, so nothing was changed. Please try again.");
+inline const QString UNREADABLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
+    "The booking service sent an answer we could not read, so nothing was changed. Please try again."));
 
 // The longest list of each kind a step takes. No screen needs more, and each
 // row is a control or a drawn row: a longer answer is cut there, told once.

@@ -12,7 +12,7 @@ Screen {
     readonly property SearchDetailViewModel detail: view.viewModel as SearchDetailViewModel
 
     objectName: "SearchDetailView"
-    title: "TOUR DETAIL"
+    title: qsTr("TOUR DETAIL")
 
     navigationItems: [
         ToolButton {

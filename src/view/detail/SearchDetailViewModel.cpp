@@ -98,7 +98,7 @@ void SearchDetailViewModel::btnWishlistClick()
         person->setDatawishlist(RecordList::create());
     const RecordList wishlist = person->datawishlist();
     if (wishlist.isEmpty()) {
-        Alert::show(m_popUps, ADDED, QStringLiteral("Information"), Alert::OK);
+        Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
         person->addToWishlist(m_cartItem.record());
         return;
     }
@@ -107,12 +107,12 @@ void SearchDetailViewModel::btnWishlistClick()
     for (int i = 0; i < wishlist.size(); ++i) {
         if (CartItem(wishlist.recordAt(i)).result().idxExcur() == tour) {
             matched = true;
-            Alert::show(m_popUps, ALREADY_ADDED, QStringLiteral("Information"), Alert::OK);
+            Alert::show(m_popUps, ALREADY_ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
         }
     }
     if (!matched) {
         person->addToWishlist(m_cartItem.record());
-        Alert::show(m_popUps, ADDED, QStringLiteral("Information"), Alert::OK);
+        Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
     }
 }
 

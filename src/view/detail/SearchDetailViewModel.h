@@ -37,8 +37,8 @@ class SearchDetailViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::SearchDetailView;
     static inline const QString NEXT_SCREEN = ScreenNames::BookingStep2View;
-    static inline const QString ADDED = QStringLiteral("This data will be added in Wishlist");
-    static inline const QString ALREADY_ADDED = QStringLiteral("You already added this Tours in your Wishlist");
+    static inline const QString ADDED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "This data will be added in Wishlist"));
+    static inline const QString ALREADY_ADDED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "You already added this Tours in your Wishlist"));
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.

@@ -10,7 +10,7 @@ ViewBase {
     readonly property MoreViewModel more: view.viewModel as MoreViewModel
 
     objectName: "MoreView"
-    title: "MORE"
+    title: qsTr("MORE")
 
     background: Rectangle {
         color: Theme.background
@@ -48,8 +48,7 @@ ViewBase {
                     caption: qsTr("Wishlist")
                     detail: view.more.wishlistCount === 0
                             ? qsTr("Tours you save appear here")
-                            : (view.more.wishlistCount === 1 ? qsTr("1 saved tour")
-                                                             : qsTr("%1 saved tours").arg(view.more.wishlistCount))
+                            : qsTr("%n saved tour(s)", "", view.more.wishlistCount)
                 }
                 MoreEntry {
                     objectName: "btnReview"

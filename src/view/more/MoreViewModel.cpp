@@ -153,7 +153,7 @@ void MoreViewModel::currencyChosen(const Record &currency)
         return;
     }
     QPointer<MoreViewModel> self(this);
-    Alert::show(m_popUps, CHANGE_CURRENCY_QUESTION, u"Confirmation"_s, Alert::YES | Alert::NO,
+    Alert::show(m_popUps, CHANGE_CURRENCY_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::YES | Alert::NO,
                 [self, currency](unsigned pressed) {
                     if (!self || pressed != Alert::YES)
                         return;

@@ -38,7 +38,7 @@ class MoreViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::MoreView;
     static inline const QString CHANGE_CURRENCY_QUESTION =
-        QStringLiteral("If you change the currency, your cart will be deleted, are you sure...?");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "If you change the currency, your cart will be deleted, are you sure...?"));
 
     // navigator: the More tab's, on which this is the first screen.
     MoreViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,

@@ -13,7 +13,7 @@ ViewBase {
     readonly property bool hasRows: list.count > 0
 
     objectName: "NearMeView"
-    title: "NEAR ME"
+    title: qsTr("NEAR ME")
     state: view.nearMe ? view.nearMe.currentState : "default"
 
     actionItems: [

@@ -25,7 +25,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString INFORMATION = u"Information"_s;
+const QString INFORMATION = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information"));
 const QString FIRST_LEVEL_REGION = u"administrative_area_level_1"_s;
 
 // The body as one JSON object; nullopt for anything else.

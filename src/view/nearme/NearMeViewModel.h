@@ -55,11 +55,11 @@ public:
     static inline const QString LOADING = QStringLiteral("loading");
     static inline const QString NO_DATA = QStringLiteral("no_data");
 
-    static inline const QString NOT_SUPPORTED = QStringLiteral("GPS not supported on this device\n");
-    static inline const QString DISABLED = QStringLiteral("GPS disbled, please enable GPS.");
-    static inline const QString FINDING = QStringLiteral("Finding location..");
-    static inline const QString TIMEOUT = QStringLiteral("Timeout expired.");
-    static inline const QString NOT_DETECTED = QStringLiteral("Sorry we can not detect your position");
+    static inline const QString NOT_SUPPORTED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "GPS not supported on this device\n"));
+    static inline const QString DISABLED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "GPS disbled, please enable GPS."));
+    static inline const QString FINDING = QStringLiteral(QT_TRANSLATE_NOOP("LoaderMessage", "Finding location.."));
+    static inline const QString TIMEOUT = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Timeout expired."));
+    static inline const QString NOT_DETECTED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Sorry we can not detect your position"));
 
     // A reading this good (horizontal accuracy in metres, or better) ends the wait.
     static constexpr double ACCURATE_METRES = 2000;

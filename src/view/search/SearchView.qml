@@ -12,7 +12,7 @@ ViewBase {
     id: view
 
     objectName: "SearchView"
-    title: "SEARCH"
+    title: qsTr("SEARCH")
 
     readonly property SearchViewModel search: view.viewModel as SearchViewModel
 

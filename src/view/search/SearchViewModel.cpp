@@ -5,6 +5,7 @@
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/DateRangeChoice.h"
@@ -39,12 +40,12 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_settings(settings)
     , m_shell(shell)
     , m_navigator(navigator)
-    , m_cmbType(makeField("cmbType", QStringLiteral("Type"), "category", false))
-    , m_cmbWhere(makeField("cmbWhere", WHERE, "place", false))
-    , m_cmbWhen(makeField("cmbWhen", WHEN, "date-range", false))
-    , m_cmbWhat(makeField("cmbWhat", WHAT, "activity", false))
-    , m_cmbSearch(makeField("cmbSearch", QString(), "search", true))
-    , m_cmbPromo(makeField("cmbPromo", QString(), "offer", true))
+    , m_cmbType(makeField("cmbType", "category", false))
+    , m_cmbWhere(makeField("cmbWhere", "place", false))
+    , m_cmbWhen(makeField("cmbWhen", "date-range", false))
+    , m_cmbWhat(makeField("cmbWhat", "activity", false))
+    , m_cmbSearch(makeField("cmbSearch", "search", true))
+    , m_cmbPromo(makeField("cmbPromo", "offer", true))
     , m_dataCountry()
     , m_dataStates(RecordList::create())
     , m_dataActivities(RecordList::create())
@@ -56,10 +57,10 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     m_cmbType->setLabelField(QStringLiteral("name"));
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
     m_cmbWhat->setLabelField(QStringLiteral("nama"));
-    m_cmbSearch->setPrompt(QStringLiteral("Tour name or keyword"));
     m_cmbSearch->setReturnKeyLabel(QStringLiteral("next"));
-    m_cmbPromo->setPrompt(QStringLiteral("Promotion code"));
     m_cmbPromo->setReturnKeyLabel(QStringLiteral("search"));
+    translate();
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &SearchViewModel::translate);
 
     connect(m_cmbType, &InputFieldSearch::clicked, this, &SearchViewModel::typeClick);
     connect(m_cmbWhere, &InputFieldSearch::clicked, this, &SearchViewModel::whereClick);
@@ -182,7 +183,8 @@ void SearchViewModel::amendFirstPage(Record &page, const Record &country, const 
             entry.setValue(QStringLiteral("country"), country);
     }
     Record label = Record::create();
-    label.setValue(QStringLiteral("label"), QStringLiteral("Search Result from ") + stateName);
+    //: Heads the search results; %1 is the region searched ("Bali").
+    label.setValue(QStringLiteral("label"), tr("Search Result from %1").arg(stateName));
     label.setValue(QStringLiteral("isSearchLabel"), true);
     rows.insert(0, label);
 }
@@ -190,7 +192,7 @@ void SearchViewModel::amendFirstPage(Record &page, const Record &country, const 
 void SearchViewModel::typeClick()
 {
     QPointer<SearchViewModel> self(this);
-    ListDropdown::show(m_popUps, m_model->dataMaster(), QStringLiteral("Select Type"),
+    ListDropdown::show(m_popUps, m_model->dataMaster(), QStringLiteral(QT_TRANSLATE_NOOP("ListPicker", "Select Type")),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result)
                                self->m_cmbType->setSelectedData(QVariant::fromValue(result->item));
@@ -259,12 +261,10 @@ void SearchViewModel::searchClick()
     startLoad(m_searchService, ServerApi::searchPageUrl(m_baseSearchUri, 1));
 }
 
-InputFieldSearch *SearchViewModel::makeField(const char *name, const QString &text, const char *iconName,
-                                             bool editable)
+InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconName, bool editable)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QLatin1String(name));
-    field->setText(text);
     field->setIconSource(icon(iconName));
     field->setIsEditable(editable);
     return field;
@@ -313,7 +313,7 @@ void SearchViewModel::countryChosen(const Record &country)
     DataPerson *person = model->dataPerson();
     if (otherCountry && person && !person->myCartData().isEmpty()) {
         QPointer<SearchViewModel> self(this);
-        Alert::show(m_popUps, CHANGE_COUNTRY_QUESTION, QStringLiteral("Confirmation"), Alert::YES | Alert::NO,
+        Alert::show(m_popUps, CHANGE_COUNTRY_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::YES | Alert::NO,
                     [self, country](unsigned pressed) {
                         if (!self || pressed != Alert::YES)
                             return;
@@ -357,7 +357,19 @@ void SearchViewModel::openStatePicker()
 void SearchViewModel::clearChoice(InputFieldSearch *field, const QString &placeholder)
 {
     field->setSelectedData({});
-    field->setText(placeholder);
+    field->setText(tr(qUtf8Printable(placeholder)));
+}
+
+void SearchViewModel::translate()
+{
+    const std::pair<InputFieldSearch *, QString> placeholders[] = {
+        {m_cmbType, QStringLiteral(QT_TR_NOOP("Type"))}, {m_cmbWhere, WHERE}, {m_cmbWhen, WHEN}, {m_cmbWhat, WHAT}};
+    for (const auto &[field, placeholder] : placeholders) {
+        if (!field->hasSelection())
+            field->setText(tr(qUtf8Printable(placeholder)));
+    }
+    m_cmbSearch->setPrompt(tr("Tour name or keyword"));
+    m_cmbPromo->setPrompt(tr("Promotion code"));
 }
 
 void SearchViewModel::countriesAnswered()

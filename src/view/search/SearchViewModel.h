@@ -42,11 +42,11 @@ class SearchViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::SearchView;
     static inline const QString CHANGE_COUNTRY_QUESTION =
-        QStringLiteral("If you change the Country, your cart will be deleted, are you sure...?");
-    static inline const QString NO_DESTINATION = QStringLiteral("Please select your destination");
-    static inline const QString WHERE = QStringLiteral("Where");
-    static inline const QString WHEN = QStringLiteral("When");
-    static inline const QString WHAT = QStringLiteral("What");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "If you change the Country, your cart will be deleted, are you sure...?"));
+    static inline const QString NO_DESTINATION = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please select your destination"));
+    static inline const QString WHERE = QStringLiteral(QT_TR_NOOP("Where"));
+    static inline const QString WHEN = QStringLiteral(QT_TR_NOOP("When"));
+    static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
                     Navigator *navigator, QObject *parent = nullptr);
@@ -95,7 +95,7 @@ signals:
     void baseSearchUriChanged();
 
 private:
-    InputFieldSearch *makeField(const char *name, const QString &text, const char *icon, bool editable);
+    InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
     ResourceLoader *makeLoader(void (SearchViewModel::*answered)());
 
     void startLoad(ResourceLoader *loader, const QString &url);
@@ -105,6 +105,9 @@ private:
     void loadStates(const Record &country);
     void openStatePicker();
     void clearChoice(InputFieldSearch *field, const QString &placeholder);
+    // The prompts, and the placeholders of the fields with nothing chosen, in
+    // the interface language.
+    void translate();
 
     void countriesAnswered();
     void statesAnswered();

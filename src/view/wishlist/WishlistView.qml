@@ -10,7 +10,7 @@ Screen {
     readonly property WishlistViewModel wishlist: view.viewModel as WishlistViewModel
 
     objectName: "WishlistView"
-    title: "WISHLIST"
+    title: qsTr("WISHLIST")
     state: view.wishlist ? view.wishlist.currentState : "no_data"
 
     navigationItems: [

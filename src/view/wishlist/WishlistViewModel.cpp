@@ -5,6 +5,7 @@
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/RowData.h"
+#include "view/component/SearchResultRenderer.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 
@@ -50,8 +51,8 @@ QVariantMap WishlistViewModel::rowOf(const CartItem &entry, const QString &displ
     return {
         {u"picture"_s, RowData::pictureSource(tour.picx400())},
         {u"nama"_s, tour.nama()},
-        {u"departs"_s, u"Departs from :"_s + tour.state()},
-        {u"price"_s, u"Price From : "_s + code + u' ' + tour.record().text(u"price"_s)},
+        {u"departs"_s, SearchResultRenderer::departsText(tour.state())},
+        {u"price"_s, SearchResultRenderer::priceText(code, tour.record().text(u"price"_s))},
     };
 }
 
@@ -79,7 +80,7 @@ void WishlistViewModel::deletedData(int row)
     setSelectedIndex(row);
     const QString tour = CartItem(entries.recordAt(row)).result().idxExcur();
     QPointer<WishlistViewModel> self(this);
-    Alert::show(m_popUps, REMOVE_QUESTION, u"Confirmation"_s, Alert::OK | Alert::CANCEL,
+    Alert::show(m_popUps, REMOVE_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::OK | Alert::CANCEL,
                 [self, tour](unsigned pressed) {
                     if (!self || pressed != Alert::OK)
                         return;

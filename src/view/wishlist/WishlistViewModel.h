@@ -35,7 +35,7 @@ public:
     static inline const QString SCREEN = ScreenNames::WishlistView;
     static inline const QString NEXT_SCREEN = ScreenNames::SearchDetailView;
     static inline const QString REMOVE_QUESTION =
-        QStringLiteral("Are you sure you want to remove item from Wishlist?");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Are you sure you want to remove item from Wishlist?"));
     static inline const QString DEFAULT_STATE = QStringLiteral("default");
     static inline const QString NO_DATA = QStringLiteral("no_data");
 

@@ -14,7 +14,7 @@ Screen {
     readonly property InputFieldSearch idleField: InputFieldSearch {}
 
     objectName: "CheckBookingView"
-    title: "CHECK YOUR BOOKING"
+    title: qsTr("CHECK YOUR BOOKING")
 
     navigationItems: [
         ToolButton {

@@ -28,8 +28,8 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     , m_settings(settings)
     , m_navigator(navigator)
     , m_ownDepth(position + 1)
-    , m_txtCode(makeField("txtCode", CODE_PROMPT, "booking-ref.svg", u"default"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", EMAIL_PROMPT, "mail.svg", u"email"_s, u"go"_s))
+    , m_txtCode(makeField("txtCode", tr(qUtf8Printable(CODE_PROMPT)), "booking-ref.svg", u"default"_s, u"next"_s))
+    , m_txtEmail(makeField("txtEmail", tr(qUtf8Printable(EMAIL_PROMPT)), "mail.svg", u"email"_s, u"go"_s))
     , m_checkBooking(new ResourceLoader(this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
@@ -98,14 +98,13 @@ QVariantMap CheckBookingViewModel::rowOf(const KeptBooking &booking)
     QStringList lines;
     for (const KeptBooking::Tour &tour : booking.tours())
         lines << (tour.date.isEmpty() ? tour.name : tour.date + u" · "_s + tour.name);
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     const QDateTime confirmed = booking.confirmed();
     return {
         {u"reference"_s, booking.reference()},
         {u"email"_s, booking.email()},
         {u"lines"_s, lines},
         {u"total"_s, PriceText::withCurrency(booking.currency(), booking.total())},
-        {u"confirmed"_s, confirmed.isValid() ? english.toString(confirmed, u"d MMM yyyy, HH:mm"_s) : QString()},
+        {u"confirmed"_s, confirmed.isValid() ? QLocale().toString(confirmed, u"d MMM yyyy, HH:mm"_s) : QString()},
     };
 }
 
@@ -128,8 +127,8 @@ void CheckBookingViewModel::resetClick()
 {
     m_txtCode->setText(QString());
     m_txtEmail->setText(QString());
-    m_txtCode->setPrompt(CODE_PROMPT);
-    m_txtEmail->setPrompt(EMAIL_PROMPT);
+    m_txtCode->setPrompt(tr(qUtf8Printable(CODE_PROMPT)));
+    m_txtEmail->setPrompt(tr(qUtf8Printable(EMAIL_PROMPT)));
 }
 
 void CheckBookingViewModel::backClick()
@@ -155,7 +154,7 @@ void CheckBookingViewModel::removeBooking(int row)
         return;
     // The answer forgets the booking that was asked about, wherever it stands by then.
     QPointer<ModelLocator> model(m_model);
-    Alert::show(m_popUps, REMOVE_QUESTION.arg(KeptBooking(asked).reference()), u"Confirmation"_s,
+    Alert::show(m_popUps, Alert::tr(qUtf8Printable(REMOVE_QUESTION)).arg(KeptBooking(asked).reference()), QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")),
                 Alert::YES | Alert::NO, [model, asked](unsigned pressed) {
                     if (pressed != Alert::YES || !model || !model->dataPerson())
                         return;

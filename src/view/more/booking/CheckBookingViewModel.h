@@ -40,11 +40,11 @@ class CheckBookingViewModel : public QObject
 
 public:
     static inline const QString SCREEN = ScreenNames::CheckBookingView;
-    static inline const QString CODE_PROMPT = QStringLiteral("Booking Reference");
-    static inline const QString EMAIL_PROMPT = QStringLiteral("Email Address");
-    static inline const QString REMOVE_QUESTION = QStringLiteral(
+    static inline const QString CODE_PROMPT = QStringLiteral(QT_TR_NOOP("Booking Reference"));
+    static inline const QString EMAIL_PROMPT = QStringLiteral(QT_TR_NOOP("Email Address"));
+    static inline const QString REMOVE_QUESTION = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
         "Remove booking %1 from this device? The booking itself stays; you can still find it with its "
-        "reference and e-mail address.");
+        "reference and e-mail address."));
 
     // position: the screen's place on the navigator's stack.
     CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator,

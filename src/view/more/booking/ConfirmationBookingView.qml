@@ -12,7 +12,7 @@ Screen {
     readonly property ConfirmationBookingViewModel result: view.viewModel as ConfirmationBookingViewModel
 
     objectName: "ConfirmationBookingView"
-    title: "CONFIRMATION"
+    title: qsTr("CONFIRMATION")
 
     navigationItems: [
         ToolButton {

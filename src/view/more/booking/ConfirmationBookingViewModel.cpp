@@ -25,7 +25,7 @@ ConfirmationBookingViewModel::ConfirmationBookingViewModel(PopUpManager *popUps,
     const RecordList entries = lookup.data();
     m_dataList->setList(entries.isNull() ? RecordList::create() : entries);
     // Whatever the answer says, a completed resend has gone out; a failed one says nothing.
-    connect(m_resentVoucer, &Task::complete, this, [this] { Alert::show(m_popUps, RESENT, u"Information"_s); });
+    connect(m_resentVoucer, &Task::complete, this, [this] { Alert::show(m_popUps, RESENT, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information"))); });
 }
 
 RecordListModel *ConfirmationBookingViewModel::dataList() const
@@ -45,7 +45,7 @@ QString ConfirmationBookingViewModel::email() const
 
 QString ConfirmationBookingViewModel::notFound() const
 {
-    return NOT_FOUND;
+    return tr(qUtf8Printable(NOT_FOUND));
 }
 
 ResourceLoader *ConfirmationBookingViewModel::resentVoucer() const

@@ -31,8 +31,8 @@ class ConfirmationBookingViewModel : public QObject
 
 public:
     static inline const QString SCREEN = ScreenNames::ConfirmationBookingView;
-    static inline const QString RESENT = QStringLiteral("We already resent the voucher in your email.");
-    static inline const QString NOT_FOUND = QStringLiteral("No booking found for this reference and e-mail address");
+    static inline const QString RESENT = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "We already resent the voucher in your email."));
+    static inline const QString NOT_FOUND = QStringLiteral(QT_TR_NOOP("No booking found for this reference and e-mail address"));
 
     // result: a LookupResult.
     ConfirmationBookingViewModel(PopUpManager *popUps, const Settings *settings, Navigator *navigator,

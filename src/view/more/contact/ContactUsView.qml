@@ -12,7 +12,7 @@ Screen {
     readonly property ContactUsViewModel contact: view.viewModel as ContactUsViewModel
 
     objectName: "ContactUsView"
-    title: "CONTACT US"
+    title: qsTr("CONTACT US")
 
     navigationItems: [
         ToolButton {

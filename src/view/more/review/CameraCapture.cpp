@@ -54,7 +54,8 @@ void CameraCapture::capture()
 
 void CameraCapture::setError(const QString &error)
 {
-    const QString shown = error.isEmpty() || error == CAPTURE_FAILED ? error : CAPTURE_FAILED + u' ' + error;
+    const QString failed = tr(qUtf8Printable(CAPTURE_FAILED));
+    const QString shown = error.isEmpty() ? error : error == CAPTURE_FAILED ? failed : failed + u' ' + error;
     if (m_error == shown)
         return;
     m_error = shown;

@@ -19,7 +19,7 @@ class CameraCapture : public PicturePopUp
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
 public:
-    static inline const QString CAPTURE_FAILED = QStringLiteral("The photo could not be taken.");
+    static inline const QString CAPTURE_FAILED = QStringLiteral(QT_TR_NOOP("The photo could not be taken."));
 
     // Takes camera over; it is let go with the screen.
     static CameraCapture *show(PopUpManager *popUps, PictureRequest *request, StillCamera *camera);

@@ -16,7 +16,7 @@ QUrl GalleryChooser::folder() const
 
 QStringList GalleryChooser::nameFilters() const
 {
-    return {QStringLiteral("Pictures (*.jpg *.jpeg *.png *.webp *.heic *.gif *.bmp)")};
+    return {tr("Pictures (*.jpg *.jpeg *.png *.webp *.heic *.gif *.bmp)")};
 }
 
 void GalleryChooser::choose(const QUrl &picture)

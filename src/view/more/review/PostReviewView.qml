@@ -16,7 +16,7 @@ Screen {
     readonly property TextAreaSearch idleArea: TextAreaSearch {}
 
     objectName: "PostReviewView"
-    title: "POST A REVIEW"
+    title: qsTr("POST A REVIEW")
 
     navigationItems: [
         ToolButton {

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString LABEL = u"label"_s;
-const QString ERROR_TITLE = u"Error"_s;
+const QString ERROR_TITLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Error"));
 
 Record entry(const QString &label)
 {
@@ -40,7 +40,7 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     , m_txtComment(new TextAreaSearch(this))
 {
     m_cmbRating->setObjectName(u"cmbRating"_s);
-    m_cmbRating->setPrompt(u"Choose a rating"_s);
+    m_cmbRating->setPrompt(tr("Choose a rating"));
     m_cmbRating->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/expand-more.svg"_s));
     m_txtEmail->setObjectName(u"txtEmail"_s);
     m_txtEmail->setIsEditable(true);
@@ -49,7 +49,7 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     m_txtEmail->setReturnKeyLabel(u"next"_s);
     m_txtComment->setObjectName(u"txtComment"_s);
     m_txtComment->setIsEditable(true);
-    m_txtComment->setPrompt(u"What did you enjoy on your tour?"_s);
+    m_txtComment->setPrompt(tr("What did you enjoy on your tour?"));
     connect(m_cmbRating, &ChoiceControl::clicked, this, &PostReviewViewModel::ratingClick);
 }
 
@@ -64,7 +64,8 @@ RecordList PostReviewViewModel::dataStar()
 {
     RecordList stars = RecordList::create();
     for (int id = 0; id < 5; ++id) {
-        Record star = entry(u"%1 Star"_s.arg(id + 1));
+        //: A rating choice; the count is written with "Star" in English whatever it is.
+        Record star = entry(tr("%n Star", nullptr, id + 1));
         star.setValue(u"id"_s, id);
         stars.append(star);
     }
@@ -74,8 +75,8 @@ RecordList PostReviewViewModel::dataStar()
 RecordList PostReviewViewModel::uploadList()
 {
     RecordList sources = RecordList::create();
-    sources.append(entry(u"Choose from Gallery"_s));
-    sources.append(entry(u"Capture a photo"_s));
+    sources.append(entry(tr("Choose from Gallery")));
+    sources.append(entry(tr("Capture a photo")));
     return sources;
 }
 

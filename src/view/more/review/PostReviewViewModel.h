@@ -36,12 +36,12 @@ public:
     static inline const QString SCREEN = ScreenNames::PostReviewView;
     static inline const QString TITLE = QStringLiteral("POST A REVIEW");
     static inline const QString GALLERY_UNSUPPORTED =
-        QStringLiteral("The photo gallery is not supported on this device.");
-    static inline const QString CAMERA_UNSUPPORTED = QStringLiteral("The camera is not supported on this device.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "The photo gallery is not supported on this device."));
+    static inline const QString CAMERA_UNSUPPORTED = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "The camera is not supported on this device."));
     static inline const QString ADDING_UNSUPPORTED =
-        QStringLiteral("Adding pictures to the gallery is not supported on this device.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Adding pictures to the gallery is not supported on this device."));
     static inline const QString NOT_A_PICTURE =
-        QStringLiteral("This file is not a picture that can be shown. Please choose another one.");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "This file is not a picture that can be shown. Please choose another one."));
 
     PostReviewViewModel(PopUpManager *popUps, Platform *platform, Navigator *navigator, QObject *parent = nullptr);
     ~PostReviewViewModel() override;

@@ -11,7 +11,7 @@ ViewBase {
     id: view
 
     objectName: "ShoppingCartView"
-    title: "SHOPPING CART"
+    title: qsTr("SHOPPING CART")
 
     readonly property ShoppingCartViewModel cart: view.viewModel as ShoppingCartViewModel
 

@@ -6,6 +6,7 @@
 #include "model/ImageCache.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
+#include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/base/ScreenNames.h"
 #include "view/base/ActiveScreenWatch.h"
@@ -39,6 +40,7 @@ ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *
     connect(m_getAvability, &Task::fault, this, &ShoppingCartViewModel::avabilityFailed);
     connect(m_getAvability, &Task::cancel, this, &ShoppingCartViewModel::avabilityFailed);
     connect(m_watch, &ActiveScreenWatch::activated, this, &ShoppingCartViewModel::activate);
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &ShoppingCartViewModel::translate);
     m_watch->start();
 }
 
@@ -114,24 +116,26 @@ Record ShoppingCartViewModel::selectedBook() const
 
 QString ShoppingCartViewModel::personsText(const CartItem &item)
 {
-    QString text = u"Persons : [ "_s;
+    QString groups;
     const RecordList travelers = item.travelers();
     for (int i = 0; i < travelers.size(); ++i) {
         const TravellerGroup group(travelers.recordAt(i));
-        text += QString::number(group.count()) + group.code() + u", "_s;
+        groups += QString::number(group.count()) + group.code() + u", "_s;
     }
-    return text + u" ]"_s;
+    //: The party of a cart item; %1 lists each group as count and code ("2A, 1C, ").
+    return tr("Persons : [ %1 ]").arg(groups);
 }
 
 QString ShoppingCartViewModel::pickupText(const CartItem &item)
 {
     const PickupOption pickup = item.selectedPickup();
-    QString text = u"Pickup info : "_s + pickup.pickup();
     if (pickup.statusIs(2))
-        text += u" at "_s + pickup.pickuptime();
-    else if (pickup.statusIs(1))
-        text += u" on "_s + pickup.meetingPoint();
-    return text;
+        //: %1 is the pickup place, %2 its time.
+        return tr("Pickup info : %1 at %2").arg(pickup.pickup(), pickup.pickuptime());
+    if (pickup.statusIs(1))
+        //: %1 is the pickup place, %2 the meeting point there.
+        return tr("Pickup info : %1 on %2").arg(pickup.pickup(), pickup.meetingPoint());
+    return tr("Pickup info : %1").arg(pickup.pickup());
 }
 
 QStringList ShoppingCartViewModel::surchargeLines(const CartItem &item, const QString &code)
@@ -150,10 +154,9 @@ QStringList ShoppingCartViewModel::surchargeLines(const CartItem &item, const QS
 
 QString ShoppingCartViewModel::amountText(double amount)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     // std::round, not qRound64: a total past the 64-bit range (a broken price) must still format.
     const bool whole = qFuzzyCompare(amount + 1.0, std::round(amount) + 1.0);
-    return english.toString(amount, 'f', whole ? 0 : 2);
+    return QLocale().toString(amount, 'f', whole ? 0 : 2);
 }
 
 QVariantMap ShoppingCartViewModel::rowOf(const CartItem &item, const QString &code)
@@ -194,7 +197,7 @@ void ShoppingCartViewModel::deleteCart(int row)
     // answer removes the item that was asked about, wherever it is then.
     const Record asked = cart().recordAt(row);
     QPointer<ShoppingCartViewModel> self(this);
-    Alert::show(m_popUps, REMOVE_QUESTION, u"Confirmation"_s, Alert::OK | Alert::CANCEL, [self, asked](unsigned pressed) {
+    Alert::show(m_popUps, REMOVE_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::OK | Alert::CANCEL, [self, asked](unsigned pressed) {
         if (!self || pressed != Alert::OK)
             return;
         const int at = self->cart().indexOf(asked);
@@ -227,6 +230,12 @@ void ShoppingCartViewModel::checkoutClick()
     }
     m_model->setHistoryBooking(ModelLocator::FROM_CART);
     m_navigator->pushView(ScreenNames::BookingFormView);
+}
+
+void ShoppingCartViewModel::translate()
+{
+    for (int row = 0; row < m_listData->rowCount(); ++row)
+        m_listData->refresh(row);
 }
 
 RecordListModel *ShoppingCartViewModel::makeListData()

@@ -39,8 +39,8 @@ class ShoppingCartViewModel : public QObject
 
 public:
     static inline const QString REMOVE_QUESTION =
-        QStringLiteral("Are you sure you want to remove item from cart?");
-    static inline const QString EMPTY_CART = QStringLiteral("You dont have cart item");
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Are you sure you want to remove item from cart?"));
+    static inline const QString EMPTY_CART = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "You dont have cart item"));
 
     static inline const QString SCREEN = ScreenNames::ShoppingCartView;
 
@@ -89,6 +89,8 @@ signals:
 
 private:
     RecordListModel *makeListData();
+    // The rows' texts, read again in the interface language.
+    void translate();
     RecordList cart() const;
     QString currencyCode() const;
     void recount();

@@ -10,7 +10,7 @@ Screen {
     readonly property SearchResultViewModel results: view.viewModel as SearchResultViewModel
 
     objectName: "SearchResult"
-    title: "SEARCH RESULT"
+    title: qsTr("SEARCH RESULT")
     state: view.results ? view.results.currentState : "loading"
 
     navigationItems: [
