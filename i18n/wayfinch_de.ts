@@ -56,8 +56,11 @@
     </message>
     <message numerus="yes">
         <source>Minimum %n people</source>
-        <extracomment>The fewest adults a tour takes; the count is always written "people".</extracomment>
-        <translation><numerusform>Mindestens %n Person</numerusform><numerusform>Mindestens %n Personen</numerusform></translation>
+        <extracomment>The fewest adults a tour takes; the count is always written &quot;people&quot;.</extracomment>
+        <translation>
+            <numerusform>Mindestens %n Person</numerusform>
+            <numerusform>Mindestens %n Personen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Minimum 1 people</source>
@@ -92,7 +95,7 @@
         <translation>Wir konnten Ihre Buchung nicht bestätigen. Vielleicht ist sie angekommen — wir prüfen das, bevor wir Ihnen noch etwas berechnen.</translation>
     </message>
     <message>
-        <source>The booking service's address is not secure, so your booking and card details were not sent. Please contact us to book.</source>
+        <source>The booking service&apos;s address is not secure, so your booking and card details were not sent. Please contact us to book.</source>
         <translation>Die Adresse des Buchungsdienstes ist nicht sicher, deshalb wurden Ihre Buchung und Kartendaten nicht gesendet. Bitte buchen Sie bei uns direkt.</translation>
     </message>
     <message>
@@ -346,7 +349,7 @@
     </message>
     <message>
         <source>Req</source>
-        <extracomment>Short for "Request": the button of a date that can only be asked for.</extracomment>
+        <extracomment>Short for &quot;Request&quot;: the button of a date that can only be asked for.</extracomment>
         <translation>Anfr.</translation>
     </message>
 </context>
@@ -493,11 +496,11 @@
         <translation>Ab 12 Jahren</translation>
     </message>
     <message>
-        <source>Choose each child's age</source>
+        <source>Choose each child&apos;s age</source>
         <translation>Alter jedes Kindes wählen</translation>
     </message>
     <message>
-        <source>Choose each infant's age</source>
+        <source>Choose each infant&apos;s age</source>
         <translation>Alter jedes Kleinkindes wählen</translation>
     </message>
 </context>
@@ -564,7 +567,7 @@
 <context>
     <name>ConnectionStatus</name>
     <message>
-        <source>You're offline — check your connection</source>
+        <source>You&apos;re offline — check your connection</source>
         <translation>Sie sind offline — prüfen Sie Ihre Verbindung</translation>
     </message>
 </context>
@@ -586,7 +589,7 @@
         <translation>KONTAKT</translation>
     </message>
     <message>
-        <source>We're here to help</source>
+        <source>We&apos;re here to help</source>
         <translation>Wir helfen gern</translation>
     </message>
     <message>
@@ -775,7 +778,10 @@
     </message>
     <message numerus="yes">
         <source>%n saved tour(s)</source>
-        <translation><numerusform>%n gemerkte Tour</numerusform><numerusform>%n gemerkte Touren</numerusform></translation>
+        <translation>
+            <numerusform>%n gemerkte Tour</numerusform>
+            <numerusform>%n gemerkte Touren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write a review</source>
@@ -860,7 +866,7 @@
         <translation>Gerade keine Neuigkeiten</translation>
     </message>
     <message>
-        <source>The agency's latest offers will show here. Meanwhile, find a tour.</source>
+        <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Hier erscheinen die neuesten Angebote. Finden Sie inzwischen eine Tour.</translation>
     </message>
 </context>
@@ -895,7 +901,7 @@
         <translation>Prüfnummer</translation>
     </message>
     <message>
-        <source>Card holder's name</source>
+        <source>Card holder&apos;s name</source>
         <translation>Name des Karteninhabers</translation>
     </message>
     <message>
@@ -926,7 +932,7 @@
         <translation>Prüfnummer</translation>
     </message>
     <message>
-        <source>Card holder's name</source>
+        <source>Card holder&apos;s name</source>
         <translation>Name des Karteninhabers</translation>
     </message>
     <message>
@@ -964,6 +970,11 @@
     <message>
         <source>Amount to pay: %1</source>
         <translation>Zu zahlen: %1</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the &lt;a href=&quot;%1&quot;&gt;terms and conditions&lt;/a&gt; of this booking.</source>
+        <extracomment>Beside the terms box; keep the link around the words that name the terms. %1 is the terms page&apos;s address.</extracomment>
+        <translation>Ich habe die &lt;a href=&quot;%1&quot;&gt;Geschäftsbedingungen&lt;/a&gt; dieser Buchung gelesen und stimme ihnen zu.</translation>
     </message>
 </context>
 <context>
@@ -1033,8 +1044,11 @@
     </message>
     <message numerus="yes">
         <source>%n Star</source>
-        <extracomment>A rating choice; the count is written with "Star" in English whatever it is.</extracomment>
-        <translation><numerusform>%n Stern</numerusform><numerusform>%n Sterne</numerusform></translation>
+        <extracomment>A rating choice; the count is written with &quot;Star&quot; in English whatever it is.</extracomment>
+        <translation>
+            <numerusform>%n Stern</numerusform>
+            <numerusform>%n Sterne</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose from Gallery</source>
@@ -1136,7 +1150,7 @@
     <name>SearchResultRenderer</name>
     <message>
         <source>Departs from :%1</source>
-        <extracomment>%1 is the region the tour starts in ("Bali").</extracomment>
+        <extracomment>%1 is the region the tour starts in (&quot;Bali&quot;).</extracomment>
         <translation>Ab: %1</translation>
     </message>
     <message>
@@ -1184,7 +1198,7 @@
     <name>SearchViewModel</name>
     <message>
         <source>Search Result from %1</source>
-        <extracomment>Heads the search results; %1 is the region searched ("Bali").</extracomment>
+        <extracomment>Heads the search results; %1 is the region searched (&quot;Bali&quot;).</extracomment>
         <translation>Suchergebnis für %1</translation>
     </message>
     <message>
@@ -1254,7 +1268,7 @@
     <name>ShoppingCartViewModel</name>
     <message>
         <source>Persons : [ %1 ]</source>
-        <extracomment>The party of a cart item; %1 lists each group as count and code ("2A, 1C, ").</extracomment>
+        <extracomment>The party of a cart item; %1 lists each group as count and code (&quot;2A, 1C, &quot;).</extracomment>
         <translation>Personen: [ %1 ]</translation>
     </message>
     <message>
@@ -1308,7 +1322,7 @@
         <translation>Reisende</translation>
     </message>
     <message>
-        <source>Children's ages</source>
+        <source>Children&apos;s ages</source>
         <translation>Alter der Kinder</translation>
     </message>
     <message>
@@ -1316,7 +1330,7 @@
         <translation>Kind</translation>
     </message>
     <message>
-        <source>Infants' ages</source>
+        <source>Infants&apos; ages</source>
         <translation>Alter der Kleinkinder</translation>
     </message>
     <message>

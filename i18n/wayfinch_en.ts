@@ -5,23 +5,32 @@
     <name>Alert</name>
     <message numerus="yes">
         <source>Minimum %n people</source>
-        <extracomment>The fewest adults a tour takes; the count is always written "people".</extracomment>
-        <translation><numerusform>Minimum %n people</numerusform><numerusform>Minimum %n people</numerusform></translation>
+        <extracomment>The fewest adults a tour takes; the count is always written &quot;people&quot;.</extracomment>
+        <translation>
+            <numerusform>Minimum %n people</numerusform>
+            <numerusform>Minimum %n people</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MoreView</name>
     <message numerus="yes">
         <source>%n saved tour(s)</source>
-        <translation><numerusform>%n saved tour</numerusform><numerusform>%n saved tours</numerusform></translation>
+        <translation>
+            <numerusform>%n saved tour</numerusform>
+            <numerusform>%n saved tours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>PostReviewViewModel</name>
     <message numerus="yes">
         <source>%n Star</source>
-        <extracomment>A rating choice; the count is written with "Star" in English whatever it is.</extracomment>
-        <translation><numerusform>%n Star</numerusform><numerusform>%n Star</numerusform></translation>
+        <extracomment>A rating choice; the count is written with &quot;Star&quot; in English whatever it is.</extracomment>
+        <translation>
+            <numerusform>%n Star</numerusform>
+            <numerusform>%n Star</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -56,8 +56,10 @@
     </message>
     <message numerus="yes">
         <source>Minimum %n people</source>
-        <extracomment>The fewest adults a tour takes; the count is always written "people".</extracomment>
-        <translation><numerusform>Minimal %n orang</numerusform></translation>
+        <extracomment>The fewest adults a tour takes; the count is always written &quot;people&quot;.</extracomment>
+        <translation>
+            <numerusform>Minimal %n orang</numerusform>
+        </translation>
     </message>
     <message>
         <source>Minimum 1 people</source>
@@ -92,7 +94,7 @@
         <translation>Kami belum dapat mengonfirmasi pemesanan Anda. Mungkin pemesanan sudah masuk — kami akan memeriksanya sebelum menagih Anda lagi.</translation>
     </message>
     <message>
-        <source>The booking service's address is not secure, so your booking and card details were not sent. Please contact us to book.</source>
+        <source>The booking service&apos;s address is not secure, so your booking and card details were not sent. Please contact us to book.</source>
         <translation>Alamat layanan pemesanan tidak aman, jadi pemesanan dan data kartu Anda tidak dikirim. Silakan hubungi kami untuk memesan.</translation>
     </message>
     <message>
@@ -346,7 +348,7 @@
     </message>
     <message>
         <source>Req</source>
-        <extracomment>Short for "Request": the button of a date that can only be asked for.</extracomment>
+        <extracomment>Short for &quot;Request&quot;: the button of a date that can only be asked for.</extracomment>
         <translation>Minta</translation>
     </message>
 </context>
@@ -493,11 +495,11 @@
         <translation>Usia 12 tahun ke atas</translation>
     </message>
     <message>
-        <source>Choose each child's age</source>
+        <source>Choose each child&apos;s age</source>
         <translation>Pilih usia setiap anak</translation>
     </message>
     <message>
-        <source>Choose each infant's age</source>
+        <source>Choose each infant&apos;s age</source>
         <translation>Pilih usia setiap bayi</translation>
     </message>
 </context>
@@ -564,7 +566,7 @@
 <context>
     <name>ConnectionStatus</name>
     <message>
-        <source>You're offline — check your connection</source>
+        <source>You&apos;re offline — check your connection</source>
         <translation>Anda sedang offline — periksa koneksi Anda</translation>
     </message>
 </context>
@@ -586,7 +588,7 @@
         <translation>HUBUNGI KAMI</translation>
     </message>
     <message>
-        <source>We're here to help</source>
+        <source>We&apos;re here to help</source>
         <translation>Kami siap membantu</translation>
     </message>
     <message>
@@ -775,7 +777,9 @@
     </message>
     <message numerus="yes">
         <source>%n saved tour(s)</source>
-        <translation><numerusform>%n tur tersimpan</numerusform></translation>
+        <translation>
+            <numerusform>%n tur tersimpan</numerusform>
+        </translation>
     </message>
     <message>
         <source>Write a review</source>
@@ -860,7 +864,7 @@
         <translation>Belum ada kabar terbaru</translation>
     </message>
     <message>
-        <source>The agency's latest offers will show here. Meanwhile, find a tour.</source>
+        <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Penawaran terbaru agen akan muncul di sini. Sementara itu, cari tur.</translation>
     </message>
 </context>
@@ -895,7 +899,7 @@
         <translation>Kode keamanan</translation>
     </message>
     <message>
-        <source>Card holder's name</source>
+        <source>Card holder&apos;s name</source>
         <translation>Nama pemegang kartu</translation>
     </message>
     <message>
@@ -926,7 +930,7 @@
         <translation>Kode keamanan</translation>
     </message>
     <message>
-        <source>Card holder's name</source>
+        <source>Card holder&apos;s name</source>
         <translation>Nama pemegang kartu</translation>
     </message>
     <message>
@@ -964,6 +968,11 @@
     <message>
         <source>Amount to pay: %1</source>
         <translation>Jumlah yang dibayar: %1</translation>
+    </message>
+    <message>
+        <source>I have read and agree to the &lt;a href=&quot;%1&quot;&gt;terms and conditions&lt;/a&gt; of this booking.</source>
+        <extracomment>Beside the terms box; keep the link around the words that name the terms. %1 is the terms page&apos;s address.</extracomment>
+        <translation>Saya sudah membaca dan menyetujui &lt;a href=&quot;%1&quot;&gt;syarat dan ketentuan&lt;/a&gt; pemesanan ini.</translation>
     </message>
 </context>
 <context>
@@ -1033,8 +1042,10 @@
     </message>
     <message numerus="yes">
         <source>%n Star</source>
-        <extracomment>A rating choice; the count is written with "Star" in English whatever it is.</extracomment>
-        <translation><numerusform>%n Bintang</numerusform></translation>
+        <extracomment>A rating choice; the count is written with &quot;Star&quot; in English whatever it is.</extracomment>
+        <translation>
+            <numerusform>%n Bintang</numerusform>
+        </translation>
     </message>
     <message>
         <source>Choose from Gallery</source>
@@ -1136,7 +1147,7 @@
     <name>SearchResultRenderer</name>
     <message>
         <source>Departs from :%1</source>
-        <extracomment>%1 is the region the tour starts in ("Bali").</extracomment>
+        <extracomment>%1 is the region the tour starts in (&quot;Bali&quot;).</extracomment>
         <translation>Berangkat dari: %1</translation>
     </message>
     <message>
@@ -1184,7 +1195,7 @@
     <name>SearchViewModel</name>
     <message>
         <source>Search Result from %1</source>
-        <extracomment>Heads the search results; %1 is the region searched ("Bali").</extracomment>
+        <extracomment>Heads the search results; %1 is the region searched (&quot;Bali&quot;).</extracomment>
         <translation>Hasil pencarian di %1</translation>
     </message>
     <message>
@@ -1254,7 +1265,7 @@
     <name>ShoppingCartViewModel</name>
     <message>
         <source>Persons : [ %1 ]</source>
-        <extracomment>The party of a cart item; %1 lists each group as count and code ("2A, 1C, ").</extracomment>
+        <extracomment>The party of a cart item; %1 lists each group as count and code (&quot;2A, 1C, &quot;).</extracomment>
         <translation>Peserta: [ %1 ]</translation>
     </message>
     <message>
@@ -1308,7 +1319,7 @@
         <translation>Peserta</translation>
     </message>
     <message>
-        <source>Children's ages</source>
+        <source>Children&apos;s ages</source>
         <translation>Usia anak</translation>
     </message>
     <message>
@@ -1316,7 +1327,7 @@
         <translation>Anak</translation>
     </message>
     <message>
-        <source>Infants' ages</source>
+        <source>Infants&apos; ages</source>
         <translation>Usia bayi</translation>
     </message>
     <message>

@@ -260,7 +260,7 @@ void TestDemoHttp::answersOrRefusesRawRequests()
     QCOMPARE(answer.status, status);
     QCOMPARE(server.requestLog(), logged);
     if (status == 200)
-        QCOMPARE(QJsonDocument::fromJson(answer.body).array().size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(answer.body).array().size(), 3);
     else
         QVERIFY(connection.closedByServer());
 }

@@ -337,7 +337,7 @@ void TestDemoServer::programPrintsItsBaseUrlFirst()
     const QString firstLine = QString::fromUtf8(program.readLine()).trimmed();
     QVERIFY2(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+/api/$")).match(firstLine).hasMatch(),
              qPrintable(firstLine));
-    QCOMPARE(m_client.get(firstLine + QStringLiteral("master.ashx?act=lang")).array().size(), 2);
+    QCOMPARE(m_client.get(firstLine + QStringLiteral("master.ashx?act=lang")).array().size(), 3);
     program.kill();
     program.waitForFinished();
 }

@@ -9,13 +9,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The interface languages, each with the locale its dates and numbers follow.
+// The locale a language's dates and numbers follow: for the interface
+// languages the region the app is written for, whatever the device's region.
 QLocale interfaceLocale(QLocale::Language language)
 {
     switch (language) {
+    case QLocale::English: return QLocale(QLocale::English, QLocale::UnitedStates);
     case QLocale::Indonesian: return QLocale(QLocale::Indonesian, QLocale::Indonesia);
     case QLocale::German: return QLocale(QLocale::German, QLocale::Germany);
-    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    default: return QLocale(language);
     }
 }
 
@@ -44,12 +46,14 @@ InterfaceLanguage::InterfaceLanguage(ModelLocator *model, const QLocale &system,
     , m_model(model)
     , m_system(system)
 {
-    connect(m_model, &ModelLocator::selectedLanguageChanged, this, &InterfaceLanguage::follow);
-    connect(m_model, &ModelLocator::dataPersonChanged, this, [this] {
+    if (m_model) {
+        connect(m_model, &ModelLocator::selectedLanguageChanged, this, &InterfaceLanguage::follow);
+        connect(m_model, &ModelLocator::dataPersonChanged, this, [this] {
+            watchPerson();
+            follow();
+        });
         watchPerson();
-        follow();
-    });
-    watchPerson();
+    }
     follow();
 }
 
@@ -75,7 +79,8 @@ QLocale InterfaceLanguage::localeOf(const Record &language)
         return QLocale::c();
     const QString code = language.text(u"code"_s).trimmed();
     if (!code.isEmpty()) {
-        const QLocale::Language byCode = QLocale::codeToLanguage(code.section(u'-', 0, 0).section(u'_', 0, 0));
+        const QLocale::Language byCode =
+            QLocale::codeToLanguage(code.section(u'-', 0, 0).section(u'_', 0, 0).toLower());
         return byCode == QLocale::AnyLanguage ? QLocale::c() : interfaceLocale(byCode);
     }
     const QLocale::Language byName = languageNamed(language.text(u"language"_s));
@@ -104,7 +109,7 @@ void InterfaceLanguage::watchPerson()
 Record InterfaceLanguage::chosenLanguage() const
 {
     const Record stored = m_person ? m_person->selectedLanguage() : Record();
-    return stored.isNull() ? m_model->selectedLanguage() : stored;
+    return stored.isNull() && m_model ? m_model->selectedLanguage() : stored;
 }
 
 void InterfaceLanguage::follow()

@@ -21,6 +21,8 @@ class InterfaceLanguage : public QObject
     Q_PROPERTY(QString name READ name NOTIFY languageChanged)
 
 public:
+    // Without a model (an application made only to list its screens) it
+    // follows the system's locale alone.
     explicit InterfaceLanguage(ModelLocator *model, const QLocale &system = QLocale::system(),
                                QObject *parent = nullptr);
     ~InterfaceLanguage() override;

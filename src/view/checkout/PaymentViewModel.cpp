@@ -161,8 +161,9 @@ QString PaymentViewModel::termsUrl() const
 
 QString PaymentViewModel::lblName() const
 {
-    return u"I have read and agree to the <a href=\"%1\">terms and conditions</a> of this booking."_s.arg(
-        termsUrl().toHtmlEscaped());
+    //: Beside the terms box; keep the link around the words that name the terms. %1 is the terms page's address.
+    return tr("I have read and agree to the <a href=\"%1\">terms and conditions</a> of this booking.")
+        .arg(termsUrl().toHtmlEscaped());
 }
 
 bool PaymentViewModel::isFiring() const
