@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Add to cart</source>
-        <translation>In den Warenkorb</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Book now</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Check booking</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>Look up a booking, resend its voucher</source>
-        <translation>Buchung suchen, Voucher erneut senden</translation>
+        <translation>Buchung und Voucher abrufen</translation>
     </message>
     <message>
         <source>Wishlist</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Call or e-mail our travel team</source>
-        <translation>Rufen Sie unser Reiseteam an oder schreiben Sie</translation>
+        <translation>Anruf oder E-Mail an unser Team</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1187,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Search tours</source>

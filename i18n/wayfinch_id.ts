@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Add to cart</source>
-        <translation>Masukkan keranjang</translation>
+        <translation>Tambahkan</translation>
     </message>
     <message>
         <source>Book now</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Atur ulang</translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Check booking</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Look up a booking, resend its voucher</source>
-        <translation>Cari pemesanan, kirim ulang vouchernya</translation>
+        <translation>Cari pemesanan dan voucher</translation>
     </message>
     <message>
         <source>Wishlist</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>Call or e-mail our travel team</source>
-        <translation>Telepon atau e-mail tim perjalanan kami</translation>
+        <translation>Telepon atau e-mail tim kami</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1184,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Atur ulang</translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Search tours</source>

@@ -228,6 +228,47 @@ bool walkNearMeAlerts(const QString &folder)
     return (walked || fail(app, "the near-me alerts")) && (app.quit() || fail(app, "the orderly end"));
 }
 
+// A translation as the walk reads it: the language's name in the server's
+// list, the code the pictures are named with, a word its tour texts hold and
+// the caption of a bookable date.
+struct Translation
+{
+    const char *language;
+    const char *code;
+    const char *keyword;
+    const char *bookCaption;
+};
+
+// In an app of its own with the seeded cart, the language chosen on the More
+// screen: the cart, the search form filled in and a booking form, as
+// NAME.CODE.png, to see that the translated texts fit.
+bool walkTranslation(const QString &folder, const Translation &translation)
+{
+    E2eSession app;
+    E2eSession::Options options;
+    options.platform.clear();
+    options.prepare = [&app](const QString &dataHome) {
+        CheckoutSeed::addCart(dataHome, app.server().baseUrl().toString(), 2);
+    };
+    if (!app.start(options))
+        return fail(app, qPrintable(app.error()));
+    const auto shot = [&](const char *name) {
+        return photograph(app, folder + QStringLiteral("/%1.%2.png").arg(QLatin1String(name),
+                                                                           QLatin1String(translation.code)));
+    };
+    const bool walked = Steps::openMoreTab(app) && Steps::openLanguagePicker(app)
+        && Steps::pickAndWaitUntilClosed(app, QString::fromUtf8(translation.language)) && shot("more")
+        && Steps::openCart(app) && shot("cart") && Steps::openSearchTab(app)
+        && Steps::chooseDestination(app, QStringLiteral("Indonesia"), QStringLiteral("Bali"))
+        && app.type(Paths::searchTextBox, QString::fromUtf8(translation.keyword)) && shot("search-form")
+        && Steps::runSearch(app) && Steps::openResult(app, 1) && Steps::openDates(app, Tabs::search);
+    const int bookable = walked ? Read::dateRowReading(app, QString::fromUtf8(translation.bookCaption)) : -1;
+    const bool booked = bookable >= 0 && Steps::chooseDate(app, bookable, Tabs::search)
+        && Steps::continueToBookingForm(app, Tabs::search) && app.waitForGone(Paths::screen(Screens::party))
+        && shot("booking-form");
+    return (booked || fail(app, translation.code)) && (app.quit() || fail(app, "the orderly end"));
+}
+
 bool walk(E2eSession &app, const QString &folder)
 {
     E2eSession::Options options;
@@ -286,7 +327,14 @@ bool walk(E2eSession &app, const QString &folder)
         || !app.click(Paths::alertCancel))
         return fail(app, "the exit confirmation");
 
-    return (app.quit() || fail(app, "the orderly end")) && walkNearMeAlerts(folder);
+    if (!(app.quit() || fail(app, "the orderly end")) || !walkNearMeAlerts(folder))
+        return false;
+    for (const Translation &translation :
+         {Translation{"Bahasa Indonesia", "id", "candi", "Pesan"}, Translation{"Deutsch", "de", "Tempel", "Buchen"}}) {
+        if (!walkTranslation(folder, translation))
+            return false;
+    }
+    return true;
 }
 }
 

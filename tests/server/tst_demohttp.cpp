@@ -273,7 +273,7 @@ void TestDemoHttp::answersPipelinedRequestsInOrder()
     QVERIFY(connection.connected());
     connection.send(get("/api/master.ashx?act=curr") + "GET " + languages + " HTTP/1.1\nHost: demo\n\n");
     QCOMPARE(QJsonDocument::fromJson(connection.next().body).array().size(), 5);
-    QCOMPARE(QJsonDocument::fromJson(connection.next().body).array().size(), 2);
+    QCOMPARE(QJsonDocument::fromJson(connection.next().body).array().size(), 3);
     QCOMPARE(server.requestLog(), (QStringList{"/api/master.ashx?act=curr", QString::fromLatin1(languages)}));
     // Kept alive for more.
     connection.send(get(languages));
