@@ -1,5 +1,6 @@
 #include "view/booking/BookingStep2ViewModel.h"
 
+#include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
@@ -44,6 +45,11 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     , m_getPaxData(new ResourceLoader(this))
 {
     connect(m_getAvability, &Task::complete, this, &BookingStep2ViewModel::avabilityAnswered);
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, [this] {
+        emit dateLabelChanged();
+        for (int row = 0; row < m_rows->rowCount(); ++row)
+            m_rows->refresh(row);
+    });
     connect(m_getAvability, &Task::fault, this, &BookingStep2ViewModel::requestFailed);
     connect(m_getPaxData, &Task::complete, this, &BookingStep2ViewModel::paxAnswered);
     connect(m_getPaxData, &Task::fault, this, &BookingStep2ViewModel::requestFailed);
@@ -132,7 +138,7 @@ QString BookingStep2ViewModel::nama() const
 
 QString BookingStep2ViewModel::dateLabel() const
 {
-    return m_dateLabel;
+    return formatMonth(m_headingMonth);
 }
 
 RecordListModel *BookingStep2ViewModel::rows() const
@@ -239,7 +245,7 @@ void BookingStep2ViewModel::setData(const Record &record)
 void BookingStep2ViewModel::setCurrentDate(QDate date)
 {
     m_currentDate = date;
-    m_dateLabel = formatMonth(date);
+    m_headingMonth = date;
     emit currentDateChanged();
     emit dateLabelChanged();
 }
@@ -281,7 +287,7 @@ void BookingStep2ViewModel::avabilityAnswered()
     m_dateList = answer;
     if (first.isValid()) {
         m_currentDate = first;
-        m_dateLabel = formatMonth(first);
+        m_headingMonth = first;
     }
     m_rows->setList(m_dateList);
     emit currentDateChanged();

@@ -119,7 +119,8 @@ private:
     CartItem m_data;
     RecordList m_dateList;
     QDate m_currentDate;
-    QString m_dateLabel;
+    // The month the heading names: that of the dates shown.
+    QDate m_headingMonth;
     QString m_currentState;
     QDate m_today;
     ResourceLoader *m_getAvability;

@@ -1,6 +1,7 @@
 #include "view/booking/BookingStep3ViewModel.h"
 
 #include "platform/Settings.h"
+#include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
@@ -45,14 +46,13 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);
-    m_txtEmail->setPrompt(tr("Hotel or place of pickup"));
     m_txtEmail->setIconSource(icon("place"));
     m_txtPickup->setObjectName(QStringLiteral("txtPickup"));
     m_txtPickup->setIsEditable(true);
-    m_txtPickup->setPrompt(tr("Meeting point"));
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
-    m_txtComment->setPrompt(tr("A note for the tour operator"));
+    translate();
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
     connect(m_getPickup, &Task::complete, this, &BookingStep3ViewModel::pickupAnswered);
     connect(m_getPickup, &Task::fault, this, &BookingStep3ViewModel::pickupFailed);
@@ -404,4 +404,11 @@ void BookingStep3ViewModel::closeAfterStore()
 {
     if (m_navigator)
         m_navigator->popView(m_data.isNearme() ? 3 : 4);
+}
+
+void BookingStep3ViewModel::translate()
+{
+    m_txtEmail->setPrompt(tr("Hotel or place of pickup"));
+    m_txtPickup->setPrompt(tr("Meeting point"));
+    m_txtComment->setPrompt(tr("A note for the tour operator"));
 }

@@ -96,6 +96,8 @@ signals:
     void meetingPointVisibleChanged();
 
 private:
+    // The fields' prompts in the interface language.
+    void translate();
     // Receiving the record: state, ticks, total; the fields start afresh
     // (from the record while editing).
     void receive();

@@ -1,5 +1,6 @@
 #include "view/booking/ComponentPax.h"
 
+#include "view/base/LanguageWatch.h"
 #include "view/component/Alert.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@ ComponentPax::ComponentPax(PopUpManager *popUps, const PassengerCategory &catego
     else if (category.aci() == u"A")
         m_sumPax = qMax(0, int(std::lround(category.minpax())));
     PassengerCategory(m_category).setPax(m_sumPax);
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &ComponentPax::captionChanged);
 }
 
 QString ComponentPax::minimumMessage(double minpax)

@@ -17,7 +17,7 @@ class ComponentPax : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the passengers step")
     Q_PROPERTY(QString aci READ aci CONSTANT)
-    Q_PROPERTY(QString caption READ caption CONSTANT)
+    Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
     Q_PROPERTY(int sumPax READ sumPax NOTIFY sumPaxChanged)
 
 public:
@@ -41,6 +41,7 @@ public:
 
 signals:
     void sumPaxChanged();
+    void captionChanged();
     // The category record, its `pax` just set to the count.
     void generateAge(const Record &category);
     void generateAgeInfant(const Record &category);

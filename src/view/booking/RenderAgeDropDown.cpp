@@ -1,5 +1,6 @@
 #include "view/booking/RenderAgeDropDown.h"
 
+#include "view/base/LanguageWatch.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 
@@ -19,6 +20,10 @@ RenderAgeDropDown::RenderAgeDropDown(PopUpManager *popUps, const RecordList &cho
     m_btnAge->setObjectName(QStringLiteral("btnAge"));
     m_btnAge->setIsEditable(false);
     m_btnAge->setText(tr(qUtf8Printable(NO_AGE)));
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, [this] {
+        if (m_selectedAge.isNull())
+            m_btnAge->setText(tr(qUtf8Printable(NO_AGE)));
+    });
     m_btnAge->setIconSource(QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/images/expand-more.svg")));
     connect(m_btnAge, &InputFieldSearch::clicked, this, &RenderAgeDropDown::open);
 }

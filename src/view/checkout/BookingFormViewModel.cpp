@@ -1,5 +1,6 @@
 #include "view/checkout/BookingFormViewModel.h"
 
+#include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "business/EmailCheck.h"
 #include "model/ModelLocator.h"
@@ -27,16 +28,18 @@ BookingFormViewModel::BookingFormViewModel(ModelLocator *model, PopUpManager *po
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
-    , m_txtfirstname(makeField("txtfirstname", tr("First name"), u"default"_s, u"next"_s))
-    , m_txtlastname(makeField("txtlastname", tr("Last name"), u"default"_s, u"next"_s))
-    , m_txtMobile(makeField("txtMobile", tr("Mobile phone"), u"phone"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", tr("E-mail address"), u"email"_s, u"go"_s))
+    , m_txtfirstname(makeField("txtfirstname", u"default"_s, u"next"_s))
+    , m_txtlastname(makeField("txtlastname", u"default"_s, u"next"_s))
+    , m_txtMobile(makeField("txtMobile", u"phone"_s, u"next"_s))
+    , m_txtEmail(makeField("txtEmail", u"email"_s, u"go"_s))
 {
     connect(m_txtfirstname, &InputFieldSearch::onEnter, m_txtlastname, &InputFieldSearch::setFocus);
     connect(m_txtlastname, &InputFieldSearch::onEnter, m_txtMobile, &InputFieldSearch::setFocus);
     connect(m_txtMobile, &InputFieldSearch::onEnter, m_txtEmail, &InputFieldSearch::setFocus);
     connect(m_txtEmail, &InputFieldSearch::onEnter, this, &BookingFormViewModel::nextClick);
     connect(m_watch, &ActiveScreenWatch::activated, this, &BookingFormViewModel::fill);
+    translate();
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &BookingFormViewModel::translate);
     m_watch->start();
 }
 
@@ -122,13 +125,19 @@ bool BookingFormViewModel::backKeyHandler()
     return true;
 }
 
-InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &prompt, const QString &keyboard,
-                                                  const QString &returnKey)
+void BookingFormViewModel::translate()
+{
+    m_txtfirstname->setPrompt(tr("First name"));
+    m_txtlastname->setPrompt(tr("Last name"));
+    m_txtMobile->setPrompt(tr("Mobile phone"));
+    m_txtEmail->setPrompt(tr("E-mail address"));
+}
+
+InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &keyboard, const QString &returnKey)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(true);
-    field->setPrompt(prompt);
     field->setKeyBoardType(keyboard);
     field->setReturnKeyLabel(returnKey);
     return field;

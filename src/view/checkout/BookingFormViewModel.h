@@ -61,8 +61,9 @@ public:
     Q_INVOKABLE bool backKeyHandler();
 
 private:
-    InputFieldSearch *makeField(const char *name, const QString &prompt, const QString &keyboard,
-                                const QString &returnKey);
+    // The fields' prompts in the interface language.
+    void translate();
+    InputFieldSearch *makeField(const char *name, const QString &keyboard, const QString &returnKey);
     void save();
 
     ModelLocator *m_model;

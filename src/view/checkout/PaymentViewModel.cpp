@@ -1,6 +1,7 @@
 #include "view/checkout/PaymentViewModel.h"
 
 #include "platform/Settings.h"
+#include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "business/CardCheck.h"
 #include "business/CartTotal.h"
@@ -47,16 +48,16 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_shell(shell)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
-    , m_cmbPayment(makeField("cmbPayment", QString(), "credit-card", false))
-    , m_txtccnumber(makeField("txtccnumber", tr("Card number"), nullptr, true))
-    , m_txtExpDate(makeField("txtExpDate", QString(), "event", false))
-    , m_txtvcc(makeField("txtvcc", tr("Security code"), nullptr, true))
-    , m_txtName(makeField("txtName", tr("Card holder's name"), nullptr, true))
-    , m_txtAddress(makeField("txtAddress", tr("Billing address"), nullptr, true))
-    , m_txtCity(makeField("txtCity", tr("City"), nullptr, true))
-    , m_txtState(makeField("txtState", tr("State"), nullptr, true))
-    , m_txtZipCode(makeField("txtZipCode", tr("Zip code"), nullptr, true))
-    , m_txtCountry(makeField("txtCountry", tr("Country"), nullptr, true))
+    , m_cmbPayment(makeField("cmbPayment", "credit-card", false))
+    , m_txtccnumber(makeField("txtccnumber", nullptr, true))
+    , m_txtExpDate(makeField("txtExpDate", "event", false))
+    , m_txtvcc(makeField("txtvcc", nullptr, true))
+    , m_txtName(makeField("txtName", nullptr, true))
+    , m_txtAddress(makeField("txtAddress", nullptr, true))
+    , m_txtCity(makeField("txtCity", nullptr, true))
+    , m_txtState(makeField("txtState", nullptr, true))
+    , m_txtZipCode(makeField("txtZipCode", nullptr, true))
+    , m_txtCountry(makeField("txtCountry", nullptr, true))
     , m_dateStart(QDate::currentDate().startOfDay())
     , m_submission(new BookingSubmission(model, settings, this))
 {
@@ -65,7 +66,8 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     m_txtvcc->setMaxCharValue(4);
     m_txtZipCode->setReturnKeyLabel(u"next"_s);
     m_txtCountry->setReturnKeyLabel(u"go"_s);
-    m_txtExpDate->setText(tr(qUtf8Printable(EXPIRY_PROMPT)));
+    translate();
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &PaymentViewModel::translate);
     chooseCardType(u"Visa"_s);
 
     connect(m_cmbPayment, &InputFieldSearch::clicked, this, &PaymentViewModel::paymentClick);
@@ -304,13 +306,27 @@ void PaymentViewModel::termsClick(const QString &link)
     TermConditionPopUp::show(m_popUps, link.isEmpty() ? termsUrl() : link);
 }
 
-InputFieldSearch *PaymentViewModel::makeField(const char *name, const QString &prompt, const char *iconName,
-                                              bool editable)
+void PaymentViewModel::translate()
+{
+    const std::pair<InputFieldSearch *, const char *> prompts[] = {
+        {m_txtccnumber, QT_TR_NOOP("Card number")}, {m_txtvcc, QT_TR_NOOP("Security code")},
+        {m_txtName, QT_TR_NOOP("Card holder's name")}, {m_txtAddress, QT_TR_NOOP("Billing address")},
+        {m_txtCity, QT_TR_NOOP("City")}, {m_txtState, QT_TR_NOOP("State")},
+        {m_txtZipCode, QT_TR_NOOP("Zip code")}, {m_txtCountry, QT_TR_NOOP("Country")}};
+    for (const auto &[field, prompt] : prompts)
+        field->setPrompt(tr(prompt));
+    // An expiry not chosen yet shows its placeholder.
+    if (!expiryDate(m_txtExpDate->text()).isValid())
+        m_txtExpDate->setText(tr(qUtf8Printable(EXPIRY_PROMPT)));
+    emit submitLabelChanged();
+    emit lblNameChanged();
+}
+
+InputFieldSearch *PaymentViewModel::makeField(const char *name, const char *iconName, bool editable)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(editable);
-    field->setPrompt(prompt);
     if (iconName)
         field->setIconSource(icon(iconName));
     if (editable)

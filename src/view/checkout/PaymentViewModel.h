@@ -45,7 +45,7 @@ class PaymentViewModel : public QObject
     Q_PROPERTY(bool checkCOnfirm READ checkCOnfirm WRITE setCheckCOnfirm NOTIFY checkCOnfirmChanged)
     Q_PROPERTY(QDateTime dateStart READ dateStart NOTIFY dateStartChanged)
     Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
-    Q_PROPERTY(QString lblName READ lblName CONSTANT)
+    Q_PROPERTY(QString lblName READ lblName NOTIFY lblNameChanged)
     Q_PROPERTY(bool isFiring READ isFiring NOTIFY isFiringChanged)
     // The submit button: live until the booking is sent and while it is out,
     // never again once this checkout is confirmed.
@@ -118,10 +118,13 @@ signals:
     void isFiringChanged();
     void bookableChanged();
     void submitLabelChanged();
+    void lblNameChanged();
     void totalTextChanged();
 
 private:
-    InputFieldSearch *makeField(const char *name, const QString &prompt, const char *icon, bool editable);
+    InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
+    // The prompts, the expiry's placeholder and the labels in the interface language.
+    void translate();
     void chooseCardType(const QString &value);
     void setExpiry(const QDate &date);
     void save();

@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
@@ -28,12 +29,14 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     , m_settings(settings)
     , m_navigator(navigator)
     , m_ownDepth(position + 1)
-    , m_txtCode(makeField("txtCode", tr(qUtf8Printable(CODE_PROMPT)), "booking-ref.svg", u"default"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", tr(qUtf8Printable(EMAIL_PROMPT)), "mail.svg", u"email"_s, u"go"_s))
+    , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
+    , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s))
     , m_checkBooking(new ResourceLoader(this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
 {
+    translate();
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &CheckBookingViewModel::translate);
     connect(m_txtCode, &InputFieldSearch::onEnter, m_txtEmail, &InputFieldSearch::setFocus);
     connect(m_txtEmail, &InputFieldSearch::onEnter, this, &CheckBookingViewModel::checkClick);
     for (InputFieldSearch *field : {m_txtCode, m_txtEmail}) {
@@ -127,8 +130,15 @@ void CheckBookingViewModel::resetClick()
 {
     m_txtCode->setText(QString());
     m_txtEmail->setText(QString());
+    translate();
+}
+
+void CheckBookingViewModel::translate()
+{
     m_txtCode->setPrompt(tr(qUtf8Printable(CODE_PROMPT)));
     m_txtEmail->setPrompt(tr(qUtf8Printable(EMAIL_PROMPT)));
+    for (int row = 0; row < m_myBookings->rowCount(); ++row)
+        m_myBookings->refresh(row);
 }
 
 void CheckBookingViewModel::backClick()
@@ -162,13 +172,12 @@ void CheckBookingViewModel::removeBooking(int row)
                 });
 }
 
-InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const QString &prompt, const char *icon,
-                                                   const QString &keyboard, const QString &returnKey)
+InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const char *icon, const QString &keyboard,
+                                                   const QString &returnKey)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(true);
-    field->setPrompt(prompt);
     field->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/"_s + QString::fromLatin1(icon)));
     field->setKeyBoardType(keyboard);
     field->setReturnKeyLabel(returnKey);

@@ -77,8 +77,9 @@ signals:
     void isFiringChanged();
 
 private:
-    InputFieldSearch *makeField(const char *name, const QString &prompt, const char *icon, const QString &keyboard,
-                                const QString &returnKey);
+    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey);
+    // The prompts and the kept bookings' dates in the interface language.
+    void translate();
     RecordList keptBookings() const;
     void listBookings();
     void navigatorChanged();

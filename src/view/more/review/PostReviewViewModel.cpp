@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/StillCamera.h"
+#include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
@@ -40,7 +41,6 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     , m_txtComment(new TextAreaSearch(this))
 {
     m_cmbRating->setObjectName(u"cmbRating"_s);
-    m_cmbRating->setPrompt(tr("Choose a rating"));
     m_cmbRating->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/expand-more.svg"_s));
     m_txtEmail->setObjectName(u"txtEmail"_s);
     m_txtEmail->setIsEditable(true);
@@ -49,7 +49,8 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     m_txtEmail->setReturnKeyLabel(u"next"_s);
     m_txtComment->setObjectName(u"txtComment"_s);
     m_txtComment->setIsEditable(true);
-    m_txtComment->setPrompt(tr("What did you enjoy on your tour?"));
+    translate();
+    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &PostReviewViewModel::translate);
     connect(m_cmbRating, &ChoiceControl::clicked, this, &PostReviewViewModel::ratingClick);
 }
 
@@ -211,4 +212,10 @@ void PostReviewViewModel::dropRequest()
     if (m_request)
         m_request->deleteLater();
     m_request.clear();
+}
+
+void PostReviewViewModel::translate()
+{
+    m_cmbRating->setPrompt(tr("Choose a rating"));
+    m_txtComment->setPrompt(tr("What did you enjoy on your tour?"));
 }

@@ -68,6 +68,8 @@ signals:
     void imgChanged();
 
 private:
+    // The prompts in the interface language.
+    void translate();
     void openSource(PictureRequest::Source source);
     void pictureDelivered(const QString &file);
     void pictureLoaded();
