@@ -1128,6 +1128,7 @@
     </message>
     <message>
         <source>Book</source>
+        <extracomment>Starts booking the tour: opens its dates.</extracomment>
         <translation>Buchen</translation>
     </message>
 </context>
@@ -1183,10 +1184,12 @@
     </message>
     <message>
         <source>Refine</source>
+        <extracomment>Heads the optional search fields: tour type, keyword and promotion code.</extracomment>
         <translation>Eingrenzen</translation>
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Empties the search form&apos;s choices.</extracomment>
         <translation>Leeren</translation>
     </message>
     <message>
@@ -1230,6 +1233,7 @@
     <name>ShoppingCartRendererComponent</name>
     <message>
         <source>Change</source>
+        <extracomment>Edits the cart item: its date, party and extras.</extracomment>
         <translation>Ändern</translation>
     </message>
     <message>

@@ -1125,6 +1125,7 @@
     </message>
     <message>
         <source>Book</source>
+        <extracomment>Starts booking the tour: opens its dates.</extracomment>
         <translation>Pesan</translation>
     </message>
 </context>
@@ -1180,10 +1181,12 @@
     </message>
     <message>
         <source>Refine</source>
+        <extracomment>Heads the optional search fields: tour type, keyword and promotion code.</extracomment>
         <translation>Persempit</translation>
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>Empties the search form&apos;s choices.</extracomment>
         <translation>Hapus</translation>
     </message>
     <message>
@@ -1227,6 +1230,7 @@
     <name>ShoppingCartRendererComponent</name>
     <message>
         <source>Change</source>
+        <extracomment>Edits the cart item: its date, party and extras.</extracomment>
         <translation>Ubah</translation>
     </message>
     <message>

@@ -172,6 +172,7 @@ Screen {
                 Layout.fillWidth: true
                 state: "blue"
                 control: ButtonWithIcon {
+                    //: Starts booking the tour: opens its dates.
                     text: qsTr("Book")
                     iconSource: "qrc:/qt/qml/Wayfinch/images/book-tour.svg"
                     onClicked: view.detail.btnBookClick()

@@ -99,6 +99,7 @@ ViewBase {
             }
 
             FieldCaption {
+                //: Heads the optional search fields: tour type, keyword and promotion code.
                 text: qsTr("Refine")
             }
             InputFieldSearchView {
@@ -131,6 +132,7 @@ ViewBase {
                     Layout.preferredWidth: 1
                     Layout.fillWidth: true
                     control: ButtonWithIcon {
+                        //: Empties the search form's choices.
                         text: qsTr("Reset")
                         iconSource: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
                         onClicked: view.search.resetClick()

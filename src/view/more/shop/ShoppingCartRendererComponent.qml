@@ -129,6 +129,7 @@ ColumnLayout {
         Button {
             objectName: "btnWishlist"
             flat: true
+            //: Edits the cart item: its date, party and extras.
             text: qsTr("Change")
             icon.source: "qrc:/qt/qml/Wayfinch/images/rate-review.svg"
             icon.color: Theme.primary
