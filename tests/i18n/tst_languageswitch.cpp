@@ -1,11 +1,13 @@
 #include "AppRig.h"
 #include "DrawnShell.h"
+#include "ModelRows.h"
 #include "PopUpProbe.h"
 #include "ShownTexts.h"
 #include "app/Wayfinch.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/more/MoreViewModel.h"
+#include "view/more/shop/ShoppingCartViewModel.h"
 #include "view/search/SearchViewModel.h"
 #include "vo/DataPerson.h"
 #include "vo/Record.h"
@@ -39,19 +41,24 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<QStringList>("moreCaptions");
+        // How a cart row's party line begins.
+        QTest::addColumn<QString>("persons");
 
         QTest::newRow("Bahasa Indonesia") << u"Bahasa Indonesia"_s
                                           << QStringList{u"Terdekat"_s, u"Cari"_s, u"Keranjang"_s, u"Lainnya"_s}
                                           << QStringList{u"LAINNYA"_s, u"Preferensi"_s, u"Mata uang"_s, u"Bahasa"_s,
-                                                         u"Hubungi kami"_s};
+                                                         u"Hubungi kami"_s}
+                                          << u"Peserta: ["_s;
         QTest::newRow("Deutsch") << u"Deutsch"_s
                                  << QStringList{u"In der Nähe"_s, u"Suche"_s, u"Warenkorb"_s, u"Mehr"_s}
                                  << QStringList{u"MEHR"_s, u"Einstellungen"_s, u"Währung"_s, u"Sprache"_s,
-                                                u"Kontakt"_s};
+                                                u"Kontakt"_s}
+                                 << u"Personen: ["_s;
         QTest::newRow("back to English") << u"English"_s
                                          << QStringList{u"Near me"_s, u"Search"_s, u"Cart"_s, u"More"_s}
                                          << QStringList{u"MORE"_s, u"Preferences"_s, u"Currency"_s, u"Language"_s,
-                                                        u"Contact us"_s};
+                                                        u"Contact us"_s}
+                                         << u"Persons : ["_s;
     }
 
     void choosingALanguageTranslatesAtOnce()
@@ -59,6 +66,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, tabs);
         QFETCH(QStringList, moreCaptions);
+        QFETCH(QString, persons);
 
         // What the traveller has under way: a tour in the cart, a search typed.
         QVERIFY(openTab(Shell::SEARCH_TAB, u"SearchView"_s));
@@ -68,6 +76,10 @@ private slots:
         const int cartItems = m_rig.person()->myCartData().size() + 1;
         m_rig.person()->addCartItem(Record::create());
         m_rig.app()->dispatchUpdateCart();
+        QVERIFY(openTab(Shell::CART_TAB, u"ShoppingCartView"_s));
+        auto *cart = AppRig::topScreen<ShoppingCartViewModel>(m_rig.app()->vn3());
+        QVERIFY(cart);
+        QTRY_COMPARE(cart->listData()->rowCount(), cartItems);
 
         QVERIFY(openTab(Shell::MORE_TAB, u"MoreView"_s));
         auto *more = find(u"MoreView"_s)->property("more").value<MoreViewModel *>();
@@ -82,6 +94,9 @@ private slots:
         for (const QString &caption : std::as_const(moreCaptions))
             QVERIFY2(shown.contains(caption), qPrintable(caption));
         QCOMPARE(more->cmbLanguage()->text(), language);
+        // The cart's rows, drawn on another tab, read again too.
+        for (int row = 0; row < cartItems; ++row)
+            QVERIFY(ModelRows::rowAt(cart->listData(), row).value(u"persons"_s).toString().startsWith(persons));
 
         // The screens under way are the same ones, as they were left.
         QCOMPARE(find(u"MoreView"_s)->property("more").value<MoreViewModel *>(), more);
