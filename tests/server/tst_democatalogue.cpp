@@ -180,12 +180,17 @@ void TestDemoCatalogue::catalogueIsLargeAndVaried()
     QVERIFY(detail[QStringLiteral("linksave")].toString().indexOf(QStringLiteral("dt="))
             < detail[QStringLiteral("linksave")].toString().indexOf(QStringLiteral("email=")));
 
-    // Tour texts exist in the second language too, and differ.
-    QString other = m_tours.first()[QStringLiteral("linkdetail")].toString();
-    other.replace(QStringLiteral("idx_lang=1"), QStringLiteral("idx_lang=2"));
-    const QJsonObject translated = m_client.get(other).array().first().toObject();
-    QVERIFY(!translated[QStringLiteral("nama")].toString().isEmpty());
-    QVERIFY(translated[QStringLiteral("desc")] != detail[QStringLiteral("desc")]);
+    // Tour texts exist in every other language too (Bahasa Indonesia, German), and differ.
+    QSet<QString> descriptions{detail[QStringLiteral("desc")].toString()};
+    for (const char *language : {"idx_lang=2", "idx_lang=3"}) {
+        QString other = m_tours.first()[QStringLiteral("linkdetail")].toString();
+        other.replace(QStringLiteral("idx_lang=1"), QLatin1String(language));
+        const QJsonObject translated = m_client.get(other).array().first().toObject();
+        QVERIFY2(!translated[QStringLiteral("nama")].toString().isEmpty(), language);
+        QVERIFY2(!translated[QStringLiteral("pickup")].toString().isEmpty(), language);
+        descriptions.insert(translated[QStringLiteral("desc")].toString());
+    }
+    QCOMPARE(descriptions.size(), 3);
 }
 
 void TestDemoCatalogue::searchFilters_data()
