@@ -28,10 +28,12 @@ foreach(index RANGE ${last})
         list(APPEND runtime_files "${path}/qmldir")
     endif()
 endforeach()
-# The plugins: the demo server's SQLite driver, the position sources (the
-# replayed walk and the desktop's own), the web engine behind the terms page.
+# The plugins: the demo server's SQLite driver, the SVG reader of the
+# screens' icons, the position sources (the replayed walk and the desktop's
+# own), the web engine behind the terms page.
 foreach(plugin IN ITEMS
         sqldrivers/libqsqlite.so
+        imageformats/libqsvg.so
         position/libqtposition_nmea.so
         position/libqtposition_geoclue2.so
         webview/libqtwebview_webengine.so)

@@ -93,8 +93,8 @@ void TestInstall::installsInTheStandardPlaces_data()
     QTest::newRow("the demo server") << u"bin/wayfinch-demo-server"_s << true;
     QTest::newRow("the desktop entry") << u"share/applications/%1.desktop"_s.arg(appId()) << false;
     QTest::newRow("the AppStream record") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId()) << false;
-    QTest::newRow("the app's manual") << u"share/man/man1/wayfinch.1"_s << false;
-    QTest::newRow("the server's manual") << u"share/man/man1/wayfinch-demo-server.1"_s << false;
+    QTest::newRow("the app's manual") << u"share/man/man1/wayfinch.1.gz"_s << false;
+    QTest::newRow("the server's manual") << u"share/man/man1/wayfinch-demo-server.1.gz"_s << false;
     QTest::newRow("the copyright") << u"share/doc/wayfinch/copyright"_s << false;
 }
 
