@@ -612,6 +612,10 @@
         <source>Write an e-mail</source>
         <translation>E-Mail schreiben</translation>
     </message>
+    <message>
+        <source>Wayfinch %1</source>
+        <translation>Wayfinch %1</translation>
+    </message>
 </context>
 <context>
     <name>DateComponentView</name>

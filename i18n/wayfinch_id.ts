@@ -611,6 +611,10 @@
         <source>Write an e-mail</source>
         <translation>Kirim e-mail</translation>
     </message>
+    <message>
+        <source>Wayfinch %1</source>
+        <translation>Wayfinch %1</translation>
+    </message>
 </context>
 <context>
     <name>DateComponentView</name>

@@ -25,14 +25,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A source text as the texts it shows: its placeholders stand for anything.
+QRegularExpression shownAs(const QString &source)
+{
+    static const QRegularExpression placeholder(u"%(\\d|n)"_s);
+    QStringList pieces = source.split(placeholder);
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(u".+"_s)));
+}
+
 // The texts a language's translator wrote as they are in English ("OK",
-// "Total"): marked as the same in that language.
-QSet<QString> sameInTranslation(const QString &code)
+// "Total", "Wayfinch %1"): marked as the same in that language.
+QList<QRegularExpression> sameInTranslation(const QString &code)
 {
     QFile file(QStringLiteral(WAYFINCH_I18N_DIR "/wayfinch_%1.ts").arg(code));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QSet<QString> same;
+    QList<QRegularExpression> same;
     QString source;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -43,7 +53,7 @@ QSet<QString> sameInTranslation(const QString &code)
             source = xml.readElementText();
         else if (xml.name() == u"translation"_s
                  && xml.readElementText(QXmlStreamReader::IncludeChildElements) == source)
-            same.insert(source);
+            same.append(shownAs(source));
     }
     return same;
 }
@@ -102,10 +112,14 @@ private slots:
         QVERIFY(choose(language));
         const QSet<QString> translated = shownTexts(screen);
 
-        const QSet<QString> same = sameInTranslation(language);
+        const QList<QRegularExpression> same = sameInTranslation(language);
+        const auto markedSame = [&same](const QString &text) {
+            return std::any_of(same.cbegin(), same.cend(),
+                               [&text](const QRegularExpression &shown) { return shown.match(text).hasMatch(); });
+        };
         QStringList left;
         for (const QString &text : translated) {
-            if (english.contains(text) && hasWords(text) && !same.contains(text) && !kNames.contains(text))
+            if (english.contains(text) && hasWords(text) && !markedSame(text) && !kNames.contains(text))
                 left << text;
         }
         QVERIFY2(left.isEmpty(), qPrintable(u"still in English: "_s + left.join(u" | "_s)));
