@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Hapus isian</translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Continue to payment</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Hapus isian</translation>
+        <translation>Hapus</translation>
     </message>
 </context>
 <context>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Security code</source>
-        <translation>Kode keamanan</translation>
+        <translation>CVV</translation>
     </message>
     <message>
         <source>Card holder&apos;s name</source>
@@ -967,7 +967,7 @@
     </message>
     <message>
         <source>Expiration Date</source>
-        <translation>Tanggal kedaluwarsa</translation>
+        <translation>Kedaluwarsa</translation>
     </message>
     <message>
         <source>Amount to pay: %1</source>

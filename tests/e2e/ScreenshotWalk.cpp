@@ -240,8 +240,8 @@ struct Translation
 };
 
 // In an app of its own with the seeded cart, the language chosen on the More
-// screen: the cart, the search form filled in and a booking form, as
-// NAME.CODE.png, to see that the translated texts fit.
+// screen: the cart, the search form filled in, a booking form and both
+// checkout forms, as NAME.CODE.png, to see that the translated texts fit.
 bool walkTranslation(const QString &folder, const Translation &translation)
 {
     E2eSession app;
@@ -265,7 +265,8 @@ bool walkTranslation(const QString &folder, const Translation &translation)
     const int bookable = walked ? Read::dateRowReading(app, QString::fromUtf8(translation.bookCaption)) : -1;
     const bool booked = bookable >= 0 && Steps::chooseDate(app, bookable, Tabs::search)
         && Steps::continueToBookingForm(app, Tabs::search) && app.waitForGone(Paths::screen(Screens::party))
-        && shot("booking-form");
+        && shot("booking-form") && Steps::startCheckout(app) && Steps::fillInGuest(app, Travellers::ann)
+        && shot("guest-form") && Steps::continueToPayment(app) && shot("payment");
     return (booked || fail(app, translation.code)) && (app.quit() || fail(app, "the orderly end"));
 }
 
