@@ -42,7 +42,6 @@ class Wayfinch : public QObject, public Shell
     Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
     Q_PROPERTY(ModelLocator *model READ model CONSTANT)
     Q_PROPERTY(ConnectionStatus *connectionStatus READ connectionStatus CONSTANT)
-    Q_PROPERTY(InterfaceLanguage *language READ language CONSTANT)
 
 public:
     static constexpr int TAB_COUNT = 5;

@@ -18,7 +18,6 @@ class ModelLocator;
 class InterfaceLanguage : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name NOTIFY languageChanged)
 
 public:
     // Without a model (an application made only to list its screens) it
