@@ -1,0 +1,134 @@
+#include "AppRig.h"
+#include "DrawnShell.h"
+#include "app/Wayfinch.h"
+#include "model/ModelLocator.h"
+#include "view/base/Navigator.h"
+#include "vo/DataPerson.h"
+#include "vo/Record.h"
+#include "vo/RecordList.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The texts a drawing cuts short with an ellipsis, by their whole text.
+void collectCut(const QQuickItem *item, QStringList &cut)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && item->property("truncated").toBool())
+        cut << item->property("text").toString();
+    for (const QQuickItem *child : item->childItems())
+        collectCut(child, cut);
+}
+
+} // namespace
+
+// Every screen drawn on the phone's 400 by 760 window in each language: no
+// translated caption, button or prompt is cut short where the English one fits.
+class TestTranslatedLayout : public QObject, private DrawnShell
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_rig.startServer());
+        QVERIFY(m_rig.startApp({AppRig::Startup::Initialized, AppRig::Settled::MasterData}));
+        QVERIFY(drawShell(m_rig, Shown::Screens));
+        QVERIFY(openTab(Shell::SEARCH_TAB, u"SearchView"_s));
+    }
+
+    void cleanupTestCase() { closeShell(); }
+
+    void nothingTranslatedIsCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("screen");
+        const Wayfinch app(m_rig.settings(), nullptr, m_rig.device(), nullptr);
+        for (const QString &language : {u"id"_s, u"de"_s}) {
+            for (const QString &screen : app.screens()->screens())
+                QTest::newRow(qPrintable(language + u' ' + screen)) << language << screen;
+        }
+    }
+
+    void nothingTranslatedIsCut()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, screen);
+
+        QVERIFY(choose(u"en"_s));
+        QStringList english;
+        QVERIFY(shown(screen, &english, nullptr));
+        QVERIFY(choose(language));
+        QStringList cut;
+        QStringList translated;
+        QVERIFY(shown(screen, &translated, &cut));
+        QStringList cutTranslations;
+        for (const QString &text : std::as_const(cut)) {
+            if (!english.contains(text))
+                cutTranslations << text;
+        }
+        QVERIFY2(cutTranslations.isEmpty(), qPrintable(u"cut short: "_s + cutTranslations.join(u" | "_s)));
+    }
+
+private:
+    bool choose(const QString &code)
+    {
+        const RecordList languages = m_rig.model()->dataLanguage();
+        for (int i = 0; i < languages.size(); ++i) {
+            const Record record = languages.recordAt(i);
+            if (record.text(u"code"_s) == code) {
+                m_rig.model()->setSelectedLanguage(record);
+                m_rig.person()->setSelectedLanguage(record);
+                return m_rig.app()->language()->name() == code;
+            }
+        }
+        return false;
+    }
+
+    // The Search tab's stack as drawn.
+    QQuickItem *searchStack() const
+    {
+        const QList<QQuickItem *> stacks = find(u"tabs"_s)->childItems();
+        return stacks.size() > Shell::SEARCH_TAB ? stacks.at(Shell::SEARCH_TAB) : nullptr;
+    }
+
+    // The screen pushed onto the Search tab and drawn at rest: its texts, and
+    // those it cuts short; then popped again.
+    bool shown(const QString &screen, QStringList *texts, QStringList *cut)
+    {
+        Navigator *navigator = m_rig.app()->vn2();
+        const int depth = navigator->depth();
+        QQuickItem *stack = searchStack();
+        if (!stack)
+            return false;
+        const auto atRest = [&](int wanted) {
+            return QTest::qWaitFor([&] {
+                return !stack->property("busy").toBool() && stack->property("depth").toInt() == wanted;
+            }, 5000);
+        };
+        navigator->pushView(screen, QVariant::fromValue(Record::create()));
+        if (!atRest(depth + 1))
+            return false;
+        auto *drawn = stack->property("currentItem").value<QQuickItem *>();
+        QStringList all;
+        collectCut(drawn, *(cut ? cut : &all));
+        for (const QQuickItem *item : drawn ? drawn->findChildren<QQuickItem *>() : QList<QQuickItem *>()) {
+            if (item->inherits("QQuickText"))
+                texts->append(item->property("text").toString());
+        }
+        navigator->popView();
+        return atRest(depth);
+    }
+
+    AppRig m_rig;
+};
+
+WAYFINCH_RENDERED_TEST_MAIN(TestTranslatedLayout)
+#include "tst_translatedlayout.moc"
