@@ -8,7 +8,7 @@
 //     downloaded before.
 // The demo server answers every search page with a page of its own rows,
 // each with a picture address of its own, up to the number of results asked.
-//   listbench [results] [round trip ms]    (default 5000 and 40)
+//   listbench [results] [round trip ms] [picture memory MiB]   (default 5000, 40, 24)
 // Run it as the app is run: QT_QPA_PLATFORM=offscreen, or under xvfb-run.
 
 #include "AppRig.h"
@@ -79,9 +79,10 @@ struct PicturePass
 class ListBench : private DrawnShell
 {
 public:
-    ListBench(int results, int roundTripMs)
+    ListBench(int results, int roundTripMs, qint64 pictureBytes)
         : m_results(results)
         , m_roundTripMs(roundTripMs)
+        , m_pictureBytes(pictureBytes)
     {
     }
 
@@ -95,10 +96,13 @@ public:
         std::printf("memory with the first page shown: %.1f MiB\n", startMiB);
 
         const PicturePass fling = pass([this] { return flingStep(); });
-        std::printf("\nfling down, %d px a frame, %lld frames\n", kFlingPxPerFrame, qint64(m_frameMs.size()));
-        std::printf("  frame time  p50 %.1f ms   p95 %.1f ms   p99 %.1f ms   max %.1f ms\n",
+        std::printf("\nfling down, %d px a frame, %lld frames\n", kFlingPxPerFrame, qint64(m_moveMs.size()));
+        std::printf("  frame (render) p50 %.1f ms   p95 %.1f ms   p99 %.1f ms   max %.1f ms   (goal p99 8 ms)\n",
                     percentile(m_frameMs, 0.50), percentile(m_frameMs, 0.95), percentile(m_frameMs, 0.99),
                     percentile(m_frameMs, 1.0));
+        std::printf("  move (GUI)     p50 %.1f ms   p95 %.1f ms   p99 %.1f ms   max %.1f ms\n",
+                    percentile(m_moveMs, 0.50), percentile(m_moveMs, 0.95), percentile(m_moveMs, 0.99),
+                    percentile(m_moveMs, 1.0));
         std::printf("  waits at the end: %lld of %lld pages; median %.0f ms, longest %.0f ms (goal: %d ms)\n",
                     qint64(m_waitsMs.size()), qint64(m_results / kPageSize - 1), percentile(m_waitsMs, 0.5),
                     percentile(m_waitsMs, 1.0), m_roundTripMs + 17);
@@ -135,6 +139,8 @@ private:
         m_rig.settings()->useDemoServer(base.toString(), root.toString());
         if (!m_rig.startApp({.settled = AppRig::Settled::Currency}))
             return false;
+        // As the launcher sets up the cache.
+        m_rig.model()->imageCache()->setMaxBytes(m_pictureBytes);
         m_rig.model()->imageCache()->useDiskCache(m_pictures.path());
         if (!drawShell(m_rig, Shown::Screens, 30000))
             return false;
@@ -212,21 +218,29 @@ private:
         m_step = step;
         QElapsedTimer clock;
         clock.start();
-        qint64 lastSwap = -1;
-        bool movedLastFrame = false;
-        // The frame is taken when it is shown; the next move answers it on the GUI thread.
+        // Two clocks per frame: the GUI thread's move (the scroll, rows
+        // reused and bound again), and the render thread's frame from the
+        // synchronisation, which blocks the GUI thread, to the swap.
+        qint64 syncAt = -1; // the render thread's own
+        const QMetaObject::Connection synced = QObject::connect(
+            window(), &QQuickWindow::beforeSynchronizing, &m_hooks, [&] { syncAt = clock.nsecsElapsed(); },
+            Qt::DirectConnection);
         const QMetaObject::Connection swapped = QObject::connect(
             window(), &QQuickWindow::frameSwapped, &m_hooks,
-            [&, this, at = &clock] {
-                const qint64 now = at->nsecsElapsed();
-                QMetaObject::invokeMethod(&m_hooks, [&, this, now] {
+            [&, this] {
+                const double renderMs = syncAt < 0 ? -1 : double(clock.nsecsElapsed() - syncAt) / 1e6;
+                QMetaObject::invokeMethod(&m_hooks, [&, this, renderMs] {
                     if (m_done)
                         return;
-                    if (movedLastFrame && lastSwap >= 0 && m_recordFrames)
-                        m_frameMs << double(now - lastSwap) / 1e6;
-                    lastSwap = now;
-                    movedLastFrame = m_step();
-                    if (!movedLastFrame && m_finished)
+                    QElapsedTimer move;
+                    move.start();
+                    const bool moved = m_step();
+                    if (moved && m_recordFrames) {
+                        m_moveMs << double(move.nsecsElapsed()) / 1e6;
+                        if (renderMs >= 0)
+                            m_frameMs << renderMs;
+                    }
+                    if (!moved && m_finished)
                         m_done = true;
                 });
             },
@@ -236,6 +250,7 @@ private:
         if (!QTest::qWaitFor([this] { return m_done; }, 600000))
             std::fprintf(stderr, "a pass did not end in ten minutes\n");
         QObject::disconnect(swapped);
+        QObject::disconnect(synced);
         m_recordFrames = false;
         return m_current;
     }
@@ -295,6 +310,7 @@ private:
 
     int m_results;
     int m_roundTripMs;
+    qint64 m_pictureBytes;
     AppRig m_rig;
     BrowseFixture m_browse{m_rig};
     std::unique_ptr<LatencyProxy> m_proxy;
@@ -315,6 +331,7 @@ private:
     int m_lastCount = 0;
 
     QList<double> m_frameMs;
+    QList<double> m_moveMs;
     QList<double> m_waitsMs;
     QList<std::pair<int, double>> m_memoryByRows;
     PicturePass m_current;
@@ -331,5 +348,6 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const int results = argc > 1 ? qMax(kPageSize, QByteArray(argv[1]).toInt()) : 5000;
     const int roundTripMs = argc > 2 ? qMax(0, QByteArray(argv[2]).toInt()) : 40;
-    return ListBench(results, roundTripMs).run();
+    const qint64 pictureBytes = (argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 24) * qint64(1024 * 1024);
+    return ListBench(results, roundTripMs, pictureBytes).run();
 }

@@ -39,7 +39,7 @@ struct Sample
 // The visible item named name in the tree under item, if any.
 QQuickItem *findVisible(QQuickItem *item, const QString &name)
 {
-    if (!item->isVisible())
+    if (!item || !item->isVisible())
         return nullptr;
     if (item->objectName() == name)
         return item;
@@ -54,7 +54,8 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name)
 // The News screen shows its first tile with the picture decoded, and no splash covers it.
 bool showsContent(QQuickWindow *window)
 {
-    QQuickItem *root = window->contentItem()->parentItem();
+    // The window's own root, which holds the splash and the pop-ups over the screens.
+    QQuickItem *root = window->contentItem();
     if (findVisible(root, QStringLiteral("splash")))
         return false;
     QQuickItem *news = findVisible(root, QStringLiteral("NewsView"));

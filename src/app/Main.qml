@@ -49,6 +49,10 @@ ApplicationWindow {
     PopUpLayer {
         parent: window.contentItem.parent
         manager: window.app.popUpManager
+        // Nothing turns unseen under the splash: a running animation asks for
+        // frame after frame, and each waits for the shell's first, the one
+        // that compiles its shaders, while the news and its picture load.
+        visible: StartupState.contentShown
     }
 
     // A picture that is slow to come does not keep the traveller out.

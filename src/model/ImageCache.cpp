@@ -102,7 +102,7 @@ void ImageCache::fetch(const QString &address, QObject *context, Callback done, 
     if (load.downloaded) {
         if (!sizeAwaited)
             decode(address, drawn);
-    } else if (!load.reply) {
+    } else if (!load.reply && !load.queued) {
         startLoad(address);
     }
 }
@@ -117,7 +117,14 @@ void ImageCache::letGo(const QString &address, const QSize &size, QObject *conte
         [context, &drawn](const Waiter &waiter) { return waiter.context == context && waiter.size == drawn; });
     const bool wanted = std::any_of(load->waiters.cbegin(), load->waiters.cend(),
                                     [](const Waiter &waiter) { return !waiter.context.isNull(); });
-    if (wanted || !load->reply)
+    if (wanted)
+        return;
+    if (load->queued) {
+        m_pending.erase(load);
+        m_queue.removeOne(address);
+        return;
+    }
+    if (!load->reply)
         return;
     // Nobody waits for the download any more: it stops, and its connection
     // is free for what the traveller looks at now.
@@ -126,6 +133,7 @@ void ImageCache::letGo(const QString &address, const QSize &size, QObject *conte
     disconnect(reply, nullptr, this, nullptr);
     reply->abort();
     reply->deleteLater();
+    startQueued();
 }
 
 void ImageCache::startLoad(const QString &address)
@@ -147,12 +155,35 @@ void ImageCache::startLoad(const QString &address)
             return;
         }
     }
+    if (loadsInFlight() >= MAX_DOWNLOADS) {
+        m_pending[address].queued = true;
+        m_queue.append(address);
+        return;
+    }
+    download(address);
+}
+
+void ImageCache::download(const QString &address)
+{
     // A picture over its cap is no list picture: the network manager stops
     // it before it eats memory, and logs it.
-    QNetworkReply *reply =
-        NetworkAccess::manager()->get(NetworkAccess::request(url, NetworkAccess::Answer::Picture));
+    QNetworkReply *reply = NetworkAccess::manager()->get(
+        NetworkAccess::request(NetworkAccess::linkUrl(address), NetworkAccess::Answer::Picture));
     m_pending[address].reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] { loaded(address, reply); });
+}
+
+void ImageCache::startQueued()
+{
+    // The latest asked first: in a scrolling list, the rows now on screen.
+    while (!m_queue.isEmpty() && loadsInFlight() < MAX_DOWNLOADS) {
+        const QString address = m_queue.takeLast();
+        const auto load = m_pending.find(address);
+        if (load == m_pending.end() || !load->queued)
+            continue;
+        load->queued = false;
+        download(address);
+    }
 }
 
 void ImageCache::loaded(const QString &address, QNetworkReply *reply)
@@ -161,12 +192,12 @@ void ImageCache::loaded(const QString &address, QNetworkReply *reply)
     const auto load = m_pending.find(address);
     if (load == m_pending.end() || load->reply != reply)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
-        fail(address, reply->errorString());
-        return;
-    }
     load->reply = nullptr;
-    decodeEverySize(address, reply->readAll(), Source::Network);
+    if (reply->error() != QNetworkReply::NoError)
+        fail(address, reply->errorString());
+    else
+        decodeEverySize(address, reply->readAll(), Source::Network);
+    startQueued();
 }
 
 void ImageCache::keepEncoded(const QString &address, PendingLoad &load, bool decodable)

@@ -34,7 +34,11 @@ class ImageCache : public QObject
 
 public:
     static constexpr qint64 DEFAULT_MAX_BYTES = 24 * 1024 * 1024;
-    static constexpr qint64 ENCODED_MEMORY_BYTES = 4 * 1024 * 1024;
+    static constexpr qint64 ENCODED_MEMORY_BYTES = 1024 * 1024;
+    // Qt opens six connections to a host; pictures take four at most, so a
+    // page or price request always finds one free instead of queueing
+    // behind pictures.
+    static constexpr int MAX_DOWNLOADS = 4;
     // The name QML addresses the cache by: image://cache/...
     static inline const QString PROVIDER_ID = QStringLiteral("cache");
 
@@ -98,6 +102,8 @@ private:
         bool downloaded = false;
         QByteArray encoded;
         Source source = Source::Network;
+        // Waiting for a free connection of its own.
+        bool queued = false;
         int decoding = 0;
         QList<Waiter> waiters;
     };
@@ -105,6 +111,8 @@ private:
     static QSize normalised(const QSize &size);
     static QString keyOf(const QString &address, const QSize &size);
     void startLoad(const QString &address);
+    void download(const QString &address);
+    void startQueued();
     void loaded(const QString &address, QNetworkReply *reply);
     void keepOnDisk(const QUrl &url, const QByteArray &encoded);
     void decodeEverySize(const QString &address, QByteArray encoded, Source source);
@@ -117,6 +125,7 @@ private:
     QCache<QString, QImage> m_images;
     QCache<QString, QByteArray> m_encoded;
     QHash<QString, PendingLoad> m_pending;
+    QList<QString> m_queue;
     QNetworkDiskCache *m_disk = nullptr;
     // Last, so it is gone first: its destructor waits for running decodes.
     QThreadPool m_decoders;

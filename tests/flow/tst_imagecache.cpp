@@ -48,6 +48,7 @@ private slots:
     void leastRecentlyUsedIsDroppedPastTheByteBudget();
     void sizesOfOneAddressAreEntriesOfTheirOwn_data();
     void sizesOfOneAddressAreEntriesOfTheirOwn();
+    void picturesLeaveConnectionsFree();
     void failuresAnswerAnError_data();
     void failuresAnswerAnError();
     void answerIsDroppedWhenItsAskerIsGone();
@@ -230,6 +231,32 @@ void TestImageCache::sizesOfOneAddressAreEntriesOfTheirOwn()
                                          : small.image.sizeInBytes() + large.image.sizeInBytes());
     // One download serves every size.
     QCOMPARE(requestsFor(m_newsPicture), 1);
+}
+
+void TestImageCache::picturesLeaveConnectionsFree()
+{
+    // A list's worth of rows at once: the pictures queue behind their own
+    // few connections, and the ones let go meanwhile are never asked for.
+    ImageCache cache;
+    constexpr int kRows = 12;
+    QList<Answer> answers(kRows);
+    auto gone = std::make_unique<QObject>();
+    for (int n = 0; n < kRows; ++n)
+        cache.fetch(picture(500 + n), n < 2 ? gone.get() : this, into(answers[n]), QSize(30, 0));
+    QCOMPARE(cache.loadsInFlight(), ImageCache::MAX_DOWNLOADS);
+    // The first ones asked are on their way; a waiting one let go is never
+    // sent, and the loads of rows that are gone are not answered.
+    cache.letGo(picture(500 + kRows - 1), QSize(30, 0), this);
+    gone.reset();
+    QTRY_COMPARE(int(std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.answered; })),
+                 kRows - 3);
+    QVERIFY(cache.loadsInFlight() <= ImageCache::MAX_DOWNLOADS);
+    QTRY_COMPARE(cache.loadsInFlight(), 0);
+    QCOMPARE(requestsFor(picture(500 + kRows - 1)), 0);
+    for (int n = 2; n < kRows - 1; ++n) {
+        QVERIFY2(!answers.at(n).image.isNull(), qPrintable(answers.at(n).error));
+        QCOMPARE(requestsFor(picture(500 + n)), 1);
+    }
 }
 
 void TestImageCache::failuresAnswerAnError_data()

@@ -72,7 +72,8 @@ Item {
                     }
                     BusyIndicator {
                         anchors.centerIn: parent
-                        running: img.status === Image.Loading
+                        // Not under the splash, which stays until the first picture is in.
+                        running: img.status === Image.Loading && StartupState.contentShown
                         visible: running
                     }
                 }
