@@ -14,6 +14,8 @@ Page {
     property alias navigationItems: bar.navigationItems
     property alias actionItems: bar.actionItems
 
+    Accessible.name: screen.title
+
     header: ActionBar {
         id: bar
         title: screen.title

@@ -14,6 +14,7 @@ ItemDelegate {
     property BookingStep2ViewModel booking
 
     objectName: "row"
+    Accessible.name: [row.tgl, row.priceLine, row.actionLabel].filter(part => part.length > 0).join(", ")
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: Theme.spacing
     topPadding: 12

@@ -16,6 +16,7 @@ ItemDelegate {
     readonly property bool lightText: row.list !== null && row.list.lightText
 
     objectName: "row"
+    Accessible.name: row.modelData.replace(/<[^>]*>/g, "")
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 52
     highlighted: row.list !== null && row.list.picker !== null && row.list.picker.selectedIndex === row.index

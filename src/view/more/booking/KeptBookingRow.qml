@@ -104,6 +104,7 @@ ItemDelegate {
             objectName: "btnRemove"
             Layout.alignment: Qt.AlignTop
             icon.source: "qrc:/qt/qml/Wayfinch/images/delete.svg"
+            Accessible.name: qsTr("Remove booking")
             icon.color: Theme.textSecondary
             onClicked: row.removeBooking(row.index)
         }
