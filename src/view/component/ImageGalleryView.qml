@@ -78,7 +78,7 @@ Item {
 
                 objectName: "row"
                 Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("Photo %1 of %2").arg(tile.index + 1).arg(pagedList.count)
+                Accessible.name: qsTr("Photo %1 of %2").arg(tile.index + 1).arg((GridView.view as GridView).count)
                 width: (GridView.view as GridView).cellWidth
                 height: (GridView.view as GridView).cellHeight
 

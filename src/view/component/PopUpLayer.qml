@@ -30,7 +30,7 @@ Item {
             Keys.onBacktabPressed: drawing.moveFocus(false)
             onLoaded: {
                 drawing.focusBefore = drawing.Window.activeFocusItem;
-                drawing.item.forceActiveFocus();
+                (drawing.item as Item).forceActiveFocus();
             }
             Component.onDestruction: if (drawing.focusBefore) drawing.focusBefore.forceActiveFocus()
 
