@@ -1,6 +1,8 @@
+#include "CheckoutSeed.h"
 #include "E2ePaths.h"
 
 #include <QtTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +53,113 @@ private:
             && chooseRowWithArrows(list, Read::pickerRowOf(m_app, text));
     }
 
+    // Where the keyboard is: the names from the focused item up, and its
+    // place in the layout (unscrolled, so that places compare).
+    struct Stop
+    {
+        QString names;
+        QRectF place;
+        QRectF shown; // in the window, as drawn now
+    };
+
+    Stop focusedStop()
+    {
+        const QJsonObject focus = m_app.send({{u"cmd"_s, u"focus"_s}});
+        if (!focus.value(u"found"_s).toBool())
+            return {};
+        QStringList names;
+        for (const QJsonValue &name : focus.value(u"names"_s).toArray())
+            names << name.toString();
+        return {names.join(u'<'), QRectF(focus[u"layoutX"_s].toDouble(), focus[u"layoutY"_s].toDouble(),
+                                         focus[u"width"_s].toDouble(), focus[u"height"_s].toDouble()),
+                QRectF(focus[u"x"_s].toDouble(), focus[u"y"_s].toDouble(), focus[u"width"_s].toDouble(),
+                       focus[u"height"_s].toDouble())};
+    }
+
+    // Every tab stop of the window in Tab's order, one round, from wherever the first Tab lands.
+    QList<Stop> oneRoundOfTabStops()
+    {
+        QList<Stop> stops;
+        for (int press = 0; press < MOST_TAB_STOPS && m_app.key(u"tab"_s); ++press) {
+            const Stop stop = focusedStop();
+            if (!stops.isEmpty() && stop.names == stops.constFirst().names && stop.place == stops.constFirst().place)
+                return stops;
+            stops << stop;
+        }
+        return {};
+    }
+
+    // b is read after a: further down, or on the same line further right.
+    static bool readAfter(const QRectF &a, const QRectF &b)
+    {
+        const double overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+        const bool sameLine = overlap >= std::min(a.height(), b.height()) / 2;
+        return sameLine ? b.left() >= a.left() : b.top() > a.top();
+    }
+
 private slots:
-    void init() { QVERIFY2(m_app.start(), qPrintable(m_app.error())); }
+    void init()
+    {
+        E2eSession::Options options;
+        // A cart to check out, for the screens behind it.
+        options.prepare = [&](const QString &dataHome) {
+            QVERIFY(CheckoutSeed::addCart(dataHome, m_app.server().baseUrl().toString(), 1));
+        };
+        QVERIFY2(m_app.start(options), qPrintable(m_app.error()));
+    }
+
+    void focusFollowsReadingOrder_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<std::function<bool(E2eSession &)>>("reach");
+        QTest::newRow("search form") << Screens::searchForm << std::function<bool(E2eSession &)>(Steps::openSearchTab);
+        QTest::newRow("booking form") << Screens::bookingForm << std::function<bool(E2eSession &)>([](E2eSession &app) {
+            return Steps::searchFor(app, u"Indonesia"_s, u"Bali"_s) && Steps::openResult(app, 1)
+                && Steps::reachBookingForm(app, Tabs::search);
+        });
+        QTest::newRow("cart") << Screens::cart << std::function<bool(E2eSession &)>(Steps::openCart);
+        QTest::newRow("guest form") << Screens::guestForm << std::function<bool(E2eSession &)>(Steps::startCheckout);
+        QTest::newRow("payment") << Screens::payment << std::function<bool(E2eSession &)>([](E2eSession &app) {
+            return Steps::startCheckout(app) && Steps::fillInGuest(app, Travellers::ann)
+                && Steps::continueToPayment(app);
+        });
+        QTest::newRow("more") << Screens::more << std::function<bool(E2eSession &)>(Steps::openMoreTab);
+    }
+
+    // Tab goes through a screen as a reader reads it: top to bottom, each
+    // line left to right, and back to the top once only, where the round
+    // closes (through the tab bar, which is the window's, not the screen's).
+    // Every stop is in sight when it has the keyboard.
+    void focusFollowsReadingOrder()
+    {
+        QFETCH(QString, screen);
+        QFETCH(std::function<bool(E2eSession &)>, reach);
+        QVERIFY(reach(m_app));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QList<Stop> stops;
+        for (const Stop &stop : oneRoundOfTabStops()) {
+            if (stop.names.contains(u'<' + screen + u'<'))
+                stops << stop;
+        }
+        QVERIFY2(stops.size() > 2, "Tab goes round fewer than three of the screen's stops, or never round");
+        QStringList backwards;
+        for (qsizetype at = 0; at < stops.size(); ++at) {
+            const Stop &from = stops.at(at);
+            const Stop &to = stops.at((at + 1) % stops.size());
+            if (!readAfter(from.place, to.place))
+                backwards << u"%1 -> %2"_s.arg(from.names, to.names);
+        }
+        // The booking form's list makes its footer (pickup, note) before its
+        // surcharge rows, and Tab follows that order rather than the drawn one.
+        QEXPECT_FAIL("booking form", "Tab reaches the surcharges after the note below them", Abort);
+        QVERIFY2(backwards.size() == 1, qPrintable(backwards.join(u"\n")));
+
+        const QJsonObject root = m_app.query(Paths::screen(screen));
+        const QRectF screenArea(root[u"x"_s].toDouble(), root[u"y"_s].toDouble(), root[u"width"_s].toDouble(),
+                                root[u"height"_s].toDouble());
+        for (const Stop &stop : std::as_const(stops))
+            QVERIFY2(screenArea.contains(stop.shown.center()), qPrintable(stop.names + u" has the keyboard out of sight"_s));
+    }
 
     void cleanup()
     {

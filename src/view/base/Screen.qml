@@ -16,6 +16,34 @@ Page {
 
     Accessible.name: screen.title
 
+    // A control that takes the keyboard out of sight is scrolled into view,
+    // in every list and flickable around it, as a tap would have found it.
+    Connections {
+        target: screen.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = screen.Window.activeFocusItem;
+            for (let at = item ? item.parent : null; at && at !== screen; at = at.parent) {
+                if (at instanceof Flickable)
+                    screen.scrollInto(at as Flickable, item);
+            }
+        }
+    }
+
+    function scrollInto(flickable: Flickable, item: Item) {
+        const margin = 8;
+        const place = flickable.mapFromItem(item, 0, 0, item.width, item.height);
+        let shift = 0;
+        if (place.y < 0)
+            shift = place.y - margin;
+        else if (place.y + place.height > flickable.height)
+            shift = Math.min(place.y - margin, place.y + place.height - flickable.height + margin);
+        if (shift === 0)
+            return;
+        const last = flickable.originY + Math.max(0, flickable.contentHeight - flickable.height);
+        flickable.contentY = Math.max(flickable.originY, Math.min(last, flickable.contentY + shift));
+    }
+
     header: ActionBar {
         id: bar
         title: screen.title
