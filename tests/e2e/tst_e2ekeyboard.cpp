@@ -7,8 +7,8 @@
 using namespace Qt::StringLiterals;
 
 // The main road with the keyboard alone, as on a desktop without a mouse:
-// Tab to a control, Space or Enter to use it, the arrows inside a list.
-// Nothing is tapped.
+// Tab to a control, Space or Enter to use it, the arrows inside a list, and
+// text typed key by key into the field Tab reached. Nothing is tapped.
 class TestE2eKeyboard : public QObject
 {
     Q_OBJECT
@@ -18,7 +18,26 @@ private:
 
     static constexpr int MOST_TAB_STOPS = 60;
 
-    bool hasFocus(const QString &path) { return m_app.property(path, u"activeFocus"_s).toBool(); }
+    // The keyboard is on the control at path, or on a part of it (a field's inner text box).
+    bool hasFocus(const QString &path)
+    {
+        const Stop stop = focusedStop();
+        const QJsonObject control = m_app.query(path);
+        if (stop.names.isEmpty() || !control.value(u"found"_s).toBool())
+            return false;
+        const QRectF area(control[u"x"_s].toDouble(), control[u"y"_s].toDouble(), control[u"width"_s].toDouble(),
+                          control[u"height"_s].toDouble());
+        // Its name too: a larger control around it (a list, a field's
+        // frame) is not it.
+        const QString name = path.section(u'/', -1).section(u'[', 0, 0);
+        return area.contains(stop.shown.center()) && stop.names.split(u'<').contains(name);
+    }
+
+    // Tab to the control, then Space on it, as on any button.
+    bool press(const QString &path) { return tabTo(path) && m_app.key(u"space"_s); }
+
+    // Tab to the field, then its text, key by key.
+    bool typeInto(const QString &path, const QString &text) { return tabTo(path) && m_app.type(path, text); }
 
     // Tab until the control at path has the keyboard; false when a whole
     // round of the screen's tab stops never reaches it.
@@ -168,7 +187,7 @@ private slots:
             m_app.quit();
     }
 
-    void searchResultsAndTourWithKeysOnly()
+    void mainRoadWithKeysOnly()
     {
         QVERIFY(m_app.waitForScreen(Tabs::news, Screens::news));
         QVERIFY(tabTo(Paths::tabButton(Tabs::search)));
@@ -195,6 +214,10 @@ private slots:
         QVERIFY(m_app.waitForScreen(Tabs::search, Screens::results));
         QVERIFY(Steps::waitUntilIdle(m_app));
 
+        // The new screen has the keyboard: the next Tab lands on it, not
+        // back on the tab bar past a form no longer drawn.
+        QVERIFY(m_app.key(u"tab"_s));
+        QVERIFY2(focusedStop().names.contains(u'<' + Screens::results + u'<'), qPrintable(focusedStop().names));
         const QString results = Paths::screen(Screens::results) + u"//list"_s;
         QVERIFY(m_app.waitForVisible(Paths::result(1)));
         QVERIFY(chooseRowWithArrows(results, 1));
@@ -209,6 +232,66 @@ private slots:
         QVERIFY(hasFocus(Paths::bookButton));
         QVERIFY(m_app.key(u"space"_s));
         QVERIFY(m_app.waitForScreen(Tabs::search, Screens::dates));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+
+        // A bookable date, the party as it stands, a pickup place.
+        const int bookable = Read::dateRowReading(m_app, u"Book"_s);
+        QVERIFY(bookable >= 0);
+        QVERIFY(press(Paths::dateButton(bookable)));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::party));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(press(Paths::nextButton));
+        QVERIFY(m_app.waitForScreen(Tabs::search, Screens::bookingForm));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(typeInto(Paths::pickupField, u"kut"_s));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(m_app.waitForVisible(Paths::pickerRows));
+        QVERIFY(chooseRowWithArrows(Paths::picker + u"//list"_s, 0));
+        QVERIFY(m_app.waitForGone(Paths::picker));
+
+        // Into the cart, whose alert takes the keyboard until it is answered.
+        QVERIFY(press(Paths::addToCartButton));
+        QVERIFY(m_app.waitForVisible(Paths::alertOk));
+        QVERIFY(press(Paths::alertOk));
+        QVERIFY(m_app.waitForGone(Paths::alert));
+        QCOMPARE(m_app.model().value(u"cart"_s).toArray().size(), 2);
+
+        // The cart, the guest and the card, to the confirmation.
+        QVERIFY(press(Paths::tabButton(Tabs::cart)));
+        QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::cart));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QVERIFY(press(Paths::actionButtonOf(Screens::cart)));
+        QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::guestForm));
+        const Guest &guest = Travellers::ann;
+        QVERIFY(typeInto(Paths::firstNameField, guest.firstName));
+        QVERIFY(typeInto(Paths::lastNameField, guest.lastName));
+        QVERIFY(typeInto(Paths::mobileField, guest.mobile));
+        QVERIFY(typeInto(Paths::emailField, guest.email));
+        QVERIFY(press(Paths::actionButtonOf(Screens::guestForm)));
+        QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::payment));
+
+        const Card &card = Travellers::annsCard;
+        QVERIFY(typeInto(Paths::cardNumberField, card.number));
+        QVERIFY(press(Paths::expiryField));
+        QVERIFY(m_app.waitForVisible(Paths::dateStepper));
+        QVERIFY(press(Paths::dateStepperYearUp));
+        QVERIFY(press(Paths::dateStepperOk));
+        QVERIFY(m_app.waitForGone(Paths::dateStepper));
+        QVERIFY(typeInto(Paths::securityCodeField, card.securityCode));
+        QVERIFY(typeInto(Paths::cardHolderField, card.holder));
+        QVERIFY(typeInto(Paths::addressField, card.address));
+        QVERIFY(typeInto(Paths::cityField, card.city));
+        QVERIFY(typeInto(Paths::stateField, card.state));
+        QVERIFY(typeInto(Paths::zipCodeField, card.zipCode));
+        QVERIFY(typeInto(Paths::countryField, card.country));
+        QVERIFY(press(Paths::agreeBox));
+        QVERIFY(m_app.waitFor([&] { return m_app.query(Paths::submitButton).value(u"enabled"_s).toBool(); }));
+        QVERIFY(press(Paths::submitButton));
+        QVERIFY(m_app.waitForVisible(Paths::alertYes));
+        QVERIFY(press(Paths::alertYes));
+        QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::confirmation));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        QCOMPARE(Read::bookingNumbersSent(m_app).size(), 1);
     }
 };
 

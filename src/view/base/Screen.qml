@@ -16,6 +16,30 @@ Page {
 
     Accessible.name: screen.title
 
+    // A screen that comes to the top gives the keyboard to its first tab
+    // stop unless it holds it already: StackView hands it to the screen
+    // itself (from where Tab would leave it at once), or it stayed on the
+    // screen underneath. The tab bar, or a field the screen focused, keeps it.
+    StackView.onActivated: {
+        const item = screen.Window.activeFocusItem;
+        const lost = !item || item === screen
+            || (screen.isWithin(item, screen.StackView.view) && !screen.isWithin(item, screen));
+        if (!lost)
+            return;
+        let stop = screen.nextItemInFocusChain(true);
+        for (let step = 0; stop && step < 500 && !screen.isWithin(stop, screen); ++step)
+            stop = stop.nextItemInFocusChain(true);
+        (stop && screen.isWithin(stop, screen) ? stop : screen).forceActiveFocus();
+    }
+
+    function isWithin(item: Item, area: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === area)
+                return true;
+        }
+        return false;
+    }
+
     // A control that takes the keyboard out of sight is scrolled into view,
     // in every list and flickable around it, as a tap would have found it.
     Connections {
