@@ -15,6 +15,7 @@ WAYFINCH_PACKAGES=(
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
     dbus dbus-x11 at-spi2-core python3-pyatspi
     clang libfuzzer-14-dev
+    dpkg-dev file lintian appstream desktop-file-utils
 )
 
 wayfinch_missing_packages() {
@@ -41,7 +42,7 @@ wayfinch_install_packages() {
 wayfinch_build() {
     local build_type=${WAYFINCH_BUILD_TYPE:-RelWithDebInfo}
     if [ ! -f build/CMakeCache.txt ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+        cmake --preset ci -DCMAKE_BUILD_TYPE="$build_type"
     fi
     cmake --build build --parallel "$(nproc)"
 }
