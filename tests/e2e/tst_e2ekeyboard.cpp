@@ -168,9 +168,6 @@ private slots:
             if (!readAfter(from.place, to.place))
                 backwards << u"%1 -> %2"_s.arg(from.names, to.names);
         }
-        // The booking form's list makes its footer (pickup, note) before its
-        // surcharge rows, and Tab follows that order rather than the drawn one.
-        QEXPECT_FAIL("booking form", "Tab reaches the surcharges after the note below them", Abort);
         QVERIFY2(backwards.size() == 1, qPrintable(backwards.join(u"\n")));
 
         const QJsonObject root = m_app.query(Paths::screen(screen));
