@@ -15,6 +15,10 @@ Item {
     required property int index
     readonly property SearchResultList list: ListView.view as SearchResultList
 
+    // Set while the list keeps the row aside for reuse: its picture is let go,
+    // so a load for a row long passed does not hold up what is on screen.
+    property bool pooled: false
+
     objectName: "row"
     Accessible.role: renderer.isSearchLabel ? Accessible.Heading : Accessible.ListItem
     Accessible.name: renderer.isSearchLabel ? renderer.label
@@ -26,6 +30,9 @@ Item {
     width: ListView.view ? ListView.view.width : 0
     height: renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
                                    : card.height + Theme.smallSpacing
+
+    ListView.onPooled: row.pooled = true
+    ListView.onReused: row.pooled = false
 
     SearchResultRenderer {
         id: renderer
@@ -92,7 +99,7 @@ Item {
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: 224
-                    source: renderer.picture
+                    source: row.pooled ? "" : renderer.picture
                 }
             }
 
