@@ -229,6 +229,28 @@
     </message>
 </context>
 <context>
+    <name>BadgeTabButton</name>
+    <message numerus="yes">
+        <source>%1, %n item(s)</source>
+        <extracomment>A tab&apos;s name for screen readers with the count on its badge: &quot;Cart, 2 items&quot;.</extracomment>
+        <translation>
+            <numerusform>%1, %n Tour</numerusform>
+            <numerusform>%1, %n Touren</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BookingDateRenderer</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>BookingFormList</name>
     <message>
         <source>Travellers</source>
@@ -297,6 +319,14 @@
         <source>Continue to payment</source>
         <translation>Weiter zur Zahlung</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 <context>
     <name>BookingFormViewModel</name>
@@ -339,6 +369,22 @@
         <source>Continue with this date</source>
         <translation>Weiter mit diesem Termin</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Buchung abbrechen</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
 </context>
 <context>
     <name>BookingStep2ViewModel</name>
@@ -374,6 +420,14 @@
     <message>
         <source>Update cart item</source>
         <translation>Im Warenkorb ändern</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Buchung abbrechen</translation>
     </message>
 </context>
 <context>
@@ -412,6 +466,14 @@
         <source>See price and extras</source>
         <translation>Preis und Extras ansehen</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Buchung abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CameraCapture</name>
@@ -425,6 +487,10 @@
     <message>
         <source>Take a photo</source>
         <translation>Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -460,6 +526,10 @@
     <message>
         <source>Check booking</source>
         <translation>Buchung prüfen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -541,6 +611,10 @@
         <source>Send the voucher again</source>
         <translation>Voucher erneut senden</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationBookingViewModel</name>
@@ -616,6 +690,10 @@
         <source>Wayfinch %1</source>
         <translation>Wayfinch %1</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>DateComponentView</name>
@@ -626,6 +704,30 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
     </message>
 </context>
 <context>
@@ -691,12 +793,39 @@
         <source>Photos (%1)</source>
         <translation>Fotos (%1)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Photo %1 of %2</source>
+        <translation>Foto %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputFieldSearchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptBookingRow</name>
     <message>
         <source>Booked %1</source>
         <translation>Gebucht am %1</translation>
+    </message>
+    <message>
+        <source>Booking %1</source>
+        <translation>Buchung %1</translation>
+    </message>
+    <message>
+        <source>Remove booking</source>
+        <translation>Buchung entfernen</translation>
     </message>
 </context>
 <context>
@@ -752,6 +881,13 @@
     <message>
         <source>Wayfinch</source>
         <translation>Wayfinch</translation>
+    </message>
+</context>
+<context>
+    <name>MoreEntry</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -854,6 +990,10 @@
         <source>There are no tours around here yet. Tap refresh to look again, or search by destination.</source>
         <translation>Hier in der Gegend gibt es noch keine Touren. Tippen Sie auf Aktualisieren oder suchen Sie nach Reiseziel.</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>NewsView</name>
@@ -872,6 +1012,17 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Hier erscheinen die neuesten Angebote. Finden Sie inzwischen eine Tour.</translation>
+    </message>
+</context>
+<context>
+    <name>PaxCounter</name>
+    <message>
+        <source>%1: one fewer</source>
+        <translation>%1: einer weniger</translation>
+    </message>
+    <message>
+        <source>%1: one more</source>
+        <translation>%1: einer mehr</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1074,14 @@
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1194,10 @@
         <source>Send (coming soon)</source>
         <translation>Senden (demnächst)</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>PostReviewViewModel</name>
@@ -1135,6 +1298,18 @@
         <extracomment>Starts booking the tour: opens its dates.</extracomment>
         <translation>Buchen</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation>Neue Suche</translation>
+    </message>
+    <message>
+        <source>Photo of the tour</source>
+        <translation>Foto der Tour</translation>
+    </message>
 </context>
 <context>
     <name>SearchResult</name>
@@ -1149,6 +1324,14 @@
     <message>
         <source>Nothing matches this search. Try another destination, period or activity.</source>
         <translation>Nichts passt zu dieser Suche. Versuchen Sie ein anderes Ziel, einen anderen Zeitraum oder eine andere Aktivität.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation>Neue Suche</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1417,13 @@
     </message>
 </context>
 <context>
+    <name>SecretFieldView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingCartRendererComponent</name>
     <message>
         <source>Change</source>
@@ -1243,6 +1433,10 @@
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Aus dem Warenkorb entfernen</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1463,10 @@
     </message>
     <message>
         <source>Checkout</source>
+        <translation>Zur Kasse</translation>
+    </message>
+    <message>
+        <source>Check out</source>
         <translation>Zur Kasse</translation>
     </message>
 </context>
@@ -1324,6 +1522,13 @@
     </message>
 </context>
 <context>
+    <name>ThumbnailTile</name>
+    <message>
+        <source>Photo %1, opens the gallery</source>
+        <translation>Foto %1, öffnet die Galerie</translation>
+    </message>
+</context>
+<context>
     <name>TravellersList</name>
     <message>
         <source>Travellers</source>
@@ -1344,6 +1549,13 @@
     <message>
         <source>Infant</source>
         <translation>Kleinkind</translation>
+    </message>
+</context>
+<context>
+    <name>ViewBase</name>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1582,10 @@
     <message>
         <source>Tap Wishlist on a tour you like to keep it for later.</source>
         <translation>Tippen Sie bei einer Tour auf Merkliste, um sie sich zu merken.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 </TS>

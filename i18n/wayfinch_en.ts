@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>BadgeTabButton</name>
+    <message numerus="yes">
+        <source>%1, %n item(s)</source>
+        <extracomment>A tab&apos;s name for screen readers with the count on its badge: &quot;Cart, 2 items&quot;.</extracomment>
+        <translation>
+            <numerusform>%1, %n item</numerusform>
+            <numerusform>%1, %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoreView</name>
     <message numerus="yes">
         <source>%n saved tour(s)</source>

@@ -228,6 +228,27 @@
     </message>
 </context>
 <context>
+    <name>BadgeTabButton</name>
+    <message numerus="yes">
+        <source>%1, %n item(s)</source>
+        <extracomment>A tab&apos;s name for screen readers with the count on its badge: &quot;Cart, 2 items&quot;.</extracomment>
+        <translation>
+            <numerusform>%1, %n tur</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BookingDateRenderer</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>BookingFormList</name>
     <message>
         <source>Travellers</source>
@@ -296,6 +317,14 @@
         <source>Continue to payment</source>
         <translation>Lanjut ke pembayaran</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
 </context>
 <context>
     <name>BookingFormViewModel</name>
@@ -338,6 +367,22 @@
         <source>Continue with this date</source>
         <translation>Lanjut dengan tanggal ini</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Batalkan pemesanan</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Bulan berikutnya</translation>
+    </message>
 </context>
 <context>
     <name>BookingStep2ViewModel</name>
@@ -373,6 +418,14 @@
     <message>
         <source>Update cart item</source>
         <translation>Perbarui di keranjang</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Batalkan pemesanan</translation>
     </message>
 </context>
 <context>
@@ -411,6 +464,14 @@
         <source>See price and extras</source>
         <translation>Lihat harga dan tambahan</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Batalkan pemesanan</translation>
+    </message>
 </context>
 <context>
     <name>CameraCapture</name>
@@ -424,6 +485,10 @@
     <message>
         <source>Take a photo</source>
         <translation>Ambil foto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
@@ -459,6 +524,10 @@
     <message>
         <source>Check booking</source>
         <translation>Cek pemesanan</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
     </message>
 </context>
 <context>
@@ -540,6 +609,10 @@
         <source>Send the voucher again</source>
         <translation>Kirim ulang voucher</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationBookingViewModel</name>
@@ -615,6 +688,10 @@
         <source>Wayfinch %1</source>
         <translation>Wayfinch %1</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
 </context>
 <context>
     <name>DateComponentView</name>
@@ -625,6 +702,30 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Hari berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Hari sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Bulan berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Bulan sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Tahun berikutnya</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Tahun sebelumnya</translation>
     </message>
 </context>
 <context>
@@ -690,12 +791,39 @@
         <source>Photos (%1)</source>
         <translation>Foto (%1)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Photo %1 of %2</source>
+        <translation>Foto %1 dari %2</translation>
+    </message>
+</context>
+<context>
+    <name>InputFieldSearchView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeptBookingRow</name>
     <message>
         <source>Booked %1</source>
         <translation>Dipesan %1</translation>
+    </message>
+    <message>
+        <source>Booking %1</source>
+        <translation>Pemesanan %1</translation>
+    </message>
+    <message>
+        <source>Remove booking</source>
+        <translation>Hapus pemesanan</translation>
     </message>
 </context>
 <context>
@@ -751,6 +879,13 @@
     <message>
         <source>Wayfinch</source>
         <translation>Wayfinch</translation>
+    </message>
+</context>
+<context>
+    <name>MoreEntry</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -852,6 +987,10 @@
         <source>There are no tours around here yet. Tap refresh to look again, or search by destination.</source>
         <translation>Belum ada tur di sekitar sini. Ketuk segarkan untuk mencari lagi, atau cari menurut tujuan.</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Segarkan</translation>
+    </message>
 </context>
 <context>
     <name>NewsView</name>
@@ -870,6 +1009,17 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Penawaran terbaru agen akan muncul di sini. Sementara itu, cari tur.</translation>
+    </message>
+</context>
+<context>
+    <name>PaxCounter</name>
+    <message>
+        <source>%1: one fewer</source>
+        <translation>%1: kurangi satu</translation>
+    </message>
+    <message>
+        <source>%1: one more</source>
+        <translation>%1: tambah satu</translation>
     </message>
 </context>
 <context>
@@ -921,6 +1071,14 @@
     <message>
         <source>Clear</source>
         <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1191,10 @@
         <source>Send (coming soon)</source>
         <translation>Kirim (segera hadir)</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
 </context>
 <context>
     <name>PostReviewViewModel</name>
@@ -1132,6 +1294,18 @@
         <extracomment>Starts booking the tour: opens its dates.</extracomment>
         <translation>Pesan</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation>Pencarian baru</translation>
+    </message>
+    <message>
+        <source>Photo of the tour</source>
+        <translation>Foto tur</translation>
+    </message>
 </context>
 <context>
     <name>SearchResult</name>
@@ -1146,6 +1320,14 @@
     <message>
         <source>Nothing matches this search. Try another destination, period or activity.</source>
         <translation>Tidak ada yang cocok. Coba tujuan, periode, atau aktivitas lain.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation>Pencarian baru</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1413,13 @@
     </message>
 </context>
 <context>
+    <name>SecretFieldView</name>
+    <message>
+        <source>Clear</source>
+        <translation>Hapus</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingCartRendererComponent</name>
     <message>
         <source>Change</source>
@@ -1240,6 +1429,10 @@
     <message>
         <source>Remove</source>
         <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Remove from cart</source>
+        <translation>Hapus dari keranjang</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1459,10 @@
     </message>
     <message>
         <source>Checkout</source>
+        <translation>Bayar</translation>
+    </message>
+    <message>
+        <source>Check out</source>
         <translation>Bayar</translation>
     </message>
 </context>
@@ -1321,6 +1518,13 @@
     </message>
 </context>
 <context>
+    <name>ThumbnailTile</name>
+    <message>
+        <source>Photo %1, opens the gallery</source>
+        <translation>Foto %1, membuka galeri</translation>
+    </message>
+</context>
+<context>
     <name>TravellersList</name>
     <message>
         <source>Travellers</source>
@@ -1341,6 +1545,13 @@
     <message>
         <source>Infant</source>
         <translation>Bayi</translation>
+    </message>
+</context>
+<context>
+    <name>ViewBase</name>
+    <message>
+        <source>Home</source>
+        <translation>Beranda</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1578,10 @@
     <message>
         <source>Tap Wishlist on a tour you like to keep it for later.</source>
         <translation>Ketuk Wishlist pada tur yang Anda suka untuk menyimpannya.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
     </message>
 </context>
 </TS>

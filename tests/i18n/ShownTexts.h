@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSet>
 #include <QString>
 #include <QVariant>
 
-// The texts a drawing shows: every visible item's text and placeholder.
+// The texts a drawing shows: every visible item's text and placeholder, and
+// the name it gives screen readers.
 namespace ShownTexts {
 
 inline void collect(const QQuickItem *item, QSet<QString> &texts)
@@ -16,6 +18,11 @@ inline void collect(const QQuickItem *item, QSet<QString> &texts)
         const QVariant value = item->property(property);
         if (value.metaType() == QMetaType::fromType<QString>() && !value.toString().trimmed().isEmpty())
             texts.insert(value.toString());
+    }
+    if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(item))) {
+        const QString name = accessible->text(QAccessible::Name);
+        if (!name.trimmed().isEmpty())
+            texts.insert(name);
     }
     for (const QQuickItem *child : item->childItems())
         collect(child, texts);

@@ -11,9 +11,9 @@ TabButton {
     property string badgeText
 
     display: AbstractButton.TextUnderIcon
+    //: A tab's name for screen readers with the count on its badge: "Cart, 2 items".
     Accessible.name: button.badgeText.length === 0 ? button.text
-                     : button.badgeText === "1" ? qsTr("%1, 1 item").arg(button.text)
-                     : qsTr("%1, %2 items").arg(button.text).arg(button.badgeText)
+                     : qsTr("%1, %n item(s)", "", Number(button.badgeText)).arg(button.text)
     font.pixelSize: 12
     font.capitalization: Font.MixedCase
     icon.width: Theme.iconSize
