@@ -8,28 +8,62 @@ import Wayfinch
 // section label, or a tour card with its picture, name, departure place and
 // price. Which of the two is decided by
 // the data the row is given, every time, so a recycled row follows its entry.
+// In the grid of a wide screen the card is a tile, its picture over its text.
 Item {
     id: row
 
     required property var entry
     required property int index
     readonly property SearchResultList list: ListView.view as SearchResultList
+    readonly property SearchResultGrid grid: GridView.view as SearchResultGrid
 
     objectName: "row"
-    width: ListView.view ? ListView.view.width : 0
-    height: renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
-                                   : card.height + Theme.smallSpacing
+    width: row.grid ? row.grid.cellWidth : ListView.view ? ListView.view.width : 0
+    height: row.grid ? row.grid.cellHeight
+                     : renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
+                                              : card.height + Theme.smallSpacing
+    state: row.grid ? "tile" : ""
+
+    states: State {
+        name: "tile"
+        PropertyChanges {
+            target: card
+            anchors.leftMargin: Theme.smallSpacing
+            anchors.rightMargin: Theme.smallSpacing
+            height: row.height - Theme.smallSpacing
+        }
+        PropertyChanges {
+            target: picture
+            width: card.width - 2 * 12
+            height: Math.round(picture.width * 9 / 16)
+        }
+        // The server's picture is 400 wide; a tile shows it whole.
+        PropertyChanges {
+            target: pictureImage
+            sourceSize.width: 400
+        }
+        AnchorChanges {
+            target: texts
+            anchors.left: card.left
+            anchors.top: picture.bottom
+        }
+    }
 
     SearchResultRenderer {
         id: renderer
         data: row.entry
-        currencyCode: row.list ? row.list.currencyCode : ""
+        currencyCode: row.list ? row.list.currencyCode : row.grid ? row.grid.currencyCode : ""
     }
 
     MouseArea {
         id: tap
         anchors.fill: parent
-        onClicked: if (row.list) row.list.rowTapped(row.index)
+        onClicked: {
+            if (row.list)
+                row.list.rowTapped(row.index);
+            else if (row.grid)
+                row.grid.rowTapped(row.grid.sourceRow(row.index));
+        }
     }
 
     Item {
@@ -78,6 +112,7 @@ Item {
                 clip: true
 
                 Image {
+                    id: pictureImage
                     objectName: "picx400"
                     anchors.fill: parent
                     asynchronous: true

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Wayfinch
+
+// A list of tours on a wide screen: the tours as cards in two or three
+// columns, the section label above them. It shows the very list the narrow
+// screen shows, and tells taps by that list's rows.
+GridView {
+    id: grid
+
+    // The list of tours, label rows included.
+    property alias source: cells.sourceModel
+    // The display currency shown before every price.
+    property string currencyCode
+    readonly property int columns: Theme.columnsFor(width)
+
+    signal rowTapped(int index)
+
+    model: TourCellModel {
+        id: cells
+    }
+    leftMargin: Theme.smallSpacing
+    rightMargin: Theme.smallSpacing
+    cellWidth: Math.floor((width - leftMargin - rightMargin) / columns)
+    // A picture of 16:9 over the name, departure place and price.
+    cellHeight: Math.round((cellWidth - 2 * Theme.smallSpacing - 24) * 9 / 16) + 128
+    reuseItems: true
+    cacheBuffer: 800
+    ScrollIndicator.vertical: ScrollIndicator {}
+
+    header: Item {
+        width: grid.width - grid.leftMargin - grid.rightMargin
+        height: sectionLabel.text !== "" ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing : 0
+
+        Label {
+            id: sectionLabel
+            objectName: "lblSection"
+            visible: text !== ""
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Theme.smallSpacing
+            anchors.rightMargin: Theme.smallSpacing
+            text: cells.label
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.3
+            color: Theme.primaryDark
+        }
+    }
+
+    function sourceRow(row: int): int {
+        return cells.sourceRow(row);
+    }
+}
