@@ -13,6 +13,8 @@ GridView {
     // The display currency shown before every price.
     property string currencyCode
     readonly property int columns: Theme.columnsFor(width)
+    // The section label of the tours, shown above them.
+    readonly property string label: cells.label
 
     signal rowTapped(int index)
 
@@ -29,8 +31,12 @@ GridView {
     ScrollIndicator.vertical: ScrollIndicator {}
 
     header: Item {
-        width: grid.width - grid.leftMargin - grid.rightMargin
-        height: sectionLabel.text !== "" ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing : 0
+        id: head
+
+        readonly property SearchResultGrid view: GridView.view as SearchResultGrid
+
+        width: head.view ? head.view.width - head.view.leftMargin - head.view.rightMargin : 0
+        height: head.view && head.view.label !== "" ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing : 0
 
         Label {
             id: sectionLabel
@@ -41,7 +47,7 @@ GridView {
             anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: Theme.smallSpacing
             anchors.rightMargin: Theme.smallSpacing
-            text: cells.label
+            text: head.view ? head.view.label : ""
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight

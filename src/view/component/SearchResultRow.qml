@@ -42,11 +42,6 @@ Item {
             target: pictureImage
             sourceSize.width: 400
         }
-        AnchorChanges {
-            target: texts
-            anchors.left: card.left
-            anchors.top: picture.bottom
-        }
     }
 
     SearchResultRenderer {
@@ -124,9 +119,10 @@ Item {
 
             ColumnLayout {
                 id: texts
-                anchors.left: picture.right
+                // A tile has its text under the picture.
+                anchors.left: row.grid ? parent.left : picture.right
                 anchors.right: parent.right
-                anchors.top: parent.top
+                anchors.top: row.grid ? picture.bottom : parent.top
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 anchors.topMargin: 10

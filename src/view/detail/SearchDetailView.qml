@@ -83,7 +83,7 @@ Screen {
                     visible: count > 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: 72
-                    Layout.topMargin: column.wide ? Theme.smallSpacing : 0
+                    Layout.topMargin: Theme.smallSpacing
                     Layout.bottomMargin: Theme.smallSpacing
                     leftMargin: column.wide ? 0 : Theme.spacing
                     rightMargin: column.wide ? 0 : Theme.spacing
