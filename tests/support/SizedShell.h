@@ -44,23 +44,29 @@ protected:
     // The shown tab's stack has drawn its navigator's top screen and let the slide end.
     bool stackAtRest() const
     {
+        return QTest::qWaitFor([this] { return stackState().isEmpty(); }, 10000);
+    }
+
+    // What keeps the shown tab's stack from rest, empty when it rests.
+    QString stackState() const
+    {
         const int tab = m_rig.app()->selectedIndex();
         const QList<Navigator *> navigators{m_rig.app()->vn0(), m_rig.app()->vn1(), m_rig.app()->vn2(),
                                             m_rig.app()->vn3(), m_rig.app()->vn4()};
-        Navigator *navigator = navigators[tab];
         QQuickItem *tabs = find(QStringLiteral("tabs"));
-        if (!tabs)
-            return false;
-        return QTest::qWaitFor([&] {
-            for (QQuickItem *stack : tabs->childItems()) {
-                if (stack->isVisible() && stack->inherits("QQuickStackView")) {
-                    auto *top = stack->property("currentItem").value<QQuickItem *>();
-                    return !stack->property("busy").toBool() && top && top->x() == 0
-                        && stack->property("depth").toInt() == navigator->depth();
-                }
-            }
-            return false;
-        }, 10000);
+        const QList<QQuickItem *> stacks = tabs ? tabs->childItems() : QList<QQuickItem *>();
+        for (QQuickItem *stack : stacks) {
+            if (!stack->isVisible() || !stack->inherits("QQuickStackView"))
+                continue;
+            auto *top = stack->property("currentItem").value<QQuickItem *>();
+            if (stack->property("busy").toBool() || !top || top->x() != 0
+                || stack->property("depth").toInt() != navigators[tab]->depth())
+                return QStringLiteral("tab %1: stack of %2 (busy %3, top at %4), navigator of %5 (%6)")
+                    .arg(tab).arg(stack->property("depth").toInt()).arg(stack->property("busy").toBool())
+                    .arg(top ? top->x() : -1).arg(navigators[tab]->depth()).arg(navigators[tab]->activeScreen());
+            return QString();
+        }
+        return QStringLiteral("no stack shown");
     }
 
     SearchResultViewModel *openResults()

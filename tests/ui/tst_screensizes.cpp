@@ -49,7 +49,7 @@ private slots:
         m_rig.app()->setSelectedIndex(tab);
         // Near me on a device without a position says so and shows News.
         QVERIFY(m_rig.waitUntilIdle());
-        QVERIFY(stackAtRest());
+        QVERIFY2(stackAtRest(), qPrintable(stackState()));
         QStringList cutOff;
         collectCutOff(scene(), size.width(), cutOff);
         QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(u'\n')));
