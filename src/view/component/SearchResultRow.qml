@@ -17,6 +17,10 @@ Item {
     readonly property SearchResultList list: ListView.view as SearchResultList
     readonly property SearchResultGrid grid: GridView.view as SearchResultGrid
 
+    // Set while the list keeps the row aside for reuse: its picture is let go,
+    // so a load for a row long passed does not hold up what is on screen.
+    property bool pooled: false
+
     objectName: "row"
     width: row.grid ? row.grid.cellWidth : ListView.view ? ListView.view.width : 0
     height: row.grid ? row.grid.cellHeight
@@ -43,6 +47,9 @@ Item {
             sourceSize.width: 400
         }
     }
+
+    ListView.onPooled: row.pooled = true
+    ListView.onReused: row.pooled = false
 
     SearchResultRenderer {
         id: renderer
@@ -113,7 +120,7 @@ Item {
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: 224
-                    source: renderer.picture
+                    source: row.pooled ? "" : renderer.picture
                 }
             }
 
