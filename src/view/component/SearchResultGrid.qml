@@ -27,6 +27,12 @@ GridView {
     // A picture of 16:9 over the name, departure place and price.
     cellHeight: Math.round((cellWidth - 2 * Theme.smallSpacing - 24) * 9 / 16) + 128
     reuseItems: true
+    // The keyboard walks the tiles with the arrows and opens one with Enter.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    Keys.onReturnPressed: rowTapped(sourceRow(currentIndex))
+    Keys.onEnterPressed: rowTapped(sourceRow(currentIndex))
+    Keys.onSpacePressed: rowTapped(sourceRow(currentIndex))
     cacheBuffer: 800
     ScrollIndicator.vertical: ScrollIndicator {}
 

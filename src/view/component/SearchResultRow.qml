@@ -22,6 +22,13 @@ Item {
     property bool pooled: false
 
     objectName: "row"
+    Accessible.role: renderer.isSearchLabel ? Accessible.Heading : Accessible.ListItem
+    Accessible.name: renderer.isSearchLabel ? renderer.label
+                                            : [renderer.nama.replace(/<[^>]*>/g, ""), renderer.departs,
+                                               renderer.priceLine].filter(part => part.length > 0).join(", ")
+    Accessible.focusable: !renderer.isSearchLabel
+    Accessible.focused: row.ListView.isCurrentItem && row.list !== null && row.list.activeFocus
+    Accessible.onPressAction: row.open()
     width: row.grid ? row.grid.cellWidth : ListView.view ? ListView.view.width : 0
     height: row.grid ? row.grid.cellHeight
                      : renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
@@ -50,6 +57,16 @@ Item {
 
     ListView.onPooled: row.pooled = true
     ListView.onReused: row.pooled = false
+    GridView.onPooled: row.pooled = true
+    GridView.onReused: row.pooled = false
+
+    // The grid counts its tiles without the label rows; the list beneath does not.
+    function open() {
+        if (row.list)
+            row.list.rowTapped(row.index);
+        else if (row.grid)
+            row.grid.rowTapped(row.grid.sourceRow(row.index));
+    }
 
     SearchResultRenderer {
         id: renderer
@@ -60,12 +77,7 @@ Item {
     MouseArea {
         id: tap
         anchors.fill: parent
-        onClicked: {
-            if (row.list)
-                row.list.rowTapped(row.index);
-            else if (row.grid)
-                row.grid.rowTapped(row.grid.sourceRow(row.index));
-        }
+        onClicked: row.open()
     }
 
     Item {
@@ -116,6 +128,8 @@ Item {
                 Image {
                     id: pictureImage
                     objectName: "picx400"
+                    // The row's name says what it shows.
+                    Accessible.ignored: true
                     anchors.fill: parent
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop
@@ -180,6 +194,16 @@ Item {
                     color: Theme.orange
                 }
             }
+        }
+
+        // Where the keyboard is, while the list has it.
+        Rectangle {
+            anchors.fill: card
+            visible: card.visible && row.ListView.isCurrentItem && row.list !== null && row.list.activeFocus
+            radius: card.radius
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.primary
         }
     }
 }
