@@ -13,6 +13,10 @@ GridView {
     // The display currency shown before every price.
     property string currencyCode
     readonly property int columns: Theme.columnsFor(width)
+    // Less than one screen of tiles is left below the view, as the list
+    // tells it: the next page is asked for before the grid reaches its end.
+    readonly property bool nearEnd: contentHeight > 0
+                                    && originY + contentHeight + bottomMargin - (contentY + height) <= height
     // The section label of the tours, shown above them.
     readonly property string label: cells.label
 

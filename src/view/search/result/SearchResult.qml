@@ -78,7 +78,7 @@ Screen {
         currencyCode: view.results ? view.results.currencyCode : ""
         delegate: SearchResultRow {}
 
-        onContentYChanged: if (view.results && grid.visible) view.results.listScrolled(grid.atYEnd)
+        onContentYChanged: if (view.results && grid.visible) view.results.listScrolled(grid.atYEnd || grid.nearEnd)
         onRowTapped: (index) => view.results.listChange(index)
     }
 
