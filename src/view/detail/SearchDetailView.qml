@@ -89,6 +89,8 @@ Screen {
                     Layout.preferredHeight: 72
                     Layout.topMargin: Theme.smallSpacing
                     Layout.bottomMargin: Theme.smallSpacing
+                    // Beside the text, the strip keeps to its column.
+                    clip: column.wide
                     leftMargin: column.wide ? 0 : Theme.spacing
                     rightMargin: column.wide ? 0 : Theme.spacing
                     model: view.detail ? view.detail.thumbnails : []
