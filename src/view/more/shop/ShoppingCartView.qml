@@ -24,9 +24,7 @@ ViewBase {
         }
     ]
 
-    background: Rectangle {
-        color: Theme.background
-    }
+    background: BackgroundViewSkin {}
 
     ShoppingCartList {
         id: list
