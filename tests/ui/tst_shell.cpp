@@ -87,6 +87,24 @@ private slots:
         QTRY_COMPARE(drawnDot(paged), PageDots::dotRectIn(0, count, true, paged->width(), paged->height()));
     }
 
+    // A filled button is a thumb's size, keeps its label's colour in every
+    // state, and shows at half strength while it cannot be used.
+    void filledButtonsHalveWhenDisabled()
+    {
+        QQuickItem *button = findIn(u"NewsView"_s, u"btnGoSearch"_s);
+        QVERIFY(button);
+        QVERIFY(button->height() >= 45 && button->width() >= 21);
+        auto *label = button->property("contentItem").value<QQuickItem *>();
+        const QColor ink = label->property("color").value<QColor>();
+        QCOMPARE(button->opacity(), 1.0);
+
+        button->setEnabled(false);
+        QCOMPARE(button->opacity(), 0.5);
+        QCOMPARE(label->property("color").value<QColor>(), ink);
+        button->setEnabled(true);
+        QCOMPARE(button->opacity(), 1.0);
+    }
+
     void everyTabButtonShowsItsFirstScreen_data()
     {
         QTest::addColumn<QString>("button");
