@@ -10,6 +10,7 @@
 #include "vo/DataPerson.h"
 #include "vo/Record.h"
 
+#include <QAccessible>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -80,6 +81,10 @@ private slots:
         QTRY_VERIFY(!pages->property("moving").toBool());
         QCOMPARE(dots->currentPage(), 1);
         QCOMPARE(drawnDot(paged), PageDots::dotRectIn(1, count, true, paged->width(), paged->height()));
+        // A screen reader hears where the dots stand.
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(dotLayer);
+        QVERIFY(heard);
+        QCOMPARE(heard->text(QAccessible::Name), u"Page 2 of %1"_s.arg(count));
 
         // A turn the traveller did not make settles the dots where it lands.
         pages->setProperty("currentIndex", 0);

@@ -73,6 +73,9 @@ Item {
         objectName: "pageDots"
         anchors.fill: parent
         visible: paged.dots.count > 0
+        // What the dots show, for a traveller who hears the screen.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Page %1 of %2").arg(paged.dots.currentPage + 1).arg(paged.dots.count)
 
         Repeater {
             model: paged.dots.dotRects
