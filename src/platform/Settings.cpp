@@ -31,12 +31,16 @@ const Settings::Key Settings::NMEA_LOG{"position/nmeaLog", "WAYFINCH_NMEA_LOG", 
 const Settings::Key Settings::REQUEST_DEADLINE{"network/requestDeadlineMs", "WAYFINCH_REQUEST_DEADLINE_MS",
                                                "request-deadline",
                                                "Deadline of every whole request, in milliseconds."};
+const Settings::Key Settings::PICTURE_CACHE{"pictures/memoryCacheMiB", "WAYFINCH_PICTURE_CACHE_MIB",
+                                            "picture-cache",
+                                            "Memory for decoded pictures, in MiB (their encoded bytes are kept on "
+                                            "disk besides)."};
 
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
-                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE};
+                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -161,6 +165,8 @@ void Settings::set(const Key &key, const QString &value)
         m_nmeaLog = trimmed;
     else if (&key == &REQUEST_DEADLINE)
         m_requestDeadlineMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_DEADLINE_MS;
+    else if (&key == &PICTURE_CACHE)
+        m_pictureCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_PICTURE_CACHE_MIB;
     emit addressesChanged();
 }
 
@@ -236,6 +242,11 @@ QString Settings::nmeaLog() const
 int Settings::requestDeadlineMs() const
 {
     return m_requestDeadlineMs;
+}
+
+qint64 Settings::pictureCacheBytes() const
+{
+    return qint64(m_pictureCacheMiB) * 1024 * 1024;
 }
 
 bool Settings::fakeDevice() const

@@ -35,7 +35,7 @@ public:
         const char *description;
     };
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
-        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE;
+        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE, PICTURE_CACHE;
     static const Key NMEA_LOG;
 
     static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
@@ -43,6 +43,7 @@ public:
     static constexpr const char *DEFAULT_CONTACT_EMAIL = "reservations@wayfinch.example";
     static constexpr int DEFAULT_REQUEST_TIMEOUT_MS = 30000;
     static constexpr int DEFAULT_REQUEST_DEADLINE_MS = 60000;
+    static constexpr int DEFAULT_PICTURE_CACHE_MIB = 24;
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -76,6 +77,8 @@ public:
     QString nmeaLog() const;
     // The longest a whole request may take, however steadily its bytes come.
     int requestDeadlineMs() const;
+    // The memory the decoded pictures may take.
+    qint64 pictureCacheBytes() const;
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
     bool fakeDevice() const;
@@ -99,6 +102,7 @@ private:
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
     QString m_nmeaLog;
     int m_requestDeadlineMs = DEFAULT_REQUEST_DEADLINE_MS;
+    int m_pictureCacheMiB = DEFAULT_PICTURE_CACHE_MIB;
     bool m_fakeDevice = false;
     bool m_verbose = false;
 };
