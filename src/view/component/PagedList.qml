@@ -14,6 +14,7 @@ Item {
     property alias delegate: pages.delegate
     property alias count: pages.count
     property alias currentIndex: pages.currentIndex
+    property alias currentItem: pages.currentItem
     property alias pages: pages
     property alias horizontalScrollPolicy: pageDots.horizontalScrollPolicy
     property alias verticalScrollPolicy: pageDots.verticalScrollPolicy
