@@ -15,6 +15,9 @@ TabButton {
     readonly property alias badgeDisplay: badgeDisplay
 
     display: AbstractButton.TextUnderIcon
+    Accessible.name: !badge.shown ? button.text
+                     : badge.text === "1" ? qsTr("%1, 1 item").arg(button.text)
+                     : qsTr("%1, %2 items").arg(button.text).arg(badge.text)
     font.pixelSize: 12
     font.capitalization: Font.MixedCase
     icon.width: Theme.iconSize
