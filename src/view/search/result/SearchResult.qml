@@ -12,6 +12,7 @@ Screen {
     objectName: "SearchResult"
     title: qsTr("SEARCH RESULT")
     state: view.results ? view.results.currentState : "loading"
+    background: BackgroundViewSkin {}
 
     navigationItems: [
         ToolButton {
