@@ -229,7 +229,7 @@
     </message>
 </context>
 <context>
-    <name>BadgeTabButton</name>
+    <name>BadgeButtonBarButton</name>
     <message numerus="yes">
         <source>%1, %n item(s)</source>
         <extracomment>A tab&apos;s name for screen readers with the count on its badge: &quot;Cart, 2 items&quot;.</extracomment>
@@ -998,10 +998,6 @@
 <context>
     <name>NewsView</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
-    </message>
-    <message>
         <source>Find a tour</source>
         <translation>Tour finden</translation>
     </message>
@@ -1012,6 +1008,13 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Hier erscheinen die neuesten Angebote. Finden Sie inzwischen eine Tour.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedList</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>

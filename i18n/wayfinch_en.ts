@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>BadgeTabButton</name>
+    <name>BadgeButtonBarButton</name>
     <message numerus="yes">
         <source>%1, %n item(s)</source>
         <extracomment>A tab&apos;s name for screen readers with the count on its badge: &quot;Cart, 2 items&quot;.</extracomment>

@@ -228,7 +228,7 @@
     </message>
 </context>
 <context>
-    <name>BadgeTabButton</name>
+    <name>BadgeButtonBarButton</name>
     <message numerus="yes">
         <source>%1, %n item(s)</source>
         <extracomment>A tab&apos;s name for screen readers with the count on its badge: &quot;Cart, 2 items&quot;.</extracomment>
@@ -995,10 +995,6 @@
 <context>
     <name>NewsView</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 dari %2</translation>
-    </message>
-    <message>
         <source>Find a tour</source>
         <translation>Cari tur</translation>
     </message>
@@ -1009,6 +1005,13 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Penawaran terbaru agen akan muncul di sini. Sementara itu, cari tur.</translation>
+    </message>
+</context>
+<context>
+    <name>PagedList</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Halaman %1 dari %2</translation>
     </message>
 </context>
 <context>
