@@ -181,6 +181,11 @@ Settings *Wayfinch::settings() const
     return m_settings;
 }
 
+QString Wayfinch::theme() const
+{
+    return m_settings->theme();
+}
+
 ModelLocator *Wayfinch::model() const
 {
     return m_model;

@@ -1,6 +1,8 @@
 // Walks the app through every screen there is and photographs each one for
-// people to look at (docs/screenshots). Run by tools/screenshots under an X
-// server, which draws Material's raised surfaces that offscreen leaves blank.
+// people to look at (docs/screenshots): every screen on a phone, the main
+// ones on a tablet held either way, each in the light and the dark theme. Run
+// by tools/screenshots under an X server, which draws Material's raised
+// surfaces that offscreen leaves blank.
 #include "CheckoutSeed.h"
 #include "E2ePaths.h"
 
@@ -208,11 +210,12 @@ bool walkNearMeEmpty(E2eSession &app, const QString &folder)
 // A device that cannot tell where it is, in an app of its own: a search
 // with no fix times out; a place the geocoding cannot name; location off;
 // no position sensing at all.
-bool walkNearMeAlerts(const QString &folder)
+bool walkNearMeAlerts(const QString &folder, const QStringList &look)
 {
     E2eSession app;
     E2eSession::Options options;
     options.platform.clear();
+    options.arguments = look;
     if (!app.start(options))
         return fail(app, qPrintable(app.error()));
     const QByteArray unnamed = R"({"status":"OK","results":[{"formatted_address":"Somewhere","address_components":[)"
@@ -228,10 +231,47 @@ bool walkNearMeAlerts(const QString &folder)
     return (walked || fail(app, "the near-me alerts")) && (app.quit() || fail(app, "the orderly end"));
 }
 
-bool walk(E2eSession &app, const QString &folder)
+// One set of pictures: a device's window size in a theme, with every screen
+// or only the main ones.
+struct PictureSet
 {
+    const char *folder;
+    QSize window;
+    const char *theme;
+    bool everyScreen;
+};
+
+constexpr QSize PHONE{400, 760};
+constexpr QSize TABLET_LANDSCAPE{1280, 800};
+constexpr QSize TABLET_PORTRAIT{800, 1280};
+
+const PictureSet SETS[] = {
+    {"phone/light", PHONE, "light", true},
+    {"phone/dark", PHONE, "dark", true},
+    {"tablet-landscape/light", TABLET_LANDSCAPE, "light", false},
+    {"tablet-landscape/dark", TABLET_LANDSCAPE, "dark", false},
+    {"tablet-portrait/light", TABLET_PORTRAIT, "light", false},
+    {"tablet-portrait/dark", TABLET_PORTRAIT, "dark", false},
+};
+
+// The tablet's main screens: the first screen of each tab, a search's
+// results and a tour.
+bool walkMainScreens(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openSearchTab(app) && Steps::runSearch(app) && shot("search-results") && Steps::openResult(app, 1)
+        && app.waitForVisible(Paths::tourPhotos) && shot("tour-detail");
+}
+
+bool walk(E2eSession &app, const QString &folder, const PictureSet &set)
+{
+    // The window's size as the X server's first window takes it, and the theme as the traveller sets it.
+    const QStringList look{QStringLiteral("-qwindowgeometry"),
+                           QStringLiteral("%1x%2").arg(set.window.width()).arg(set.window.height()),
+                           QStringLiteral("--theme"), QString::fromLatin1(set.theme)};
     E2eSession::Options options;
     options.platform.clear(); // the X server's, from the caller
+    options.arguments = look;
     // A cart of two, so the cart and the checkout have something to show.
     options.prepare = [&app](const QString &dataHome) {
         CheckoutSeed::addCart(dataHome, app.server().baseUrl().toString(), 2);
@@ -255,6 +295,11 @@ bool walk(E2eSession &app, const QString &folder)
         if (!app.click(Paths::tabButton(tab.tab)) || !app.waitForScreen(tab.tab, screen)
             || !Steps::waitUntilIdle(app) || !photographAs(app, folder, tab.file))
             return fail(app, qPrintable(screen));
+    }
+
+    if (!set.everyScreen) {
+        return (walkMainScreens(app, folder) || fail(app, "the results and a tour"))
+            && (app.quit() || fail(app, "the orderly end"));
     }
 
     if (!walkLookupForm(app, folder))
@@ -286,7 +331,7 @@ bool walk(E2eSession &app, const QString &folder)
         || !app.click(Paths::alertCancel))
         return fail(app, "the exit confirmation");
 
-    return (app.quit() || fail(app, "the orderly end")) && walkNearMeAlerts(folder);
+    return (app.quit() || fail(app, "the orderly end")) && walkNearMeAlerts(folder, look);
 }
 }
 
@@ -294,12 +339,24 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", qPrintable(arguments.value(0)));
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [SET...]\nsets:", qPrintable(arguments.value(0)));
+        for (const PictureSet &set : SETS)
+            std::fprintf(stderr, " %s", set.folder);
+        std::fprintf(stderr, " (default: all)\n");
         return 2;
     }
-    const QString folder = QDir(arguments.at(1)).absolutePath();
-    QDir().mkpath(folder);
-    E2eSession app;
-    return walk(app, folder) ? 0 : 1;
+    const QDir root(QDir(arguments.at(1)).absolutePath());
+    const QStringList chosen = arguments.mid(2);
+    for (const PictureSet &set : SETS) {
+        const QString name = QString::fromLatin1(set.folder);
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
+        const QString folder = root.filePath(name);
+        QDir().mkpath(folder);
+        E2eSession app;
+        if (!walk(app, folder, set))
+            return 1;
+    }
+    return 0;
 }

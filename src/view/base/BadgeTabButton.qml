@@ -33,7 +33,7 @@ TabButton {
             objectName: "badgeText"
             anchors.centerIn: parent
             text: button.badgeText
-            color: "white"
+            color: Theme.badgeInk
             font.pixelSize: 11
             font.bold: true
         }

@@ -11,7 +11,7 @@ Screen {
         ToolButton {
             objectName: "btnHome"
             icon.source: "qrc:/qt/qml/Wayfinch/images/home.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.navigator.goHome()
         }
     ]

@@ -75,7 +75,7 @@ Screen {
                     flat: true
                     enabled: view.booking ? view.booking.canGoBack : false
                     icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-left.svg"
-                    icon.color: enabled ? Theme.primary : "#B8C4C1"
+                    icon.color: enabled ? Theme.primary : Theme.disabled
                     onClicked: view.booking.prevMonthClick()
                 }
                 Label {
@@ -92,7 +92,7 @@ Screen {
                     flat: true
                     enabled: view.booking ? view.booking.canChangeMonth : false
                     icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-right.svg"
-                    icon.color: enabled ? Theme.primary : "#B8C4C1"
+                    icon.color: enabled ? Theme.primary : Theme.disabled
                     onClicked: view.booking.nextMonthClick()
                 }
             }

@@ -21,7 +21,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.payment.backClick()
         }
     ]
@@ -29,7 +29,7 @@ Screen {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.payment.nextClick()
         }
     ]
@@ -208,6 +208,7 @@ Screen {
                     id: checkCOnfirm
                     objectName: "checkCOnfirm"
                     Layout.alignment: Qt.AlignTop
+                    Layout.minimumWidth: Theme.touchTarget
                     checked: view.payment ? view.payment.checkCOnfirm : false
                     onToggled: view.payment.checkCOnfirm = checked
                 }

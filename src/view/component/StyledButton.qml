@@ -7,7 +7,7 @@ import Wayfinch
 Button {
     id: button
 
-    // "btnOrange": filled orange with white text; anything else: the app's primary colour.
+    // "btnOrange": filled orange; anything else: the app's primary colour.
     property string styleName
 
     // Filled by its own background rather than "highlighted": Material would
@@ -17,5 +17,5 @@ Button {
     font.capitalization: Font.MixedCase
     font.weight: Font.DemiBold
     Material.background: styleName === "btnOrange" ? Theme.orange : Theme.primary
-    Material.foreground: "white"
+    Material.foreground: styleName === "btnOrange" ? Theme.orangeInk : Theme.primaryInk
 }

@@ -18,7 +18,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.detail.backClick()
         }
     ]
@@ -26,7 +26,7 @@ Screen {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.detail.searchClick()
         }
     ]

@@ -20,7 +20,7 @@ ViewBase {
         ToolButton {
             objectName: "btnRefresh"
             icon.source: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.nearMe.refreshClick()
         }
     ]

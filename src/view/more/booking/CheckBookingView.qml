@@ -20,7 +20,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.form.backClick()
         }
     ]

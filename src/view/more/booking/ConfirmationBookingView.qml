@@ -18,7 +18,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.result.backClick()
         }
     ]

@@ -33,7 +33,7 @@ ColumnLayout {
             Layout.preferredWidth: 88
             Layout.preferredHeight: 88
             radius: 8
-            color: "#DDE6E4"
+            color: Theme.tint
             clip: true
 
             Image {

@@ -19,7 +19,7 @@ ViewBase {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.cart.checkoutClick()
         }
     ]

@@ -17,7 +17,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.results.backClick()
         }
     ]
@@ -25,7 +25,7 @@ Screen {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.results.searchClick()
         }
     ]
