@@ -56,6 +56,31 @@ bool walkBooking(E2eSession &app, const QString &folder)
         && Steps::goBack(app, Tabs::search, Screens::party, Screens::dates);
 }
 
+// A date that can only be asked for: its callout and the request e-mail
+// form, then back to the dates. A month without such a date shows neither.
+bool walkRequest(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    // "Req" also marks dates confirmed later; only those still to be asked for open the callout.
+    for (int row = Read::dateRowReading(app, QStringLiteral("Req")); row >= 0;
+         row = Read::dateRowReading(app, QStringLiteral("Req"), row + 1)) {
+        if (!app.click(Paths::dateButton(row)) || !Steps::waitUntilIdle(app))
+            return false;
+        if (Read::topPopUp(app).value(QStringLiteral("type")).toString() != u"ActCallout") {
+            if (!Steps::goBack(app, Tabs::search, Screens::party, Screens::dates))
+                return false;
+            continue;
+        }
+        return app.waitForVisible(QStringLiteral("//actCallout//btnEmail")) && shot("booking-callout")
+            && app.click(QStringLiteral("//actCallout//btnEmail"))
+            && app.waitForVisible(QStringLiteral("//formEmailContent//btnSend")) && shot("booking-email")
+            && app.click(QStringLiteral("//formEmailContent//btnCancel"))
+            && app.waitForGone(QStringLiteral("//formEmailContent")) && Steps::pressBack(app)
+            && app.waitForGone(QStringLiteral("//actCallout"));
+    }
+    return true;
+}
+
 // A tour of the results: its detail, its photo gallery, its dates and the
 // booking steps, then back to the results.
 bool walkTour(E2eSession &app, const QString &folder)
@@ -63,7 +88,8 @@ bool walkTour(E2eSession &app, const QString &folder)
     const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
     return Steps::openResult(app, 1) && app.waitForVisible(Paths::tourPhotos) && shot("tour-detail")
         && Steps::openGallery(app) && shot("gallery") && Steps::closeGalleryWithBack(app) && Steps::openDates(app)
-        && shot("availability") && walkBooking(app, folder) && Steps::backToResultsFromDates(app);
+        && shot("availability") && walkRequest(app, folder) && walkBooking(app, folder)
+        && Steps::backToResultsFromDates(app);
 }
 
 // The search form with each of its pickers, filled in, and its results.
@@ -259,7 +285,8 @@ const PictureSet SETS[] = {
 bool walkMainScreens(E2eSession &app, const QString &folder)
 {
     const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
-    return Steps::openSearchTab(app) && Steps::runSearch(app) && shot("search-results") && Steps::openResult(app, 1)
+    return Steps::openSearchTab(app) && Steps::chooseDestination(app, QStringLiteral("Indonesia"), QStringLiteral("Bali"))
+        && Steps::runSearch(app) && shot("search-results") && Steps::openResult(app, 1)
         && app.waitForVisible(Paths::tourPhotos) && shot("tour-detail");
 }
 

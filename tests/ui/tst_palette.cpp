@@ -65,15 +65,15 @@ private slots:
 
         // What each text colour is drawn on somewhere in the app.
         const QList<std::pair<const char *, const char *>> pairs{
-            {"textPrimary", "background"},   {"textPrimary", "surface"},     {"textPrimary", "surfaceAlt"},
-            {"textPrimary", "selection"},    {"textPrimary", "tint"},        {"textPrimary", "pressed"},
-            {"textSecondary", "background"}, {"textSecondary", "surface"},   {"textSecondary", "surfaceAlt"},
-            {"textSecondary", "selection"},  {"primary", "background"},      {"primary", "surface"},
-            {"primary", "tint"},             {"primaryDark", "surface"},     {"primaryDark", "background"},
-            {"primaryDark", "tint"},         {"accent", "surface"},          {"orange", "surface"},
-            {"orange", "background"},        {"primaryInk", "primary"},       {"orangeInk", "orange"},
-            {"chromeInk", "chrome"},          {"badgeInk", "badge"},           {"photoInk", "overlayPanel"},
-            {"photoInk", "darkRoom"},
+            {"textPrimary", "background"}, {"textPrimary", "surface"}, {"textPrimary", "surfaceAlt"},
+            {"textPrimary", "selection"}, {"textPrimary", "tint"}, {"textPrimary", "pressed"},
+            {"textSecondary", "background"}, {"textSecondary", "surface"}, {"textSecondary", "surfaceAlt"},
+            {"textSecondary", "selection"}, {"primary", "background"}, {"primary", "surface"},
+            {"primary", "tint"}, {"primaryDark", "surface"}, {"primaryDark", "background"},
+            {"primaryDark", "tint"}, {"accent", "surface"}, {"orange", "surface"},
+            {"orange", "background"}, {"primaryInk", "primary"}, {"orangeInk", "orange"},
+            {"chromeInk", "chrome"}, {"badgeInk", "badge"}, {"photoInk", "overlayPanel"},
+            {"photoInk", "darkRoom"}, {"danger", "surface"},
         };
         for (const bool dark : {false, true}) {
             for (const auto &[text, background] : pairs) {
@@ -96,9 +96,8 @@ private slots:
         // A translucent background shows at its worst: over white, for the light text drawn on it.
         const QColor shown = Contrast::over(backgroundColour, Qt::white);
         const double ratio = Contrast::ratio(textColour, shown);
-        QVERIFY2(ratio >= Contrast::AA_TEXT, qPrintable(u"%1 %2 on %3 %4: %5:1"_s.arg(text, textColour.name(), background,
-                                                                                     shown.name())
-                                                            .arg(ratio, 0, 'f', 2)));
+        const QString pair = u"%1 %2 on %3 %4"_s.arg(text, textColour.name(), background, shown.name());
+        QVERIFY2(ratio >= Contrast::AA_TEXT, qPrintable(u"%1: %2:1"_s.arg(pair).arg(ratio, 0, 'f', 2)));
     }
 
     // Light and dark are two palettes, not one: the screens' own colours change.

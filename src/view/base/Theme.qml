@@ -42,6 +42,8 @@ QtObject {
     readonly property color divider: dark ? "#2E3B39" : "#E3E8E7"
     // The frame of a text field; a step not yet reached.
     readonly property color outline: dark ? "#5A6B68" : "#C7D1CF"
+    // Actions that take something away (removing a cart item).
+    readonly property color danger: dark ? "#FF8A65" : "#BF360C"
     // The cart badge.
     readonly property color badge: "#BF360C"
     readonly property color badgeInk: "#FFFFFF"

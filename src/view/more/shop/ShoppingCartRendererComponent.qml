@@ -143,11 +143,11 @@ ColumnLayout {
             flat: true
             text: qsTr("Remove")
             icon.source: "qrc:/qt/qml/Wayfinch/images/delete.svg"
-            icon.color: Theme.badge
+            icon.color: Theme.danger
             icon.width: 20
             icon.height: 20
             font.capitalization: Font.MixedCase
-            Material.foreground: Theme.badge
+            Material.foreground: Theme.danger
             onClicked: component.deleteCart()
         }
     }
