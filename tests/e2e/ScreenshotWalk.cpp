@@ -56,9 +56,10 @@ bool walkBooking(E2eSession &app, const QString &folder)
         && Steps::goBack(app, Tabs::search, Screens::party, Screens::dates);
 }
 
-// A date that can only be asked for: its callout and the request e-mail
-// form, then back to the dates. A month without such a date shows neither.
-bool walkRequest(E2eSession &app, const QString &folder)
+// On the dates screen, the first date that can only be asked for: its
+// callout and the request e-mail form, then back to the dates. Answers
+// whether such a date was there; nothing on the way may fail.
+bool photographRequest(E2eSession &app, const QString &folder, bool &found)
 {
     const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
     // "Req" also marks dates confirmed later; only those still to be asked for open the callout.
@@ -67,10 +68,12 @@ bool walkRequest(E2eSession &app, const QString &folder)
         if (!app.click(Paths::dateButton(row)) || !Steps::waitUntilIdle(app))
             return false;
         if (Read::topPopUp(app).value(QStringLiteral("type")).toString() != u"ActCallout") {
-            if (!Steps::goBack(app, Tabs::search, Screens::party, Screens::dates))
+            if (!app.waitForScreen(Tabs::search, Screens::party)
+                || !Steps::goBack(app, Tabs::search, Screens::party, Screens::dates))
                 return false;
             continue;
         }
+        found = true;
         return app.waitForVisible(QStringLiteral("//actCallout//btnEmail")) && shot("booking-callout")
             && app.click(QStringLiteral("//actCallout//btnEmail"))
             && app.waitForVisible(QStringLiteral("//formEmailContent//btnSend")) && shot("booking-email")
@@ -81,6 +84,22 @@ bool walkRequest(E2eSession &app, const QString &folder)
     return true;
 }
 
+// A plain search of Bali, on a form reset first, and the first of its
+// tours whose month has a date on request; back on the form.
+bool walkRequest(E2eSession &app, const QString &folder)
+{
+    if (!Steps::openSearchTab(app) || !app.click(QStringLiteral("//SearchView//btnReset"))
+        || !Steps::searchFor(app, QStringLiteral("Indonesia"), QStringLiteral("Bali")))
+        return false;
+    bool found = false;
+    for (int result = 1; result <= 6 && !found; ++result) {
+        if (!Steps::openResult(app, result) || !Steps::openDates(app) || !app.waitForVisible(Paths::dateRows)
+            || !photographRequest(app, folder, found) || !Steps::backToResultsFromDates(app))
+            return false;
+    }
+    return Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
+}
+
 // A tour of the results: its detail, its photo gallery, its dates and the
 // booking steps, then back to the results.
 bool walkTour(E2eSession &app, const QString &folder)
@@ -88,8 +107,7 @@ bool walkTour(E2eSession &app, const QString &folder)
     const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
     return Steps::openResult(app, 1) && app.waitForVisible(Paths::tourPhotos) && shot("tour-detail")
         && Steps::openGallery(app) && shot("gallery") && Steps::closeGalleryWithBack(app) && Steps::openDates(app)
-        && shot("availability") && walkRequest(app, folder) && walkBooking(app, folder)
-        && Steps::backToResultsFromDates(app);
+        && shot("availability") && walkBooking(app, folder) && Steps::backToResultsFromDates(app);
 }
 
 // The search form with each of its pickers, filled in, and its results.
@@ -334,6 +352,9 @@ bool walk(E2eSession &app, const QString &folder, const PictureSet &set)
 
     if (!walkSearch(app, folder))
         return fail(app, "the search form and its pickers");
+
+    if (!walkRequest(app, folder))
+        return fail(app, "a date on request");
 
     if (!walkEdit(app, folder))
         return fail(app, "a cart item's change");

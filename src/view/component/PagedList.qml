@@ -20,7 +20,7 @@ Item {
         width: cell / 2
         height: cell / 2
         radius: cell / 4
-        color: index === currentPage ? Theme.primary : Qt.rgba(0, 0, 0, 0.25)
+        color: index === currentPage ? Theme.primary : Qt.alpha(Theme.shadow, 0.25)
     }
 
     property alias model: pages.model
