@@ -14,6 +14,7 @@ WAYFINCH_PACKAGES=(
     qml6-module-qt-labs-folderlistmodel
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
     clang libfuzzer-14-dev
+    dpkg-dev file lintian appstream desktop-file-utils
 )
 
 wayfinch_missing_packages() {
@@ -40,7 +41,7 @@ wayfinch_install_packages() {
 wayfinch_build() {
     local build_type=${WAYFINCH_BUILD_TYPE:-RelWithDebInfo}
     if [ ! -f build/CMakeCache.txt ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+        cmake --preset ci -DCMAKE_BUILD_TYPE="$build_type"
     fi
     cmake --build build --parallel "$(nproc)"
 }

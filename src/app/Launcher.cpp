@@ -33,15 +33,39 @@ QCommandLineParser &Launcher::commandLine()
     return *m_commandLine;
 }
 
-void Launcher::configure(QGuiApplication &application)
+void Launcher::addOptions(QCommandLineParser &parser)
 {
-    QCommandLineParser &parser = *m_commandLine;
     parser.setApplicationDescription(
         QStringLiteral("Wayfinch: search, book and keep track of tours and excursions.\n"
                        "With no API base configured the embedded demo booking server is used."));
     parser.addHelpOption();
     parser.addVersionOption();
     Settings::addCommandLineOptions(parser);
+}
+
+void Launcher::answerInformationRequests(QCommandLineParser &parser, int argc, char *argv[])
+{
+    addOptions(parser);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Only to find --help or --version: a window system's option reads as an
+    // unknown one here, and configure() reports the truly unknown ones.
+    parser.parse(arguments);
+    const bool version = parser.isSet(QStringLiteral("version"));
+    if (!version && !parser.isSet(QStringLiteral("help")))
+        return;
+    // The help's usage line names the program as it was started.
+    QCoreApplication information(argc, argv);
+    if (version)
+        parser.showVersion();
+    parser.showHelp();
+}
+
+void Launcher::configure(QGuiApplication &application)
+{
+    QCommandLineParser &parser = *m_commandLine;
+    addOptions(parser);
     parser.process(application);
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -30,6 +30,12 @@ public:
     // Reads the settings from the file, the environment and the command line
     // (--help and bad options end the process there).
     void configure(QGuiApplication &application);
+    // Answers --help or --version, when asked, and ends the process, before
+    // any window system is asked for: both work without a display. Parts of
+    // the app that are not always built in add their options to the parser
+    // first. Bad options are left to configure(), which alone knows the
+    // window system's own options (-platform and the like).
+    static void answerInformationRequests(QCommandLineParser &parser, int argc, char *argv[]);
     // From start() on, hand-offs are recorded instead of opened (set before start()).
     void setRecordHandoffs(bool record);
     // Starts the core and shows the window; returns false when either fails.
@@ -48,6 +54,9 @@ public:
     static QQuickWindow *loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch);
 
 private:
+    // The app's own options, --help and --version among them.
+    static void addOptions(QCommandLineParser &parser);
+
     std::unique_ptr<QCommandLineParser> m_commandLine;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<EmbeddedDemoServer> m_demoServer;

@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
@@ -28,6 +29,17 @@ bool offscreenPlatform(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    QGuiApplication::setOrganizationName(QStringLiteral("Wayfinch"));
+    QGuiApplication::setApplicationName(QStringLiteral("Wayfinch"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(WAYFINCH_VERSION));
+    {
+        QCommandLineParser information;
+#ifdef WAYFINCH_INSPECTOR
+        RemoteStartup::addOptions(information);
+#endif
+        Launcher::answerInformationRequests(information, argc, argv);
+    }
+
     // The terms page's web engine refuses to start as root unless its
     // sandbox is off; any other user keeps the sandbox.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -41,9 +53,8 @@ int main(int argc, char *argv[])
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
     }
     QGuiApplication application(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Wayfinch"));
-    QGuiApplication::setApplicationName(QStringLiteral("Wayfinch"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(WAYFINCH_VERSION));
+    // Wayland matches the window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WAYFINCH_APP_ID));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     Launcher launcher;

@@ -32,12 +32,17 @@ bool isDottedLoopback(const QString &host)
 RemoteStartup::RemoteStartup(Launcher &launcher)
     : m_launcher(launcher)
 {
-    launcher.commandLine().addOption(QCommandLineOption(
+    addOptions(launcher.commandLine());
+}
+
+void RemoteStartup::addOptions(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(
         kOption,
         QStringLiteral("Let tests drive the app over TCP on the loopback interface (port 0: a free one, "
                        "announced on the first line of standard output)."),
         QStringLiteral("[address:]port")));
-    launcher.commandLine().addOption(QCommandLineOption(
+    parser.addOption(QCommandLineOption(
         kFolderOption,
         QStringLiteral("The folder the inspector's screenshots are written to, and no other (default: the cache "
                        "folder)."),

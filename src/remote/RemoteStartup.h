@@ -8,6 +8,7 @@
 #include <memory>
 
 class Launcher;
+class QCommandLineParser;
 class RemoteServer;
 
 // Puts the inspector into the application when it is asked for with
@@ -28,6 +29,8 @@ public:
 
     // Adds the options to the launcher's command line.
     explicit RemoteStartup(Launcher &launcher);
+    // The inspector's options, for a command line read before the launcher exists.
+    static void addOptions(QCommandLineParser &parser);
     ~RemoteStartup();
 
     // After the launcher has read its settings. False (with a message) for a

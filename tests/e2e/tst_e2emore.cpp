@@ -169,6 +169,8 @@ private slots:
         QVERIFY(Steps::openContact(m_app));
         QCOMPARE(text(Paths::phoneText), phone);
         QCOMPARE(text(Paths::emailText), email);
+        // The version the build was made with, as --version prints it.
+        QCOMPARE(text(Paths::versionText), u"Wayfinch "_s + QStringLiteral(WAYFINCH_PROJECT_VERSION));
 
         QVERIFY(m_app.click(Paths::callButton));
         QVERIFY(m_app.click(Paths::callButton));

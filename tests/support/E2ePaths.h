@@ -181,6 +181,7 @@ inline const QString callButton = QStringLiteral("//ContactUsView//btnCall");
 inline const QString emailButton = QStringLiteral("//ContactUsView//btnEmail");
 inline const QString phoneText = QStringLiteral("//ContactUsView//lblPhone");
 inline const QString emailText = QStringLiteral("//ContactUsView//lblEmail");
+inline const QString versionText = QStringLiteral("//ContactUsView//lblVersion");
 
 // The booking look-up of the More tab, the bookings kept on the device, and
 // what the look-up found.

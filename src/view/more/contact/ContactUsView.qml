@@ -104,6 +104,15 @@ Screen {
                 actionIcon: "qrc:/qt/qml/Wayfinch/images/mail.svg"
                 onAction: view.contact.emailClick()
             }
+            Label {
+                objectName: "lblVersion"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.smallSpacing
+                text: qsTr("Wayfinch %1").arg(view.contact ? view.contact.version : "")
+                font.pixelSize: 12
+                color: Theme.textSecondary
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }

@@ -33,6 +33,11 @@ QString ContactUsViewModel::email() const
     return m_settings->contactEmail();
 }
 
+QString ContactUsViewModel::version()
+{
+    return QStringLiteral(WAYFINCH_VERSION);
+}
+
 QUrl ContactUsViewModel::telUrl(const QString &phone)
 {
     return addressOf(QStringLiteral("tel"), phone);

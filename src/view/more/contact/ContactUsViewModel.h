@@ -21,6 +21,7 @@ class ContactUsViewModel : public QObject
     QML_UNCREATABLE("Made with its screen")
     Q_PROPERTY(QString phone READ phone CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
     static inline const QString SCREEN = ScreenNames::ContactUsView;
@@ -30,6 +31,9 @@ public:
 
     QString phone() const;
     QString email() const;
+    // The app's version, the one the build was made with: the agency asks
+    // for it when a traveller reports a fault.
+    static QString version();
 
     // "tel:" and the number, "mailto:" and the address (no subject, no
     // body). The value is the address's path, so a character that would
