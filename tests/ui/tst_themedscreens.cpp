@@ -130,9 +130,8 @@ private slots:
                 && !part->property("text").toString().isEmpty()) {
                 const QFont font = part->property("font").value<QFont>();
                 const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
-                QVERIFY2(size >= SMALLEST_TEXT, qPrintable(u"%1 \"%2\" is %3 px"_s.arg(name, part->property("text")
-                                                                                                   .toString())
-                                                               .arg(size)));
+                const QString text = part->property("text").toString();
+                QVERIFY2(size >= SMALLEST_TEXT, qPrintable(u"%1 \"%2\" is %3 px"_s.arg(name, text).arg(size)));
             }
         }
     }

@@ -34,7 +34,7 @@ TabButton {
             anchors.centerIn: parent
             text: button.badgeText
             color: Theme.badgeInk
-            font.pixelSize: 11
+            font.pixelSize: 12
             font.bold: true
         }
     }
