@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 // VmHWM of /proc/self/status, in kB.
@@ -19,9 +20,18 @@ qint64 peakResidentKb()
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
+// User and system time of every thread of the process so far.
+qint64 cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &time) { return qint64(time.tv_sec) * 1000 + time.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void report(const char *line)
 {
-    std::printf("%s %lld\n", line, peakResidentKb());
+    std::printf("%s %lld %lld\n", line, peakResidentKb(), cpuMs());
     std::fflush(stdout);
 }
 }
@@ -30,6 +40,9 @@ StartupProbe::StartupProbe(QQuickWindow *window, ReadyCheck isReady)
     : QObject(window)
     , m_isReady(std::move(isReady))
 {
+    // What a frame shows is settled when the scene is synchronised, after
+    // the animations of that frame: a state reached later is in the next one.
+    connect(window, &QQuickWindow::afterAnimating, this, [this] { m_readyInThisFrame = m_isReady(); });
     connect(window, &QQuickWindow::frameSwapped, this, &StartupProbe::frameShown);
 }
 
@@ -39,8 +52,8 @@ void StartupProbe::frameShown()
         report(FRAME_LINE);
         m_firstFrameReported = true;
     }
-    if (m_isReady()) {
-        report(READY_LINE);
+    if (m_readyInThisFrame) {
+        report(CONTENT_LINE);
         disconnect();
         QCoreApplication::exit(0);
     }

@@ -6,9 +6,10 @@
 class QQuickWindow;
 
 // Runs inside a measured child process. It prints one line on the window's
-// first frame and one on the first frame that shows the ready screen (the
-// same frame for a window that is ready at once), each with the peak
-// resident memory so far, then ends the process.
+// first frame and one on the first frame drawn once the content is there
+// (the same frame for a window that is ready at once), each with the peak
+// resident memory and the CPU time of the process so far, then ends the
+// process.
 class StartupProbe : public QObject
 {
     Q_OBJECT
@@ -18,12 +19,15 @@ public:
 
     StartupProbe(QQuickWindow *window, ReadyCheck isReady);
 
+    // Each line: the name, the peak resident set (kB), the CPU time (ms).
     static constexpr const char *FRAME_LINE = "first-frame";
-    static constexpr const char *READY_LINE = "ready";
+    static constexpr const char *CONTENT_LINE = "content";
 
 private:
     void frameShown();
 
     ReadyCheck m_isReady;
+    // Whether the content was there when the frame now shown was prepared.
+    bool m_readyInThisFrame = false;
     bool m_firstFrameReported = false;
 };

@@ -1,6 +1,11 @@
-// Measures the time from process start to the first frame and to the first
-// frame that shows the News screen, and the peak memory by then, of the app
-// and of a bare window (ready at its first frame), in alternation.
+// Measures the start-up of the app against a bare window (a tab bar and a
+// label, the app's size and style) as a traveller meets it: from process
+// start to the first frame, and to content, the first frame drawn once the
+// first news tile has its picture and the splash is gone; the CPU time and
+// the peak memory at content. Each run is a new user (a fresh HOME, its data,
+// settings and cache folders included), started twice: the first start
+// compiles shaders and fills caches, the second finds them. The app and the
+// bare window alternate, run by run.
 //   startup [runs]           prints the medians and the ratios
 //   startup --child app|bare one measured start (used by the runs above)
 
@@ -11,8 +16,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
@@ -25,19 +31,36 @@ namespace {
 struct Sample
 {
     double firstFrameMs = 0;
-    double readyMs = 0;
+    double contentMs = 0;
+    double cpuMs = 0;
     double peakMb = 0;
 };
 
-bool showsItem(const QQuickItem *item, const QString &name)
+// The visible item named name in the tree under item, if any.
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
 {
-    if (!item->isVisible())
-        return false;
+    if (!item || !item->isVisible())
+        return nullptr;
     if (item->objectName() == name)
-        return true;
+        return item;
     const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.cbegin(), children.cend(),
-                       [&name](const QQuickItem *child) { return showsItem(child, name); });
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The News screen shows its first tile with the picture decoded, and no splash covers it.
+bool showsContent(QQuickWindow *window)
+{
+    // The window's own root, which holds the splash and the pop-ups over the screens.
+    QQuickItem *root = window->contentItem();
+    if (findVisible(root, QStringLiteral("splash")))
+        return false;
+    QQuickItem *news = findVisible(root, QStringLiteral("NewsView"));
+    QQuickItem *picture = news ? findVisible(news, QStringLiteral("img")) : nullptr;
+    return picture && QQmlProperty::read(picture, QStringLiteral("status")).toInt() == 1; // Image.Ready
 }
 
 int runChild(int argc, char *argv[], const QByteArray &which)
@@ -51,7 +74,7 @@ int runChild(int argc, char *argv[], const QByteArray &which)
         if (!launcher.start())
             return 1;
         QQuickWindow *window = launcher.window();
-        new StartupProbe(window, [window] { return showsItem(window->contentItem(), QStringLiteral("NewsView")); });
+        new StartupProbe(window, [window] { return showsContent(window); });
         return QGuiApplication::exec();
     }
     QQmlApplicationEngine engine;
@@ -63,37 +86,44 @@ int runChild(int argc, char *argv[], const QByteArray &which)
     return QGuiApplication::exec();
 }
 
-// Reads one "<name> <peak kB>" line of the child; returns the peak in MB, or
-// a negative number when the child ended or wrote something else.
-double readReport(QProcess &child, const char *name)
+// Reads one "<name> <peak kB> <cpu ms>" line of the child into peakMb and
+// cpuMs; false when the child ended or wrote something else.
+bool readReport(QProcess &child, const char *name, double *peakMb, double *cpuMs)
 {
     while (!child.canReadLine() && child.waitForReadyRead(30000)) {
     }
     const QList<QByteArray> fields = child.readLine().trimmed().split(' ');
-    if (fields.size() != 2 || fields.at(0) != name)
-        return -1;
-    return fields.at(1).toDouble() / 1024.0;
+    if (fields.size() != 3 || fields.at(0) != name)
+        return false;
+    *peakMb = fields.at(1).toDouble() / 1024.0;
+    *cpuMs = fields.at(2).toDouble();
+    return true;
 }
 
-bool measure(const QString &program, const QString &which, const QString &dataHome, Sample *sample)
+bool measure(const QString &program, const QString &which, const QString &home, Sample *sample)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // A store of its own, so every run starts as a first run.
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome);
+    // A user of its own: data, settings and caches (Qt's pipeline cache and
+    // Mesa's shader cache among them) all live under this HOME.
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.remove(QStringLiteral("MESA_SHADER_CACHE_DIR"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
     QElapsedTimer clock;
     clock.start();
     child.start(program, {QStringLiteral("--child"), which});
-    const bool framed = readReport(child, StartupProbe::FRAME_LINE) >= 0;
+    double ignored = 0;
+    const bool framed = readReport(child, StartupProbe::FRAME_LINE, &ignored, &ignored);
     sample->firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-    sample->peakMb = readReport(child, StartupProbe::READY_LINE);
-    sample->readyMs = double(clock.nsecsElapsed()) / 1e6;
+    const bool content = readReport(child, StartupProbe::CONTENT_LINE, &sample->peakMb, &sample->cpuMs);
+    sample->contentMs = double(clock.nsecsElapsed()) / 1e6;
     child.waitForFinished(10000);
-    return framed && sample->peakMb >= 0;
+    return framed && content;
 }
 
 double median(QList<double> values)
@@ -101,6 +131,35 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
     return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+// Every sample of one program at one start.
+struct Series
+{
+    QList<double> firstFrame, content, cpu, peak;
+
+    void add(const Sample &sample)
+    {
+        firstFrame << sample.firstFrameMs;
+        content << sample.contentMs;
+        cpu << sample.cpuMs;
+        peak << sample.peakMb;
+    }
+};
+
+void printStart(const char *start, const Series &bare, const Series &app)
+{
+    const double bareFrame = median(bare.firstFrame), appFrame = median(app.firstFrame);
+    const double bareContent = median(bare.content), appContent = median(app.content);
+    const double bareCpu = median(bare.cpu), appCpu = median(app.cpu);
+    const double barePeak = median(bare.peak), appPeak = median(app.peak);
+    std::printf("%s start\n", start);
+    std::printf("  %-12s %12s %12s %12s %12s\n", "", "first frame", "content", "CPU time", "peak memory");
+    std::printf("  %-12s %9.0f ms %9.0f ms %9.0f ms %9.1f MiB\n", "bare window", bareFrame, bareContent, bareCpu,
+                barePeak);
+    std::printf("  %-12s %9.0f ms %9.0f ms %9.0f ms %9.1f MiB\n", "Wayfinch", appFrame, appContent, appCpu, appPeak);
+    std::printf("  %-12s %11.2fx %11.2fx %11.2fx %11.2fx\n", "ratio", appFrame / bareFrame, appContent / bareFrame,
+                appCpu / bareCpu, appPeak / barePeak);
 }
 }
 
@@ -113,30 +172,27 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
     const QString program = QCoreApplication::applicationFilePath();
 
-    QList<double> appTimes, appReady, appMemory, bareTimes, bareReady, bareMemory;
+    Series bareFirst, bareSecond, appFirst, appSecond;
     for (int run = 0; run < runs; ++run) {
         for (const QString &which : {QStringLiteral("bare"), QStringLiteral("app")}) {
-            QTemporaryDir dataHome;
-            Sample sample;
-            if (!measure(program, which, dataHome.path(), &sample)) {
-                std::fprintf(stderr, "the %s run %d did not report its frames\n", qPrintable(which), run + 1);
-                return 1;
+            const bool app = which == QLatin1String("app");
+            QTemporaryDir home;
+            for (int start = 0; start < 2; ++start) {
+                Sample sample;
+                if (!measure(program, which, home.path(), &sample)) {
+                    std::fprintf(stderr, "the %s run %d did not report its frames\n", qPrintable(which), run + 1);
+                    return 1;
+                }
+                (start == 0 ? (app ? appFirst : bareFirst) : (app ? appSecond : bareSecond)).add(sample);
             }
-            (which == QLatin1String("app") ? appTimes : bareTimes) << sample.firstFrameMs;
-            (which == QLatin1String("app") ? appReady : bareReady) << sample.readyMs;
-            (which == QLatin1String("app") ? appMemory : bareMemory) << sample.peakMb;
         }
     }
 
-    const double appTime = median(appTimes), bareTime = median(bareTimes);
-    const double appNews = median(appReady), bareNews = median(bareReady);
-    const double appPeak = median(appMemory), barePeak = median(bareMemory);
-    std::printf("platform: %s, %d runs each (medians)\n", qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", "default")),
-                runs);
-    std::printf("%-12s %12s %14s %14s\n", "", "first frame", "News shown", "peak memory");
-    std::printf("%-12s %9.1f ms %11.1f ms %11.1f MB\n", "bare window", bareTime, bareNews, barePeak);
-    std::printf("%-12s %9.1f ms %11.1f ms %11.1f MB\n", "Wayfinch", appTime, appNews, appPeak);
-    std::printf("%-12s %11.2fx %13.2fx %13.2fx   (goal: first frame 1.30x, memory 1.50x at most)\n", "ratio",
-                appTime / bareTime, appNews / bareNews, appPeak / barePeak);
+    std::printf("platform: %s, %d runs each (medians); ratios against the bare window's first frame,\n"
+                "its CPU time and its peak memory\n",
+                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", "default")), runs);
+    printStart("first", bareFirst, appFirst);
+    printStart("second", bareSecond, appSecond);
+    std::printf("goals: content 1.60x (first start) and 1.50x (second start), CPU time 2.00x, peak memory 1.25x\n");
     return 0;
 }

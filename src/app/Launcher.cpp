@@ -17,6 +17,7 @@
 #include <QProcessEnvironment>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QSettings>
 
 Launcher::Launcher()
@@ -111,6 +112,9 @@ bool Launcher::start()
     if (m_recordHandoffs)
         m_handoffRecorder = std::make_unique<HandoffRecorder>(m_device.get());
     m_model = std::make_unique<ModelLocator>();
+    m_model->imageCache()->setMaxBytes(m_settings->pictureCacheBytes());
+    m_model->imageCache()->useDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                        QStringLiteral("/pictures"));
     m_wayfinch = std::make_unique<Wayfinch>(m_settings.get(), m_store.get(), platform(), m_model.get());
     m_wayfinch->initialize();
 

@@ -28,8 +28,9 @@ ApplicationWindow {
     }
 
     // The first frame shows the splash alone; the tabs are built right after
-    // it, in one go, so that they appear whole, and the splash fades once they
-    // stand.
+    // it, in one go, so that they appear whole, and the splash goes once the
+    // first news tile can be drawn with its picture: what stands behind the
+    // splash before that is an empty frame.
     Loader {
         id: shell
         anchors.fill: parent
@@ -57,11 +58,22 @@ ApplicationWindow {
     PopUpLayer {
         parent: window.contentItem.parent
         manager: window.app.popUpManager
+        // Nothing turns unseen under the splash: a running animation asks for
+        // frame after frame, and each waits for the shell's first, the one
+        // that compiles its shaders, while the news and its picture load.
+        visible: StartupState.contentShown
+    }
+
+    // A picture that is slow to come does not keep the traveller out.
+    Timer {
+        interval: 2000
+        running: shell.status === Loader.Ready && !StartupState.contentShown
+        onTriggered: StartupState.contentShown = true
     }
 
     SplashOverlay {
         parent: window.contentItem.parent
         source: window.app.splashImage
-        fading: shell.status === Loader.Ready
+        gone: shell.status === Loader.Ready && StartupState.contentShown
     }
 }

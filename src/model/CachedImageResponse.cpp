@@ -5,48 +5,57 @@
 #include <QPointer>
 
 CachedImageResponse::CachedImageResponse(ImageCache *cache, const QString &address, const QSize &requestedSize)
-    : m_requestedSize(requestedSize)
+    : m_cache(cache)
+    , m_address(address)
+    , m_requestedSize(requestedSize)
 {
     moveToThread(cache->thread());
     QMetaObject::invokeMethod(
         cache,
-        [cache, address, self = QPointer<CachedImageResponse>(this)] {
-            if (!self)
+        [cache, address, requestedSize, self = QPointer<CachedImageResponse>(this)] {
+            if (!self || self->m_done)
                 return;
-            cache->fetch(address, self, [self](const QImage &image, const QString &error) {
-                if (self)
-                    self->answer(image, error);
-            });
+            cache->fetch(
+                address, self,
+                [self](const QImage &image, const QString &error) {
+                    if (self)
+                        self->answer(image, error);
+                },
+                requestedSize);
         },
         Qt::QueuedConnection);
 }
 
 void CachedImageResponse::answer(const QImage &image, const QString &error)
 {
+    if (m_done)
+        return;
+    m_done = true;
     m_image = image;
     m_error = image.isNull() && error.isEmpty() ? QStringLiteral("No picture") : error;
     emit finished();
 }
 
+void CachedImageResponse::cancel()
+{
+    // The engine may call this from its loading thread; the cache is only
+    // touched on its own.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_done)
+            return;
+        m_done = true;
+        m_cache->letGo(m_address, m_requestedSize, this);
+        // The engine still waits for the end of a cancelled response to let it go.
+        emit finished();
+    });
+}
+
 QQuickTextureFactory *CachedImageResponse::textureFactory() const
 {
-    return m_image.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(scaledTo(m_image, m_requestedSize));
+    return m_image.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(m_image);
 }
 
 QString CachedImageResponse::errorString() const
 {
     return m_error;
-}
-
-QImage CachedImageResponse::scaledTo(const QImage &image, const QSize &requested)
-{
-    const bool width = requested.width() > 0;
-    const bool height = requested.height() > 0;
-    if (width && height)
-        return image.scaled(requested, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (width)
-        return image.scaledToWidth(requested.width(), Qt::SmoothTransformation);
-    if (height)
-        return image.scaledToHeight(requested.height(), Qt::SmoothTransformation);
-    return image;
 }

@@ -9,7 +9,7 @@ class ImageCache;
 
 // One picture asked for by the QML engine. It is made on the engine's loading
 // thread and moved to the cache's thread at once, so the cache answers it,
-// and the engine deletes it (deleteLater), on that one thread.
+// and the engine cancels and deletes it (deleteLater), on that one thread.
 class CachedImageResponse : public QQuickImageResponse
 {
     Q_OBJECT
@@ -17,18 +17,21 @@ class CachedImageResponse : public QQuickImageResponse
 public:
     CachedImageResponse(ImageCache *cache, const QString &address, const QSize &requestedSize);
 
-    // The cached original, scaled on the way out to the size asked for.
+    // The picture as the cache decoded it, at the size asked for.
     QQuickTextureFactory *textureFactory() const override;
     QString errorString() const override;
 
-    // Fits image into requested, keeping its aspect ratio; a side of 0 or
-    // less follows the other one, and no side at all keeps the image as it is.
-    static QImage scaledTo(const QImage &image, const QSize &requested);
+    // The row went away before its picture came: the cache lets the load go
+    // (stopping it when no one else waits for it) and nothing is delivered.
+    void cancel() override;
 
 private:
     void answer(const QImage &image, const QString &error);
 
+    ImageCache *m_cache;
+    QString m_address;
     QSize m_requestedSize;
+    bool m_done = false;
     QImage m_image;
     QString m_error;
 };

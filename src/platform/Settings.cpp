@@ -33,12 +33,17 @@ const Settings::Key Settings::REQUEST_DEADLINE{"network/requestDeadlineMs", "WAY
                                                "Deadline of every whole request, in milliseconds."};
 const Settings::Key Settings::THEME{"look/theme", "WAYFINCH_THEME", "theme",
                                     "Colour theme: system, light or dark (default: system, the device's preference)."};
+const Settings::Key Settings::PICTURE_CACHE{"pictures/memoryCacheMiB", "WAYFINCH_PICTURE_CACHE_MIB",
+                                            "picture-cache",
+                                            "Memory for decoded pictures, in MiB (their encoded bytes are kept on "
+                                            "disk besides)."};
 
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
-                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::THEME};
+                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE,
+                                         &Settings::THEME};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -174,6 +179,8 @@ void Settings::set(const Key &key, const QString &value)
         m_requestDeadlineMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_DEADLINE_MS;
     else if (&key == &THEME)
         m_theme = themeNamed(trimmed);
+    else if (&key == &PICTURE_CACHE)
+        m_pictureCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_PICTURE_CACHE_MIB;
     emit addressesChanged();
 }
 
@@ -254,6 +261,11 @@ int Settings::requestDeadlineMs() const
 QString Settings::theme() const
 {
     return m_theme;
+}
+
+qint64 Settings::pictureCacheBytes() const
+{
+    return qint64(m_pictureCacheMiB) * 1024 * 1024;
 }
 
 bool Settings::fakeDevice() const

@@ -36,7 +36,7 @@ public:
         const char *description;
     };
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
-        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE;
+        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE, PICTURE_CACHE;
     static const Key NMEA_LOG;
     static const Key THEME;
 
@@ -48,6 +48,7 @@ public:
     static constexpr const char *SYSTEM_THEME = "system";
     static constexpr const char *LIGHT_THEME = "light";
     static constexpr const char *DARK_THEME = "dark";
+    static constexpr int DEFAULT_PICTURE_CACHE_MIB = 24;
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -84,6 +85,8 @@ public:
     // The colours the app is drawn in: "light", "dark", or "system" to follow
     // the device's own preference (also for any other value).
     QString theme() const;
+    // The memory the decoded pictures may take.
+    qint64 pictureCacheBytes() const;
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
     bool fakeDevice() const;
@@ -108,6 +111,7 @@ private:
     QString m_nmeaLog;
     int m_requestDeadlineMs = DEFAULT_REQUEST_DEADLINE_MS;
     QString m_theme = QString::fromLatin1(SYSTEM_THEME);
+    int m_pictureCacheMiB = DEFAULT_PICTURE_CACHE_MIB;
     bool m_fakeDevice = false;
     bool m_verbose = false;
 };

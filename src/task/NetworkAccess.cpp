@@ -45,6 +45,7 @@ QNetworkRequest NetworkAccess::request(const QUrl &url, Answer answer)
     request.setTransferTimeout(g_transferTimeout);
     TracedNetworkAccessManager::setDeadline(request, g_requestDeadline);
     TracedNetworkAccessManager::setMaxBodyBytes(request, maxBytesOf(answer));
+    request.setPriority(answer == Answer::Picture ? QNetworkRequest::LowPriority : QNetworkRequest::HighPriority);
     return request;
 }
 

@@ -35,7 +35,9 @@ public:
     static void setRequestDeadline(int milliseconds);
 
     // A GET request for an address, carrying the transfer time-out, the
-    // deadline and the body cap of what it asks for.
+    // deadline and the body cap of what it asks for. Server answers go ahead
+    // of pictures on the connections: a page the traveller scrolled to waits
+    // for no picture of a row already passed.
     static QNetworkRequest request(const QUrl &url, Answer answer = Answer::Json);
 
     // Server-given links are followed as received. Tolerant parsing only

@@ -120,7 +120,7 @@ bool E2eSession::start(const Options &options)
         return fail(QStringLiteral("the inspector refused the token: %1").arg(greeted.value(QStringLiteral("error")).toString()));
 
     // The tabs are built while the splash shows; the app is ready for taps once
-    // they stand and the splash has faded from over them, as a traveller sees it.
+    // they stand and the splash has gone from over them, as a traveller sees it.
     if (!waitForVisible(Paths::tabBar, START_TIMEOUT_MS))
         return fail(QStringLiteral("the tab bar did not appear"));
     if (!waitForGone(QStringLiteral("//splash"), START_TIMEOUT_MS))

@@ -14,8 +14,8 @@
 #include <cstdio>
 
 namespace {
-// A screen is photographed once it stops changing: transitions and the
-// splash's fade have ended.
+// A screen is photographed once it stops changing: its transitions have
+// ended and the splash has gone.
 bool photograph(E2eSession &app, const QString &file)
 {
     QTemporaryDir scratch;

@@ -3,6 +3,7 @@
 #include "task/NetworkAccess.h"
 #include "vo/Record.h"
 
+#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlComponent>
@@ -12,6 +13,7 @@
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -43,16 +45,24 @@ private slots:
     void init();
     void loadsAPictureFromTheServer();
     void rowsAskingAtOnceShareOneLoad();
-    void leastRecentlyUsedIsDroppedAfterTheLimit();
+    void leastRecentlyUsedIsDroppedPastTheByteBudget();
+    void sizesOfOneAddressAreEntriesOfTheirOwn_data();
+    void sizesOfOneAddressAreEntriesOfTheirOwn();
+    void picturesLeaveConnectionsFree();
     void failuresAnswerAnError_data();
     void failuresAnswerAnError();
     void answerIsDroppedWhenItsAskerIsGone();
-    void providerScalesOnTheWayOut();
+    void providerDecodesAtTheSizeAskedFor();
+    void cancelledLoadDeliversNothing_data();
+    void cancelledLoadDeliversNothing();
+    void diskCacheAnswersASecondLoad();
     void qmlImageLoadsThroughTheCache_data();
     void qmlImageLoadsThroughTheCache();
 
 private:
-    Answer fetchAndWait(ImageCache &cache, const QString &address);
+    Answer fetchAndWait(ImageCache &cache, const QString &address, const QSize &size = QSize());
+    // A response of the engine's kind for address, asked at size.
+    std::unique_ptr<QQuickImageResponse> respond(ImageCache &cache, const QString &address, const QSize &size);
     // A distinct address of a real (small) picture of the demo server.
     QString picture(int n) const;
     int requestsFor(const QString &address) const;
@@ -79,13 +89,23 @@ void TestImageCache::init()
     m_server.clearRequestLog();
 }
 
-Answer TestImageCache::fetchAndWait(ImageCache &cache, const QString &address)
+Answer TestImageCache::fetchAndWait(ImageCache &cache, const QString &address, const QSize &size)
 {
     Answer answer;
-    cache.fetch(address, this, into(answer));
+    cache.fetch(address, this, into(answer), size);
     if (!QTest::qWaitFor([&answer] { return answer.answered; }))
         qWarning("no answer for %s", qPrintable(address));
     return answer;
+}
+
+std::unique_ptr<QQuickImageResponse> TestImageCache::respond(ImageCache &cache, const QString &address,
+                                                             const QSize &size)
+{
+    std::unique_ptr<QQuickImageProvider> provider(cache.createImageProvider());
+    auto *async = static_cast<QQuickAsyncImageProvider *>(provider.get());
+    const QString prefix = QStringLiteral("image://%1/").arg(ImageCache::PROVIDER_ID);
+    return std::unique_ptr<QQuickImageResponse>(
+        async->requestImageResponse(ImageCache::sourceFor(address).mid(prefix.size()), size));
 }
 
 QString TestImageCache::picture(int n) const
@@ -135,31 +155,108 @@ void TestImageCache::rowsAskingAtOnceShareOneLoad()
     QCOMPARE(requestsFor(m_newsPicture), 1);
 }
 
-void TestImageCache::leastRecentlyUsedIsDroppedAfterTheLimit()
+void TestImageCache::leastRecentlyUsedIsDroppedPastTheByteBudget()
 {
-    ImageCache cache;
-    QCOMPARE(cache.maxEntries(), ImageCache::DEFAULT_MAX_ENTRIES);
-    QList<Answer> answers(ImageCache::DEFAULT_MAX_ENTRIES);
-    for (int n = 0; n < ImageCache::DEFAULT_MAX_ENTRIES; ++n)
-        cache.fetch(picture(n), this, into(answers[n]));
-    QTRY_VERIFY(std::all_of(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.answered; }));
-    QCOMPARE(cache.count(), ImageCache::DEFAULT_MAX_ENTRIES);
-    // The loads end in any order; showing them in order makes the first the least recently used.
-    for (int n = 0; n < ImageCache::DEFAULT_MAX_ENTRIES; ++n)
-        QVERIFY(!fetchAndWait(cache, picture(n)).image.isNull());
+    const QSize rowSize(60, 0);
+    ImageCache probe;
+    const QImage row = fetchAndWait(probe, picture(100), rowSize).image;
+    QCOMPARE(row.width(), 60);
+    const qint64 oneRow = row.sizeInBytes();
+    QCOMPARE(probe.bytes(), oneRow);
+
+    // Room for three row pictures, not four.
+    ImageCache cache(3 * oneRow + oneRow / 2);
+    QCOMPARE(cache.maxBytes(), 3 * oneRow + oneRow / 2);
+    for (int n = 0; n < 3; ++n)
+        QVERIFY(!fetchAndWait(cache, picture(n), rowSize).image.isNull());
+    QCOMPARE(cache.count(), 3);
+    QCOMPARE(cache.bytes(), 3 * oneRow);
 
     // The first picture is shown again, so the second is now the least recently used.
-    QVERIFY(!fetchAndWait(cache, picture(0)).image.isNull());
-    QVERIFY(!fetchAndWait(cache, picture(ImageCache::DEFAULT_MAX_ENTRIES)).image.isNull());
+    QVERIFY(!fetchAndWait(cache, picture(0), rowSize).image.isNull());
+    QVERIFY(!fetchAndWait(cache, picture(3), rowSize).image.isNull());
 
-    QCOMPARE(cache.count(), ImageCache::DEFAULT_MAX_ENTRIES);
-    QVERIFY(cache.contains(picture(0)));
-    QVERIFY(!cache.contains(picture(1)));
-    QVERIFY(cache.contains(picture(2)));
+    QCOMPARE(cache.count(), 3);
+    QCOMPARE(cache.bytes(), 3 * oneRow);
+    QVERIFY(cache.contains(picture(0), rowSize));
+    QVERIFY(!cache.contains(picture(1), rowSize));
+    QVERIFY(cache.contains(picture(2), rowSize));
+    QVERIFY(cache.contains(picture(3), rowSize));
 
-    QVERIFY(!fetchAndWait(cache, picture(1)).image.isNull());
-    QCOMPARE(requestsFor(picture(1)), 2);
+    // Shown again, it is decoded again from the bytes kept, not downloaded.
+    QVERIFY(!fetchAndWait(cache, picture(1), rowSize).image.isNull());
+    QVERIFY(cache.contains(picture(1), rowSize));
+    QCOMPARE(requestsFor(picture(1)), 1);
     QCOMPARE(requestsFor(picture(0)), 1);
+
+    // A picture bigger than the whole budget is answered but not kept.
+    ImageCache tiny(oneRow / 2);
+    QVERIFY(!fetchAndWait(tiny, picture(4), rowSize).image.isNull());
+    QCOMPARE(tiny.count(), 0);
+}
+
+void TestImageCache::sizesOfOneAddressAreEntriesOfTheirOwn_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("secondWidth");
+
+    QTest::newRow("two widths") << QSize(60, 0) << QSize(120, 0) << 2 << 120;
+    QTest::newRow("a box and a width") << QSize(60, 60) << QSize(60, 0) << 2 << 60;
+    QTest::newRow("unset side is no side") << QSize(60, 0) << QSize(60, -1) << 1 << 60;
+}
+
+void TestImageCache::sizesOfOneAddressAreEntriesOfTheirOwn()
+{
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(int, entries);
+    QFETCH(int, secondWidth);
+
+    // Both asked for at once, as a list row and the detail header would.
+    ImageCache cache;
+    Answer small, large;
+    cache.fetch(m_newsPicture, this, into(small), first);
+    cache.fetch(m_newsPicture, this, into(large), second);
+    QTRY_VERIFY(small.answered && large.answered);
+
+    QCOMPARE(small.image.size(), ImageCache::fittedSize(small.image.size(), first));
+    QCOMPARE(large.image.width(), secondWidth);
+    QVERIFY(cache.contains(m_newsPicture, first));
+    QVERIFY(cache.contains(m_newsPicture, second));
+    QVERIFY(!cache.contains(m_newsPicture));
+    QCOMPARE(cache.count(), entries);
+    QCOMPARE(cache.bytes(), entries == 1 ? small.image.sizeInBytes()
+                                         : small.image.sizeInBytes() + large.image.sizeInBytes());
+    // One download serves every size.
+    QCOMPARE(requestsFor(m_newsPicture), 1);
+}
+
+void TestImageCache::picturesLeaveConnectionsFree()
+{
+    // A list's worth of rows at once: the pictures queue behind their own
+    // few connections, and the ones let go meanwhile are never asked for.
+    ImageCache cache;
+    constexpr int kRows = 12;
+    QList<Answer> answers(kRows);
+    auto gone = std::make_unique<QObject>();
+    for (int n = 0; n < kRows; ++n)
+        cache.fetch(picture(500 + n), n < 2 ? gone.get() : this, into(answers[n]), QSize(30, 0));
+    QCOMPARE(cache.loadsInFlight(), ImageCache::MAX_DOWNLOADS);
+    // The first ones asked are on their way; a waiting one let go is never
+    // sent, and the loads of rows that are gone are not answered.
+    cache.letGo(picture(500 + kRows - 1), QSize(30, 0), this);
+    gone.reset();
+    QTRY_COMPARE(int(std::count_if(answers.cbegin(), answers.cend(), [](const Answer &a) { return a.answered; })),
+                 kRows - 3);
+    QVERIFY(cache.loadsInFlight() <= ImageCache::MAX_DOWNLOADS);
+    QTRY_COMPARE(cache.loadsInFlight(), 0);
+    QCOMPARE(requestsFor(picture(500 + kRows - 1)), 0);
+    for (int n = 2; n < kRows - 1; ++n) {
+        QVERIFY2(!answers.at(n).image.isNull(), qPrintable(answers.at(n).error));
+        QCOMPARE(requestsFor(picture(500 + n)), 1);
+    }
 }
 
 void TestImageCache::failuresAnswerAnError_data()
@@ -225,16 +322,13 @@ void TestImageCache::answerIsDroppedWhenItsAskerIsGone()
     QVERIFY(cache.contains(m_newsPicture));
 }
 
-void TestImageCache::providerScalesOnTheWayOut()
+void TestImageCache::providerDecodesAtTheSizeAskedFor()
 {
     ImageCache cache;
     std::unique_ptr<QQuickImageProvider> provider(cache.createImageProvider());
     QCOMPARE(provider->imageType(), QQmlImageProviderBase::ImageResponse);
-    auto *async = static_cast<QQuickAsyncImageProvider *>(provider.get());
-    const QString prefix = QStringLiteral("image://%1/").arg(ImageCache::PROVIDER_ID);
-    const QString id = ImageCache::sourceFor(m_newsPicture).mid(prefix.size());
 
-    std::unique_ptr<QQuickImageResponse> response(async->requestImageResponse(id, QSize(60, 0)));
+    std::unique_ptr<QQuickImageResponse> response = respond(cache, m_newsPicture, QSize(60, 0));
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(response->errorString(), QString());
@@ -242,18 +336,99 @@ void TestImageCache::providerScalesOnTheWayOut()
     QVERIFY(texture);
     QCOMPARE(texture->image().width(), 60);
 
-    // The cache keeps the picture as it was loaded.
-    const QImage original = fetchAndWait(cache, m_newsPicture).image;
-    QVERIFY(original.width() > 60);
+    // The cache holds the picture as it is drawn, not as it was loaded.
+    QVERIFY(cache.contains(m_newsPicture, QSize(60, 0)));
+    QVERIFY(!cache.contains(m_newsPicture));
+    QCOMPARE(cache.bytes(), texture->image().sizeInBytes());
     QCOMPARE(requestsFor(m_newsPicture), 1);
 
-    std::unique_ptr<QQuickImageResponse> failed(
-        async->requestImageResponse(ImageCache::sourceFor(QStringLiteral("file:///etc/hostname")).mid(prefix.size()),
-                                    QSize()));
+    std::unique_ptr<QQuickImageResponse> failed = respond(cache, QStringLiteral("file:///etc/hostname"), QSize());
     QSignalSpy failedFinished(failed.get(), &QQuickImageResponse::finished);
     QTRY_COMPARE(failedFinished.count(), 1);
     QVERIFY(!failed->errorString().isEmpty());
     QVERIFY(!failed->textureFactory());
+}
+
+void TestImageCache::cancelledLoadDeliversNothing_data()
+{
+    QTest::addColumn<bool>("underWay");
+    QTest::addColumn<bool>("otherRowWaits");
+
+    QTest::newRow("before it is sent") << false << false;
+    QTest::newRow("while it downloads") << true << false;
+    QTest::newRow("another row still waits") << true << true;
+}
+
+void TestImageCache::cancelledLoadDeliversNothing()
+{
+    QFETCH(bool, underWay);
+    QFETCH(bool, otherRowWaits);
+    constexpr int kAnswerDelayMs = 400;
+    if (underWay) {
+        DemoServer::Override slow;
+        slow.delayMs = kAnswerDelayMs;
+        slow.contentType = "image/png";
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer png(&slow.body);
+        png.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&png, "PNG"));
+        m_server.overrideEndpoint(QStringLiteral("picture.ashx"), slow);
+    }
+    const QString address = picture(otherRowWaits ? 301 : 300);
+
+    ImageCache cache;
+    Answer other;
+    if (otherRowWaits)
+        cache.fetch(address, this, into(other), QSize(20, 0));
+    std::unique_ptr<QQuickImageResponse> response = respond(cache, address, QSize(20, 0));
+    QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+    if (underWay)
+        QTRY_COMPARE(requestsFor(address), 1);
+    response->cancel();
+
+    // The engine is told the response is over, with nothing to show.
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!response->textureFactory());
+    QCOMPARE(cache.loadsInFlight(), otherRowWaits ? 1 : 0);
+    if (otherRowWaits) {
+        QTRY_VERIFY(other.answered);
+        QVERIFY(!other.image.isNull());
+        QCOMPARE(cache.count(), 1);
+    } else {
+        // Nothing comes later either: no decode, no entry, no second answer.
+        QTest::qWait(kAnswerDelayMs + 200);
+        QCOMPARE(cache.count(), 0);
+        QCOMPARE(cache.bytes(), 0);
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(requestsFor(address), underWay ? 1 : 0);
+}
+
+void TestImageCache::diskCacheAnswersASecondLoad()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString address = picture(400);
+    const QString other = picture(401);
+    {
+        ImageCache firstRun;
+        firstRun.useDiskCache(folder.path());
+        QVERIFY(!fetchAndWait(firstRun, address, QSize(60, 0)).image.isNull());
+    }
+    QCOMPARE(requestsFor(address), 1);
+
+    // A memory that never held it, as after a scroll far away or a restart.
+    ImageCache secondRun;
+    secondRun.useDiskCache(folder.path());
+    const Answer again = fetchAndWait(secondRun, address, QSize(120, 0));
+    QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
+    QCOMPARE(again.image.width(), 120);
+    QCOMPARE(requestsFor(address), 1);
+
+    // A picture the disk never saw is downloaded, once.
+    QVERIFY(!fetchAndWait(secondRun, other, QSize(60, 0)).image.isNull());
+    QCOMPARE(requestsFor(other), 1);
 }
 
 void TestImageCache::qmlImageLoadsThroughTheCache_data()
@@ -293,7 +468,7 @@ void TestImageCache::qmlImageLoadsThroughTheCache()
     QTRY_COMPARE(image->property("status").toInt(), status);
     if (reachable) {
         QCOMPARE(image->property("implicitWidth").toReal(), 50.0);
-        QVERIFY(cache.contains(address));
+        QVERIFY(cache.contains(address, QSize(50, 0)));
     }
 }
 

@@ -120,8 +120,10 @@ private slots:
         QVERIFY(!findVisible(detail, QStringLiteral("txtAreaMessage"))->property("truncated").toBool());
         QTRY_VERIFY(findVisible(findVisible(detail, QStringLiteral("listImage")), QStringLiteral("row")));
 
-        // One cache entry for the row and the detail: the picture was not asked for again.
-        QVERIFY(m_rig.app()->model()->imageCache()->contains(picture));
+        // One download for the row and the detail, each held at its own size:
+        // the picture was not asked for again.
+        QVERIFY(m_rig.app()->model()->imageCache()->contains(picture, QSize(224, 0)));
+        QVERIFY(m_rig.app()->model()->imageCache()->contains(picture, QSize(400, 0)));
         QCOMPARE(m_rig.requestsWith(BrowseFixture::target(picture)).size(), 0);
 
         // The gallery: drawn over everything, closed by the back key.

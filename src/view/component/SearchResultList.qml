@@ -7,6 +7,11 @@ ListView {
     // The display currency shown before every price.
     property string currencyCode
 
+    // Less than one screen of rows is left below the view: the next page is
+    // asked for now, so that it is there before the list reaches its end.
+    readonly property bool nearEnd: contentHeight > 0
+                                    && originY + contentHeight + bottomMargin - (contentY + height) <= height
+
     signal rowTapped(int index)
 
     reuseItems: true

@@ -15,10 +15,17 @@ Item {
     required property int index
     readonly property SearchResultList list: ListView.view as SearchResultList
 
+    // Set while the list keeps the row aside for reuse: its picture is let go,
+    // so a load for a row long passed does not hold up what is on screen.
+    property bool pooled: false
+
     objectName: "row"
     width: ListView.view ? ListView.view.width : 0
     height: renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
                                    : card.height + Theme.smallSpacing
+
+    ListView.onPooled: row.pooled = true
+    ListView.onReused: row.pooled = false
 
     SearchResultRenderer {
         id: renderer
@@ -83,7 +90,7 @@ Item {
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: 224
-                    source: renderer.picture
+                    source: row.pooled ? "" : renderer.picture
                 }
             }
 

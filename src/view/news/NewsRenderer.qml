@@ -12,6 +12,11 @@ Item {
     // The news item, a record handle the tile reads in C++.
     required property var entry
 
+    // The tile can be drawn as the traveller should first see it: its
+    // picture is there, failed, or there is none.
+    readonly property bool pictureSettled: content.img === "" || img.status === Image.Ready
+                                           || img.status === Image.Error
+
     objectName: "row"
     implicitHeight: Math.max(70, card.implicitHeight)
 
@@ -67,7 +72,8 @@ Item {
                     }
                     BusyIndicator {
                         anchors.centerIn: parent
-                        running: img.status === Image.Loading
+                        // Not under the splash, which stays until the first picture is in.
+                        running: img.status === Image.Loading && StartupState.contentShown
                         visible: running
                     }
                 }

@@ -14,6 +14,11 @@ Screen {
 
     readonly property NewsViewModel news: view.viewModel as NewsViewModel
 
+    // The splash gives way once the first tile can be drawn whole.
+    readonly property bool firstTileDrawn: view.news.loaded
+        && (pagedList.count === 0 || ((pagedList.currentItem as NewsRenderer)?.pictureSettled ?? false))
+    onFirstTileDrawnChanged: if (firstTileDrawn) StartupState.contentShown = true
+
     Component.onCompleted: view.news.creationComplete()
 
     ColumnLayout {

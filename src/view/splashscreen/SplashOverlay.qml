@@ -1,12 +1,14 @@
 import QtQuick
 
-// The start-up splash, faded out once the first screen stands behind it.
+// The start-up splash, until the first screen can be drawn with its content.
+// It goes at once: a fade would draw the whole window again on every one of
+// its frames, a cost that is felt exactly when the app is busiest.
 Image {
     id: splash
     objectName: "splash"
 
-    // Set once the screens behind the splash are ready to be seen.
-    property bool fading: false
+    // Set once the screen behind the splash is ready to be seen.
+    property bool gone: false
 
     anchors.fill: parent
     z: 2000
@@ -14,13 +16,5 @@ Image {
     // the window's width would only delay the first frame.
     fillMode: Image.PreserveAspectCrop
     cache: false
-    visible: status === Image.Ready && opacity > 0
-
-    NumberAnimation on opacity {
-        from: 1
-        to: 0
-        duration: 350
-        easing.type: Easing.InQuad
-        running: splash.fading
-    }
+    visible: status === Image.Ready && !gone
 }

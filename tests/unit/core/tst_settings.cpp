@@ -196,6 +196,36 @@ private slots:
         QCOMPARE(readSettings(dir, file, environment, arguments)->requestDeadlineMs(), deadline);
     }
 
+    void pictureCacheTakesTheStrongestSource_data()
+    {
+        QTest::addColumn<Values>("file");
+        QTest::addColumn<Values>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<qint64>("bytes");
+
+        const Values file{{"pictures/memoryCacheMiB", "48"}};
+        const Values environment{{"WAYFINCH_PICTURE_CACHE_MIB", "16"}};
+        const QStringList arguments{"--picture-cache", "8"};
+        constexpr qint64 mib = 1024 * 1024;
+
+        QTest::newRow("nothing configured") << Values{} << Values{} << QStringList{} << 24 * mib;
+        QTest::newRow("file") << file << Values{} << QStringList{} << 48 * mib;
+        QTest::newRow("environment over file") << file << environment << QStringList{} << 16 * mib;
+        QTest::newRow("command line over all") << file << environment << arguments << 8 * mib;
+        QTest::newRow("nonsense is the default")
+            << file << Values{} << QStringList{"--picture-cache", "lots"} << Settings::DEFAULT_PICTURE_CACHE_MIB * mib;
+    }
+
+    void pictureCacheTakesTheStrongestSource()
+    {
+        QFETCH(Values, file);
+        QFETCH(Values, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(qint64, bytes);
+        QTemporaryDir dir;
+        QCOMPARE(readSettings(dir, file, environment, arguments)->pictureCacheBytes(), bytes);
+    }
+
     void verboseFromTheEnvironmentOrTheCommandLine_data()
     {
         QTest::addColumn<Values>("environment");

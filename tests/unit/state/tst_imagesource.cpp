@@ -1,7 +1,6 @@
-#include "model/CachedImageResponse.h"
 #include "model/ImageCache.h"
 
-#include <QImage>
+#include <QSize>
 #include <QTest>
 #include <QUrl>
 
@@ -14,8 +13,8 @@ private slots:
     void addressSurvivesUrlHandling();
     void foreignIdsHaveNoAddress_data();
     void foreignIdsHaveNoAddress();
-    void scaledTo_data();
-    void scaledTo();
+    void fittedSize_data();
+    void fittedSize();
 };
 
 void TestImageSource::addressSurvivesUrlHandling_data()
@@ -58,7 +57,7 @@ void TestImageSource::foreignIdsHaveNoAddress()
     QCOMPARE(ImageCache::addressOf(id), QString());
 }
 
-void TestImageSource::scaledTo_data()
+void TestImageSource::fittedSize_data()
 {
     QTest::addColumn<QSize>("requested");
     QTest::addColumn<QSize>("result");
@@ -72,14 +71,12 @@ void TestImageSource::scaledTo_data()
     QTest::newRow("larger") << QSize(800, 0) << QSize(800, 400);
 }
 
-void TestImageSource::scaledTo()
+void TestImageSource::fittedSize()
 {
     QFETCH(QSize, requested);
     QFETCH(QSize, result);
 
-    QImage image(400, 200, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QCOMPARE(CachedImageResponse::scaledTo(image, requested).size(), result);
+    QCOMPARE(ImageCache::fittedSize(QSize(400, 200), requested), result);
 }
 
 QTEST_GUILESS_MAIN(TestImageSource)

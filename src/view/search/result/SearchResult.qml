@@ -57,7 +57,7 @@ Screen {
         currencyCode: view.results ? view.results.currencyCode : ""
         delegate: SearchResultRow {}
 
-        onContentYChanged: if (view.results) view.results.listScrolled(list.atYEnd)
+        onContentYChanged: if (view.results) view.results.listScrolled(list.atYEnd || list.nearEnd)
         onRowTapped: (index) => view.results.listChange(index)
     }
 
