@@ -12,6 +12,7 @@ Page {
     required property Wayfinch app
 
     padding: 0
+    Accessible.name: Qt.application.name
 
     StackLayout {
         id: tabs

@@ -98,6 +98,8 @@ QJsonObject RemoteCommands::run(const QJsonObject &command)
         return clear(command);
     if (name == u"key")
         return key(command);
+    if (name == u"focus")
+        return focus();
     if (name == u"scroll")
         return scroll(command);
     if (name == u"screenshot")
@@ -239,6 +241,38 @@ QJsonObject RemoteCommands::key(const QJsonObject &command)
     if (!m_driver.key(command.value(QStringLiteral("key")).toString(), &error))
         return failure(error);
     return success();
+}
+
+QJsonObject RemoteCommands::focus()
+{
+    QQuickWindow *window = m_driver.window();
+    QQuickItem *item = window ? window->activeFocusItem() : nullptr;
+    if (!item || item == window->contentItem())
+        return success({{QStringLiteral("found"), false}});
+    // The names from the item up: a control's inner field is "txt", the
+    // control around it names which field it is.
+    QJsonArray names;
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            names.append(at->objectName());
+    }
+    SceneDriver::settleLayout(item);
+    const QPointF topLeft = item->mapToScene(QPointF(0, 0));
+    // Where it stands in the layout, whatever the lists around it are scrolled to.
+    QPointF laidOut = topLeft;
+    for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable"))
+            laidOut += QPointF(at->property("contentX").toDouble(), at->property("contentY").toDouble());
+    }
+    return success({{QStringLiteral("found"), true},
+                    {QStringLiteral("names"), names},
+                    {QStringLiteral("class"), QString::fromLatin1(item->metaObject()->className())},
+                    {QStringLiteral("x"), topLeft.x()},
+                    {QStringLiteral("y"), topLeft.y()},
+                    {QStringLiteral("layoutX"), laidOut.x()},
+                    {QStringLiteral("layoutY"), laidOut.y()},
+                    {QStringLiteral("width"), item->width()},
+                    {QStringLiteral("height"), item->height()}});
 }
 
 QJsonObject RemoteCommands::scroll(const QJsonObject &command)

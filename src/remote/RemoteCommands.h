@@ -42,6 +42,7 @@ private:
     QJsonObject type(const QJsonObject &command);
     QJsonObject clear(const QJsonObject &command);
     QJsonObject key(const QJsonObject &command);
+    QJsonObject focus();
     QJsonObject scroll(const QJsonObject &command);
     QJsonObject screenshot(const QJsonObject &command);
     QJsonObject tree(const QJsonObject &command);

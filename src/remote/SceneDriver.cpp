@@ -126,6 +126,7 @@ const NamedKey kNamedKeys[] = {
     {"tab", Qt::Key_Tab, "\t"},       {"backspace", Qt::Key_Backspace, ""}, {"delete", Qt::Key_Delete, ""},
     {"up", Qt::Key_Up, ""},           {"down", Qt::Key_Down, ""},      {"left", Qt::Key_Left, ""},
     {"right", Qt::Key_Right, ""},     {"home", Qt::Key_Home, ""},      {"end", Qt::Key_End, ""},
+    {"space", Qt::Key_Space, " "},    {"backtab", Qt::Key_Backtab, ""},
 };
 }
 

@@ -409,6 +409,11 @@ bool E2eSession::isRunning() const
     return m_process.state() != QProcess::NotRunning;
 }
 
+qint64 E2eSession::processId() const
+{
+    return m_process.processId();
+}
+
 int E2eSession::exitCode() const
 {
     return m_process.exitCode();

@@ -96,6 +96,8 @@ public:
     bool killHard();
     bool waitForExit(int timeoutMs = WAIT_TIMEOUT_MS);
     bool isRunning() const;
+    // The program's process id, for a client that finds it by its process (0 when not running).
+    qint64 processId() const;
     int exitCode() const;
     QProcess::ExitStatus exitStatus() const;
 

@@ -11,6 +11,9 @@ TabButton {
     property string badgeText
 
     display: AbstractButton.TextUnderIcon
+    Accessible.name: button.badgeText.length === 0 ? button.text
+                     : button.badgeText === "1" ? qsTr("%1, 1 item").arg(button.text)
+                     : qsTr("%1, %2 items").arg(button.text).arg(button.badgeText)
     font.pixelSize: 12
     font.capitalization: Font.MixedCase
     icon.width: Theme.iconSize

@@ -14,6 +14,60 @@ Page {
     property alias navigationItems: bar.navigationItems
     property alias actionItems: bar.actionItems
 
+    Accessible.name: screen.title
+
+    // A screen that comes to the top gives the keyboard to its first tab
+    // stop unless it holds it already: StackView hands it to the screen
+    // itself (from where Tab would leave it at once), or it stayed on the
+    // screen underneath. The tab bar, or a field the screen focused, keeps it.
+    StackView.onActivated: {
+        const item = screen.Window.activeFocusItem;
+        const lost = !item || item === screen
+            || (screen.isWithin(item, screen.StackView.view) && !screen.isWithin(item, screen));
+        if (!lost)
+            return;
+        let stop = screen.nextItemInFocusChain(true);
+        for (let step = 0; stop && step < 500 && !screen.isWithin(stop, screen); ++step)
+            stop = stop.nextItemInFocusChain(true);
+        (stop && screen.isWithin(stop, screen) ? stop : screen).forceActiveFocus();
+    }
+
+    function isWithin(item: Item, area: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === area)
+                return true;
+        }
+        return false;
+    }
+
+    // A control that takes the keyboard out of sight is scrolled into view,
+    // in every list and flickable around it, as a tap would have found it.
+    Connections {
+        target: screen.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = screen.Window.activeFocusItem;
+            for (let at = item ? item.parent : null; at && at !== screen; at = at.parent) {
+                if (at instanceof Flickable)
+                    screen.scrollInto(at as Flickable, item);
+            }
+        }
+    }
+
+    function scrollInto(flickable: Flickable, item: Item) {
+        const margin = 8;
+        const place = flickable.mapFromItem(item, 0, 0, item.width, item.height);
+        let shift = 0;
+        if (place.y < 0)
+            shift = place.y - margin;
+        else if (place.y + place.height > flickable.height)
+            shift = Math.min(place.y - margin, place.y + place.height - flickable.height + margin);
+        if (shift === 0)
+            return;
+        const last = flickable.originY + Math.max(0, flickable.contentHeight - flickable.height);
+        flickable.contentY = Math.max(flickable.originY, Math.min(last, flickable.contentY + shift));
+    }
+
     header: ActionBar {
         id: bar
         title: screen.title

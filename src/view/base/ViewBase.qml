@@ -11,6 +11,7 @@ Screen {
         ToolButton {
             objectName: "btnHome"
             icon.source: "qrc:/qt/qml/Wayfinch/images/home.svg"
+            Accessible.name: qsTr("Home")
             icon.color: Theme.chromeInk
             onClicked: view.navigator.goHome()
         }

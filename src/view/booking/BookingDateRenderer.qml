@@ -14,6 +14,8 @@ ItemDelegate {
     property BookingStep2ViewModel booking
 
     objectName: "row"
+    Accessible.name: row.priceLine.length > 0 ? qsTr("%1, %2, %3").arg(row.tgl).arg(row.priceLine).arg(row.actionLabel)
+                                              : qsTr("%1, %2").arg(row.tgl).arg(row.actionLabel)
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: Theme.spacing
     topPadding: 12

@@ -65,9 +65,47 @@ ListView {
         }
     }
 
+    // Tab follows the order the list made its parts in, and it makes its
+    // footer (pickup, note) before its rows: the footer is moved behind
+    // them, by taking it out and putting it back, so the fields are reached
+    // as they are read. Never while it holds the keyboard, which it would lose.
+    function moveFooterSoon() {
+        footerMove.restart();
+    }
+
+    function footerBehindRows() {
+        const footer = list.footerItem;
+        if (!footer)
+            return;
+        for (let at = list.Window.activeFocusItem; at; at = at.parent) {
+            if (at === footer)
+                return;
+        }
+        const parts = list.contentItem.children;
+        let footerSeen = false;
+        let rowBehind = false;
+        for (let at = 0; at < parts.length; ++at) {
+            footerSeen = footerSeen || parts[at] === footer;
+            rowBehind = rowBehind || (footerSeen && parts[at].objectName === "row");
+        }
+        if (!rowBehind)
+            return;
+        const holder = footer.parent;
+        footer.parent = null;
+        footer.parent = holder;
+    }
+
     delegate: SurchageItemRenderer {
         width: ListView.view.width
         booking: (ListView.view as BookingFormList).booking
+        // Once the list has placed the row among its parts.
+        Component.onCompleted: (ListView.view as BookingFormList).moveFooterSoon()
+    }
+
+    Timer {
+        id: footerMove
+        interval: 0
+        onTriggered: list.footerBehindRows()
     }
 
     footer: Column {

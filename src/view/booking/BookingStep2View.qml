@@ -32,6 +32,7 @@ Screen {
         NavButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             onClicked: view.booking.backClick()
         }
     ]
@@ -39,6 +40,7 @@ Screen {
         NavButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-cancel.svg"
+            Accessible.name: qsTr("Cancel booking")
             onClicked: view.booking.closeClick()
         }
     ]
@@ -75,6 +77,7 @@ Screen {
                     flat: true
                     enabled: view.booking ? view.booking.canGoBack : false
                     icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-left.svg"
+                    Accessible.name: qsTr("Previous month")
                     icon.color: enabled ? Theme.primary : Theme.disabled
                     onClicked: view.booking.prevMonthClick()
                 }
@@ -92,6 +95,7 @@ Screen {
                     flat: true
                     enabled: view.booking ? view.booking.canChangeMonth : false
                     icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-right.svg"
+                    Accessible.name: qsTr("Next month")
                     icon.color: enabled ? Theme.primary : Theme.disabled
                     onClicked: view.booking.nextMonthClick()
                 }

@@ -37,6 +37,7 @@ Screen {
         NavButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             onClicked: view.booking.backClick()
         }
     ]
@@ -44,6 +45,7 @@ Screen {
         NavButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-cancel.svg"
+            Accessible.name: qsTr("Cancel booking")
             onClicked: view.booking.closeClick()
         }
     ]

@@ -27,6 +27,7 @@ Screen {
         NavButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             onClicked: view.booking.backClick()
         }
     ]
@@ -34,6 +35,7 @@ Screen {
         NavButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-cancel.svg"
+            Accessible.name: qsTr("Cancel booking")
             onClicked: view.booking.closeClick()
         }
     ]

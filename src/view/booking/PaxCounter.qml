@@ -41,6 +41,7 @@ RowLayout {
     }
     RoundButton {
         objectName: "btnMinus"
+        Accessible.name: qsTr("%1: one fewer").arg(counter.caption)
         Material.background: Qt.alpha(Theme.primary, 0.12)
         Material.elevation: 0
         icon.source: "qrc:/qt/qml/Wayfinch/images/remove.svg"
@@ -58,6 +59,7 @@ RowLayout {
     }
     RoundButton {
         objectName: "btnPlus"
+        Accessible.name: qsTr("%1: one more").arg(counter.caption)
         Material.background: Theme.primary
         Material.elevation: 0
         icon.source: "qrc:/qt/qml/Wayfinch/images/add.svg"

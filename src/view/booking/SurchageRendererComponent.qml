@@ -20,6 +20,7 @@ RowLayout {
     CheckBox {
         id: chkSurcharge
         objectName: "chkSurcharge"
+        Accessible.name: content.text
         checked: content.selected
         Material.accent: Theme.primary
         onClicked: {

@@ -21,6 +21,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             icon.color: Theme.chromeInk
             onClicked: view.payment.backClick()
         }
@@ -29,6 +30,7 @@ Screen {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
+            Accessible.name: qsTr("Continue")
             icon.color: Theme.chromeInk
             onClicked: view.payment.nextClick()
         }
@@ -78,6 +80,7 @@ Screen {
                 }
                 SecretFieldView {
                     objectName: "txtccnumber"
+                    accessibleName: qsTr("Card number")
                     Layout.fillWidth: true
                     echoMode: TextInput.PasswordEchoOnEdit
                     control: view.payment ? view.payment.txtccnumber : view.idleField
@@ -110,6 +113,7 @@ Screen {
                         }
                         SecretFieldView {
                             objectName: "txtvcc"
+                            accessibleName: qsTr("Security code")
                             Layout.fillWidth: true
                             echoMode: TextInput.Password
                             control: view.payment ? view.payment.txtvcc : view.idleField
@@ -207,6 +211,7 @@ Screen {
                 CheckBox {
                     id: checkCOnfirm
                     objectName: "checkCOnfirm"
+                    Accessible.name: lblName.text.replace(/<[^>]*>/g, "")
                     Layout.alignment: Qt.AlignTop
                     Layout.minimumWidth: Theme.touchTarget
                     checked: view.payment ? view.payment.checkCOnfirm : false

@@ -12,6 +12,8 @@ Item {
     property InputFieldSearch control: InputFieldSearch {}
     // TextInput.PasswordEchoOnEdit or TextInput.Password.
     property int echoMode: TextInput.Password
+    // What a screen reader calls the field: its caption, which stands apart from it.
+    property string accessibleName: view.control.prompt
 
     implicitWidth: 280
     implicitHeight: 52
@@ -41,6 +43,7 @@ Item {
 
         text: view.control.text
         echoMode: view.echoMode
+        Accessible.name: view.accessibleName
         placeholderText: view.control.prompt
         placeholderTextColor: Theme.textSecondary
         maximumLength: view.control.maxCharValue > 0 ? view.control.maxCharValue : 32767
@@ -70,6 +73,9 @@ Item {
         width: 40
         height: 40
         visible: view.control.deleteVisible
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Clear")
+        Accessible.onPressAction: view.control.deleteTapped()
 
         IconImage {
             anchors.centerIn: parent

@@ -55,6 +55,8 @@ Item {
                     value: view.popUp ? view.popUp.day : ""
                     upName: "btnDayUp"
                     downName: "btnDayDown"
+                    upLabel: qsTr("Next day")
+                    downLabel: qsTr("Previous day")
                     onUp: view.popUp.dayUp()
                     onDown: view.popUp.dayDown()
                 }
@@ -62,6 +64,8 @@ Item {
                     value: view.popUp ? view.popUp.strMoth : ""
                     upName: "btnMonthUp"
                     downName: "btnMonthDown"
+                    upLabel: qsTr("Next month")
+                    downLabel: qsTr("Previous month")
                     onUp: view.popUp.monthUp()
                     onDown: view.popUp.monthDown()
                 }
@@ -69,6 +73,8 @@ Item {
                     value: view.popUp ? view.popUp.year : ""
                     upName: "btnYearUp"
                     downName: "btnYearDown"
+                    upLabel: qsTr("Next year")
+                    downLabel: qsTr("Previous year")
                     onUp: view.popUp.yearUp()
                     onDown: view.popUp.yearDown()
                 }

@@ -11,6 +11,9 @@ ColumnLayout {
     property string value
     property string upName
     property string downName
+    // What a screen reader says for the two buttons.
+    property string upLabel
+    property string downLabel
 
     signal up()
     signal down()
@@ -19,6 +22,7 @@ ColumnLayout {
 
     RoundButton {
         objectName: column.upName
+        Accessible.name: column.upLabel
         Layout.alignment: Qt.AlignHCenter
         icon.source: "qrc:/qt/qml/Wayfinch/images/expand-less.svg"
         icon.color: Theme.primary
@@ -44,6 +48,7 @@ ColumnLayout {
     }
     RoundButton {
         objectName: column.downName
+        Accessible.name: column.downLabel
         Layout.alignment: Qt.AlignHCenter
         icon.source: "qrc:/qt/qml/Wayfinch/images/expand-more.svg"
         icon.color: Theme.primary

@@ -45,6 +45,7 @@ Item {
             ToolButton {
                 objectName: "btnCancel"
                 icon.source: "qrc:/qt/qml/Wayfinch/images/gallery-close.svg"
+                Accessible.name: qsTr("Close")
                 icon.color: Theme.photoInk
                 onClicked: view.popUp.cancel()
             }
@@ -73,8 +74,11 @@ Item {
                 id: tile
 
                 required property string modelData
+                required property int index
 
                 objectName: "row"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Photo %1 of %2").arg(tile.index + 1).arg((GridView.view as GridView).count)
                 width: (GridView.view as GridView).cellWidth
                 height: (GridView.view as GridView).cellHeight
 
@@ -87,6 +91,7 @@ Item {
 
                     Image {
                         id: photo
+                        Accessible.ignored: true
                         anchors.fill: parent
                         asynchronous: true
                         fillMode: Image.PreserveAspectCrop

@@ -23,6 +23,18 @@ Item {
     implicitHeight: 52
     state: "white"
 
+    // A tap-to-choose field is a button to the keyboard and to a screen
+    // reader: Tab reaches it, Space or Enter opens its choice. A typed-in
+    // field leaves both to its inner TextField.
+    activeFocusOnTab: !view.control.isEditable
+    Accessible.role: view.control.isEditable ? Accessible.NoRole : Accessible.ComboBox
+    Accessible.name: view.accessibleName()
+    Accessible.ignored: view.control.isEditable
+    Accessible.onPressAction: view.control.tap()
+    Keys.onSpacePressed: view.control.tap()
+    Keys.onReturnPressed: view.control.tap()
+    Keys.onEnterPressed: view.control.tap()
+
     states: [
         State {
             name: "white"
@@ -55,8 +67,8 @@ Item {
         anchors.fill: parent
         radius: 10
         color: view.frameColor
-        border.width: txt.activeFocus ? 2 : 1
-        border.color: txt.activeFocus ? Theme.primary : view.outlineColor
+        border.width: txt.activeFocus || view.activeFocus ? 2 : 1
+        border.color: txt.activeFocus || view.activeFocus ? Theme.primary : view.outlineColor
     }
 
     TextField {
@@ -74,6 +86,7 @@ Item {
         enabled: view.control.isEditable
         text: view.control.text
         placeholderText: view.control.prompt
+        Accessible.name: view.accessibleName()
         placeholderTextColor: Theme.textSecondary
         maximumLength: view.control.maxCharValue > 0 ? view.control.maxCharValue : 32767
         inputMethodHints: view.keyboardHints(view.control.keyBoardType)
@@ -107,6 +120,9 @@ Item {
         width: 40
         height: 40
         visible: view.control.deleteVisible
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Clear")
+        Accessible.onPressAction: view.control.deleteTapped()
 
         IconImage {
             anchors.centerIn: parent
@@ -141,6 +157,15 @@ Item {
         function onFocusRequested() {
             txt.forceActiveFocus();
         }
+    }
+
+    // What it asks for, and what it holds once that differs.
+    function accessibleName(): string {
+        const prompt = view.control.prompt;
+        const text = view.control.text;
+        if (text.length === 0 || text === prompt)
+            return prompt;
+        return prompt.length > 0 ? qsTr("%1: %2").arg(prompt).arg(text) : text;
     }
 
     function keyboardHints(kind: string): int {

@@ -15,5 +15,12 @@ ListView {
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
     model: list.picker ? list.picker.rows : []
+    // One tab stop for the whole list: the arrows walk its rows, Enter or
+    // Space chooses one.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    Keys.onReturnPressed: if (list.picker && list.currentIndex >= 0) list.picker.choose(list.currentIndex)
+    Keys.onEnterPressed: if (list.picker && list.currentIndex >= 0) list.picker.choose(list.currentIndex)
+    Keys.onSpacePressed: if (list.picker && list.currentIndex >= 0) list.picker.choose(list.currentIndex)
     ScrollIndicator.vertical: ScrollIndicator {}
 }

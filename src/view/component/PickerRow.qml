@@ -16,9 +16,13 @@ ItemDelegate {
     readonly property bool lightText: row.list !== null && row.list.lightText
 
     objectName: "row"
+    Accessible.name: row.modelData.replace(/<[^>]*>/g, "")
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: 52
-    highlighted: row.list !== null && row.list.picker !== null && row.list.picker.selectedIndex === row.index
+    highlighted: row.list !== null && (row.list.activeFocus ? row.ListView.isCurrentItem
+                                       : row.list.picker !== null && row.list.picker.selectedIndex === row.index)
+    // The list is the tab stop; its rows are walked with the arrows.
+    focusPolicy: Qt.NoFocus
     leftPadding: 20
     rightPadding: 12
 

@@ -16,9 +16,42 @@ Item {
         model: popUpLayer.manager ? popUpLayer.manager.popUps : null
 
         delegate: Loader {
+            id: drawing
+
             required property PopUp modelData
+            // Where the keyboard was before the pop-up took it, to give it back.
+            property Item focusBefore: null
 
             anchors.fill: parent
+
+            // The keyboard stays in the top-most pop-up, as in a dialog:
+            // Tab and Shift+Tab wrap round inside it.
+            Keys.onTabPressed: drawing.moveFocus(true)
+            Keys.onBacktabPressed: drawing.moveFocus(false)
+            onLoaded: {
+                drawing.focusBefore = drawing.Window.activeFocusItem;
+                (drawing.item as Item).forceActiveFocus();
+            }
+            Component.onDestruction: if (drawing.focusBefore) drawing.focusBefore.forceActiveFocus()
+
+            function holds(item: Item): bool {
+                for (let at = item; at; at = at.parent) {
+                    if (at === drawing)
+                        return true;
+                }
+                return false;
+            }
+
+            function moveFocus(forward: bool) {
+                let next = drawing.Window.activeFocusItem;
+                for (let step = 0; next && step < 1000; ++step) {
+                    next = next.nextItemInFocusChain(forward);
+                    if (next && drawing.holds(next))
+                        break;
+                }
+                if (next)
+                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+            }
 
             // Pop-ups of other areas keep their drawing beside their class.
             function drawingOf(kind: string): url {

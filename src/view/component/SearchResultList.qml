@@ -15,6 +15,12 @@ ListView {
     signal rowTapped(int index)
 
     reuseItems: true
+    // The keyboard walks the rows with the arrows and opens one with Enter.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    Keys.onReturnPressed: rowTapped(currentIndex)
+    Keys.onEnterPressed: rowTapped(currentIndex)
+    Keys.onSpacePressed: rowTapped(currentIndex)
     cacheBuffer: 800
     ScrollIndicator.vertical: ScrollIndicator {}
 }

@@ -20,6 +20,13 @@ Item {
     property bool pooled: false
 
     objectName: "row"
+    Accessible.role: renderer.isSearchLabel ? Accessible.Heading : Accessible.ListItem
+    Accessible.name: renderer.isSearchLabel ? renderer.label
+                                            : [renderer.nama.replace(/<[^>]*>/g, ""), renderer.departs,
+                                               renderer.priceLine].filter(part => part.length > 0).join(", ")
+    Accessible.focusable: !renderer.isSearchLabel
+    Accessible.focused: row.ListView.isCurrentItem && row.list !== null && row.list.activeFocus
+    Accessible.onPressAction: if (row.list) row.list.rowTapped(row.index)
     width: ListView.view ? ListView.view.width : 0
     height: renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
                                    : card.height + Theme.smallSpacing
@@ -86,6 +93,8 @@ Item {
 
                 Image {
                     objectName: "picx400"
+                    // The row's name says what it shows.
+                    Accessible.ignored: true
                     anchors.fill: parent
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop
@@ -149,6 +158,16 @@ Item {
                     color: Theme.orange
                 }
             }
+        }
+
+        // Where the keyboard is, while the list has it.
+        Rectangle {
+            anchors.fill: card
+            visible: card.visible && row.ListView.isCurrentItem && row.list !== null && row.list.activeFocus
+            radius: card.radius
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.primary
         }
     }
 }

@@ -78,6 +78,10 @@ Item {
             enabled: view.control.isEditable
             text: view.control.text
             placeholderText: view.control.prompt
+            Accessible.name: view.control.prompt
+            // Tab moves on, as in every other field, instead of typing a tab.
+            Keys.onTabPressed: txtAreaMessage.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: txtAreaMessage.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             placeholderTextColor: Theme.textSecondary
             color: Theme.textPrimary
             font.pixelSize: 15

@@ -18,6 +18,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             icon.color: Theme.chromeInk
             onClicked: view.detail.backClick()
         }
@@ -26,6 +27,7 @@ Screen {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
+            Accessible.name: qsTr("New search")
             icon.color: Theme.chromeInk
             onClicked: view.detail.searchClick()
         }
@@ -55,6 +57,8 @@ Screen {
                 Image {
                     id: img
                     objectName: "img"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Photo of the tour")
                     anchors.fill: parent
                     asynchronous: true
                     fillMode: Image.PreserveAspectCrop

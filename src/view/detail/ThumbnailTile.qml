@@ -10,6 +10,9 @@ Rectangle {
     readonly property ThumbnailStrip strip: ListView.view as ThumbnailStrip
 
     objectName: "row"
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Photo %1, opens the gallery").arg(tile.index + 1)
+    Accessible.onPressAction: if (tile.strip) tile.strip.thumbnailTapped(tile.index)
     width: 96
     height: 72
     radius: 8
@@ -22,6 +25,7 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         sourceSize.width: 192
         source: tile.modelData
+        Accessible.ignored: true
         opacity: tap.pressed ? 0.7 : 1
     }
     TapHandler {

@@ -23,6 +23,10 @@ ItemDelegate {
     leftPadding: Theme.spacing
     rightPadding: 12
     onClicked: entry.control.tap()
+    // A delegate takes no keyboard focus of its own; an entry is a button.
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: entry.badge.length > 0 ? qsTr("%1, %2").arg(entry.caption).arg(entry.badge) : entry.caption
+    Accessible.description: entry.detail
 
     Rectangle {
         visible: entry.divided

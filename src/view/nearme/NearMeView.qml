@@ -20,6 +20,7 @@ ViewBase {
         ToolButton {
             objectName: "btnRefresh"
             icon.source: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
+            Accessible.name: qsTr("Refresh")
             icon.color: Theme.chromeInk
             onClicked: view.nearMe.refreshClick()
         }

@@ -64,6 +64,8 @@ Item {
                     Image {
                         id: img
                         objectName: "img"
+                        // The row's texts say what it shows.
+                        Accessible.ignored: true
                         anchors.fill: parent
                         asynchronous: true
                         fillMode: Image.PreserveAspectCrop

@@ -37,6 +37,8 @@ ColumnLayout {
                 objectName: "img"
                 anchors.fill: parent
                 source: component.picture
+                // The row's texts say what it shows.
+                Accessible.ignored: true
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 192

@@ -31,6 +31,9 @@ ItemDelegate {
     }
 
     onClicked: row.openBooking(row.index)
+    // A delegate takes no keyboard focus of its own; this row is a button.
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: qsTr("Booking %1").arg(row.reference)
 
     contentItem: RowLayout {
         spacing: 12
@@ -104,6 +107,7 @@ ItemDelegate {
             objectName: "btnRemove"
             Layout.alignment: Qt.AlignTop
             icon.source: "qrc:/qt/qml/Wayfinch/images/delete.svg"
+            Accessible.name: qsTr("Remove booking")
             icon.color: Theme.textSecondary
             onClicked: row.removeBooking(row.index)
         }

@@ -70,6 +70,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-cancel.svg"
+            Accessible.name: qsTr("Cancel")
             icon.color: Theme.photoInk
             icon.width: 28
             icon.height: 28

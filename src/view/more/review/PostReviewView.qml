@@ -22,6 +22,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             icon.color: Theme.chromeInk
             onClicked: view.review.backClick()
         }

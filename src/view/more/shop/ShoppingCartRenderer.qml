@@ -18,6 +18,8 @@ ItemDelegate {
     property ShoppingCartViewModel cart
 
     objectName: "row"
+    Accessible.name: [row.nama.replace(/<[^>]*>/g, ""), row.date, row.persons, row.price]
+                     .filter(part => part.length > 0).join(", ")
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: implicitContentHeight
     leftPadding: Theme.spacing - 4

@@ -39,6 +39,8 @@ ColumnLayout {
             Image {
                 anchors.fill: parent
                 source: component.picture
+                // The row's texts say what it shows.
+                Accessible.ignored: true
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 176
@@ -142,6 +144,7 @@ ColumnLayout {
             objectName: "btnDelete"
             flat: true
             text: qsTr("Remove")
+            Accessible.name: qsTr("Remove from cart")
             icon.source: "qrc:/qt/qml/Wayfinch/images/delete.svg"
             icon.color: Theme.danger
             icon.width: 20

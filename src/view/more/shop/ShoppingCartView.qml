@@ -19,6 +19,7 @@ ViewBase {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
+            Accessible.name: qsTr("Check out")
             icon.color: Theme.chromeInk
             onClicked: view.cart.checkoutClick()
         }

@@ -17,6 +17,7 @@ Screen {
         ToolButton {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
+            Accessible.name: qsTr("Back")
             icon.color: Theme.chromeInk
             onClicked: view.results.backClick()
         }
@@ -25,6 +26,7 @@ Screen {
         ToolButton {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
+            Accessible.name: qsTr("New search")
             icon.color: Theme.chromeInk
             onClicked: view.results.searchClick()
         }
