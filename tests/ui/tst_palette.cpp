@@ -73,7 +73,7 @@ private slots:
             {"primaryDark", "tint"}, {"accent", "surface"}, {"orange", "surface"},
             {"orange", "background"}, {"primaryInk", "primary"}, {"orangeInk", "orange"},
             {"chromeInk", "chrome"}, {"badgeInk", "badge"}, {"photoInk", "overlayPanel"},
-            {"photoInk", "darkRoom"}, {"danger", "surface"},
+            {"photoInk", "darkRoom"}, {"danger", "surface"}, {"textPrimary", "outline"},
         };
         for (const bool dark : {false, true}) {
             for (const auto &[text, background] : pairs) {

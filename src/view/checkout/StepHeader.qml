@@ -38,7 +38,7 @@ RowLayout {
                     text: String(stepItem.modelData.number)
                     font.pixelSize: 12
                     font.weight: Font.Bold
-                    color: Theme.primaryInk
+                    color: stepItem.reached ? Theme.primaryInk : Theme.textPrimary
                 }
             }
             Label {
