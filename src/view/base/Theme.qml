@@ -66,4 +66,26 @@ QtObject {
     readonly property int iconSize: 24
     // The least a finger needs to hit a control.
     readonly property int touchTarget: 48
+
+    // Width classes. From `wideWidth` a screen has room for two columns of
+    // cards and its gallery beside its text, from `widerWidth` for three
+    // columns; forms and single lists keep to `readingWidth`, so that a field
+    // or a line of text never runs across a whole tablet.
+    readonly property int wideWidth: 600
+    readonly property int widerWidth: 900
+    readonly property int readingWidth: 640
+
+    function columnsFor(width: real): int {
+        return width >= widerWidth ? 3 : width >= wideWidth ? 2 : 1;
+    }
+
+    // The width of a centred column in `width`, with the usual margins.
+    function readingWidthIn(width: real): real {
+        return Math.max(0, Math.min(width - 2 * spacing, readingWidth));
+    }
+
+    // The width of a centred column whose rows keep their own margins.
+    function pageWidthIn(width: real): real {
+        return Math.min(width, readingWidth + 2 * spacing);
+    }
 }

@@ -45,7 +45,10 @@ Screen {
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.pageWidthIn(parent.width)
         spacing: 0
 
         BookingHeader {

@@ -28,7 +28,7 @@ Screen {
             id: column
             x: (flick.width - width) / 2
             y: Theme.spacing * 2
-            width: Math.min(flick.width - 2 * Theme.spacing, 560)
+            width: Theme.readingWidthIn(flick.width)
             spacing: Theme.spacing
 
             Rectangle {

@@ -8,12 +8,14 @@ import Wayfinch
 // section label, or a tour card with its picture, name, departure place and
 // price. Which of the two is decided by
 // the data the row is given, every time, so a recycled row follows its entry.
+// In the grid of a wide screen the card is a tile, its picture over its text.
 Item {
     id: row
 
     required property var entry
     required property int index
     readonly property SearchResultList list: ListView.view as SearchResultList
+    readonly property SearchResultGrid grid: GridView.view as SearchResultGrid
 
     // Set while the list keeps the row aside for reuse: its picture is let go,
     // so a load for a row long passed does not hold up what is on screen.
@@ -26,24 +28,56 @@ Item {
                                                renderer.priceLine].filter(part => part.length > 0).join(", ")
     Accessible.focusable: !renderer.isSearchLabel
     Accessible.focused: row.ListView.isCurrentItem && row.list !== null && row.list.activeFocus
-    Accessible.onPressAction: if (row.list) row.list.rowTapped(row.index)
-    width: ListView.view ? ListView.view.width : 0
-    height: renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
-                                   : card.height + Theme.smallSpacing
+    Accessible.onPressAction: row.open()
+    width: row.grid ? row.grid.cellWidth : ListView.view ? ListView.view.width : 0
+    height: row.grid ? row.grid.cellHeight
+                     : renderer.isSearchLabel ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing
+                                              : card.height + Theme.smallSpacing
+    state: row.grid ? "tile" : ""
+
+    states: State {
+        name: "tile"
+        PropertyChanges {
+            target: card
+            anchors.leftMargin: Theme.smallSpacing
+            anchors.rightMargin: Theme.smallSpacing
+            height: row.height - Theme.smallSpacing
+        }
+        PropertyChanges {
+            target: picture
+            width: card.width - 2 * 12
+            height: Math.round(picture.width * 9 / 16)
+        }
+        // The server's picture is 400 wide; a tile shows it whole.
+        PropertyChanges {
+            target: pictureImage
+            sourceSize.width: 400
+        }
+    }
 
     ListView.onPooled: row.pooled = true
     ListView.onReused: row.pooled = false
+    GridView.onPooled: row.pooled = true
+    GridView.onReused: row.pooled = false
+
+    // The grid counts its tiles without the label rows; the list beneath does not.
+    function open() {
+        if (row.list)
+            row.list.rowTapped(row.index);
+        else if (row.grid)
+            row.grid.rowTapped(row.grid.sourceRow(row.index));
+    }
 
     SearchResultRenderer {
         id: renderer
         data: row.entry
-        currencyCode: row.list ? row.list.currencyCode : ""
+        currencyCode: row.list ? row.list.currencyCode : row.grid ? row.grid.currencyCode : ""
     }
 
     MouseArea {
         id: tap
         anchors.fill: parent
-        onClicked: if (row.list) row.list.rowTapped(row.index)
+        onClicked: row.open()
     }
 
     Item {
@@ -92,6 +126,7 @@ Item {
                 clip: true
 
                 Image {
+                    id: pictureImage
                     objectName: "picx400"
                     // The row's name says what it shows.
                     Accessible.ignored: true
@@ -105,9 +140,10 @@ Item {
 
             ColumnLayout {
                 id: texts
-                anchors.left: picture.right
+                // A tile has its text under the picture.
+                anchors.left: row.grid ? parent.left : picture.right
                 anchors.right: parent.right
-                anchors.top: parent.top
+                anchors.top: row.grid ? picture.bottom : parent.top
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
                 anchors.topMargin: 10

@@ -43,107 +43,132 @@ Screen {
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        ColumnLayout {
+        // A wide screen puts the pictures beside the text.
+        GridLayout {
             id: column
+
+            readonly property bool wide: page.width >= Theme.wideWidth
+
             width: page.width
-            spacing: 0
+            columns: wide ? 2 : 1
+            columnSpacing: 0
+            rowSpacing: 0
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.round(width * 260 / 400)
-                color: Qt.alpha(Theme.primary, 0.08)
-                clip: true
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: column.wide ? Math.min(Math.round(page.width * 0.45), 560) : page.width
+                Layout.topMargin: column.wide ? Theme.spacing : 0
+                Layout.leftMargin: column.wide ? Theme.spacing : 0
+                spacing: 0
 
-                Image {
-                    id: img
-                    objectName: "img"
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: qsTr("Photo of the tour")
-                    anchors.fill: parent
-                    asynchronous: true
-                    fillMode: Image.PreserveAspectCrop
-                    sourceSize.width: 400
-                    source: view.detail ? view.detail.img : ""
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.round(width * 260 / 400)
+                    radius: column.wide ? Theme.cornerRadius : 0
+                    color: Qt.alpha(Theme.primary, 0.08)
+                    clip: true
+
+                    Image {
+                        id: img
+                        objectName: "img"
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("Photo of the tour")
+                        anchors.fill: parent
+                        asynchronous: true
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize.width: 400
+                        source: view.detail ? view.detail.img : ""
+                    }
+                }
+
+                ThumbnailStrip {
+                    id: listImage
+                    objectName: "listImage"
+                    visible: count > 0
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 72
+                    Layout.topMargin: Theme.smallSpacing
+                    Layout.bottomMargin: Theme.smallSpacing
+                    // Beside the text, the strip keeps to its column.
+                    clip: column.wide
+                    leftMargin: column.wide ? 0 : Theme.spacing
+                    rightMargin: column.wide ? 0 : Theme.spacing
+                    model: view.detail ? view.detail.thumbnails : []
+                    delegate: ThumbnailTile {}
+
+                    onThumbnailTapped: (index) => view.detail.listImageChange(index)
                 }
             }
 
-            Label {
-                id: lblName
-                objectName: "lblName"
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
-                Layout.margins: Theme.spacing
-                Layout.bottomMargin: Theme.smallSpacing
-                text: view.detail ? view.detail.lblName : ""
-                textFormat: Text.StyledText
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                font.pixelSize: 21
-                font.weight: Font.DemiBold
-                color: Theme.textPrimary
-            }
+                Layout.maximumWidth: column.wide ? Theme.readingWidth + 2 * Theme.spacing : page.width
+                spacing: 0
 
-            ThumbnailStrip {
-                id: listImage
-                objectName: "listImage"
-                visible: count > 0
-                Layout.fillWidth: true
-                Layout.preferredHeight: 72
-                Layout.bottomMargin: Theme.smallSpacing
-                leftMargin: Theme.spacing
-                rightMargin: Theme.spacing
-                model: view.detail ? view.detail.thumbnails : []
-                delegate: ThumbnailTile {}
+                Label {
+                    id: lblName
+                    objectName: "lblName"
+                    Layout.fillWidth: true
+                    Layout.margins: Theme.spacing
+                    Layout.bottomMargin: Theme.smallSpacing
+                    text: view.detail ? view.detail.lblName : ""
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: 21
+                    font.weight: Font.DemiBold
+                    color: Theme.textPrimary
+                }
 
-                onThumbnailTapped: (index) => view.detail.listImageChange(index)
-            }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    Layout.rightMargin: Theme.spacing
+                    Layout.topMargin: Theme.smallSpacing
+                    text: qsTr("About this tour")
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: Theme.primaryDark
+                }
+                Label {
+                    id: txtAreaMessage
+                    objectName: "txtAreaMessage"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    Layout.rightMargin: Theme.spacing
+                    text: view.detail ? view.detail.txtAreaMessage : ""
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 15
+                    lineHeight: 1.15
+                    color: Theme.textPrimary
+                }
 
-            Label {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacing
-                Layout.rightMargin: Theme.spacing
-                Layout.topMargin: Theme.smallSpacing
-                text: qsTr("About this tour")
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: Theme.primaryDark
-            }
-            Label {
-                id: txtAreaMessage
-                objectName: "txtAreaMessage"
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacing
-                Layout.rightMargin: Theme.spacing
-                text: view.detail ? view.detail.txtAreaMessage : ""
-                textFormat: Text.StyledText
-                wrapMode: Text.WordWrap
-                font.pixelSize: 15
-                lineHeight: 1.15
-                color: Theme.textPrimary
-            }
-
-            Label {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacing
-                Layout.rightMargin: Theme.spacing
-                Layout.topMargin: Theme.spacing
-                text: qsTr("Pickup")
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: Theme.primaryDark
-            }
-            Label {
-                id: txtPickup
-                objectName: "txtPickup"
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacing
-                Layout.rightMargin: Theme.spacing
-                text: view.detail ? view.detail.txtPickup : ""
-                textFormat: Text.StyledText
-                wrapMode: Text.WordWrap
-                font.pixelSize: 15
-                lineHeight: 1.15
-                color: Theme.textPrimary
+                Label {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    Layout.rightMargin: Theme.spacing
+                    Layout.topMargin: Theme.spacing
+                    text: qsTr("Pickup")
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: Theme.primaryDark
+                }
+                Label {
+                    id: txtPickup
+                    objectName: "txtPickup"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.spacing
+                    Layout.rightMargin: Theme.spacing
+                    text: view.detail ? view.detail.txtPickup : ""
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 15
+                    lineHeight: 1.15
+                    color: Theme.textPrimary
+                }
             }
         }
     }
@@ -153,9 +178,10 @@ Screen {
         Material.elevation: 6
 
         RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: Theme.spacing
-            anchors.rightMargin: Theme.spacing
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.readingWidthIn(parent.width)
             spacing: Theme.smallSpacing
 
             ButtonWithIconView {

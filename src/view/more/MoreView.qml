@@ -28,7 +28,7 @@ ViewBase {
             id: column
             x: (page.width - width) / 2
             y: Theme.spacing
-            width: Math.min(page.width - 2 * Theme.spacing, 560)
+            width: Theme.readingWidthIn(page.width)
             spacing: Theme.spacing + 4
 
             MoreSection {

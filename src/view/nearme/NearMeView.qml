@@ -37,6 +37,7 @@ ViewBase {
         State {
             name: "no_data"
             PropertyChanges { target: list; visible: false }
+            PropertyChanges { target: grid; visible: false }
             PropertyChanges { target: noData; visible: true }
         }
     ]
@@ -89,6 +90,7 @@ ViewBase {
     SearchResultList {
         id: list
         objectName: "list"
+        visible: !grid.visible
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: where.bottom
@@ -103,6 +105,23 @@ ViewBase {
         delegate: SearchResultRow {}
 
         onContentYChanged: if (view.nearMe) view.nearMe.listScrolled(list.atYEnd)
+        onRowTapped: (index) => view.nearMe.listChange(index)
+    }
+
+    // A wide screen shows the same tours as cards side by side.
+    SearchResultGrid {
+        id: grid
+        objectName: "list"
+        visible: columns > 1
+        anchors.fill: list
+        topMargin: Theme.smallSpacing
+        bottomMargin: 72
+        clip: true
+        source: columns > 1 && view.nearMe ? view.nearMe.listData : null
+        currencyCode: view.nearMe ? view.nearMe.currencyCode : ""
+        delegate: SearchResultRow {}
+
+        onContentYChanged: if (view.nearMe && grid.visible) view.nearMe.listScrolled(grid.atYEnd)
         onRowTapped: (index) => view.nearMe.listChange(index)
     }
 

@@ -22,7 +22,10 @@ Screen {
     Component.onCompleted: view.news.creationComplete()
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.pageWidthIn(parent.width)
         spacing: 0
 
         ListView {

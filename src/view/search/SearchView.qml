@@ -26,9 +26,9 @@ ViewBase {
 
         ColumnLayout {
             id: column
-            x: Theme.spacing
+            x: (form.width - width) / 2
             y: Theme.spacing
-            width: Math.min(form.width - 2 * Theme.spacing, 560)
+            width: Theme.readingWidthIn(form.width)
             spacing: Theme.smallSpacing
 
             RowLayout {

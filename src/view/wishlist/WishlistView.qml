@@ -41,7 +41,10 @@ Screen {
     WishlistList {
         id: list
         objectName: "list"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.pageWidthIn(parent.width)
         topMargin: Theme.spacing
         bottomMargin: Theme.spacing
         spacing: Theme.smallSpacing + 4

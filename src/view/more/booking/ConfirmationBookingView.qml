@@ -29,7 +29,10 @@ Screen {
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.pageWidthIn(parent.width)
         spacing: 0
 
         RowLayout {
@@ -109,7 +112,7 @@ Screen {
             FormCard {
                 objectName: "noBooking"
                 anchors.centerIn: parent
-                width: Math.min(parent.width - 2 * Theme.spacing, 560)
+                width: Theme.readingWidthIn(parent.width)
 
                 EmptyState {
                     Layout.fillWidth: true

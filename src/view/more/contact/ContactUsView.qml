@@ -40,7 +40,7 @@ Screen {
             id: column
             x: (page.width - width) / 2
             y: Theme.spacing
-            width: Math.min(page.width - 2 * Theme.spacing, 560)
+            width: Theme.readingWidthIn(page.width)
             spacing: Theme.spacing
 
             ColumnLayout {

@@ -33,8 +33,8 @@ ViewBase {
         id: list
         objectName: "list"
         anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Theme.pageWidthIn(parent.width)
         anchors.bottom: totalBar.top
         topMargin: Theme.smallSpacing
         bottomMargin: Theme.smallSpacing
@@ -76,7 +76,10 @@ ViewBase {
         Material.background: Theme.surface
 
         RowLayout {
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, Theme.readingWidth)
             spacing: 12
 
             ColumnLayout {

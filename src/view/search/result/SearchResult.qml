@@ -43,6 +43,7 @@ Screen {
         State {
             name: "no_data"
             PropertyChanges { target: list; visible: false }
+            PropertyChanges { target: grid; visible: false }
             PropertyChanges { target: noData; visible: true }
         }
     ]
@@ -50,6 +51,7 @@ Screen {
     SearchResultList {
         id: list
         objectName: "list"
+        visible: !grid.visible
         anchors.fill: parent
         topMargin: Theme.smallSpacing
         // Room under the last row for the loading indicator, fixed so that it
@@ -60,6 +62,23 @@ Screen {
         delegate: SearchResultRow {}
 
         onContentYChanged: if (view.results) view.results.listScrolled(list.atYEnd || list.nearEnd)
+        onRowTapped: (index) => view.results.listChange(index)
+    }
+
+    // A wide screen shows the same tours as cards side by side.
+    SearchResultGrid {
+        id: grid
+        objectName: "list"
+        visible: columns > 1
+        anchors.fill: parent
+        topMargin: Theme.smallSpacing
+        bottomMargin: 72
+        clip: true
+        source: columns > 1 && view.results ? view.results.listData : null
+        currencyCode: view.results ? view.results.currencyCode : ""
+        delegate: SearchResultRow {}
+
+        onContentYChanged: if (view.results && grid.visible) view.results.listScrolled(grid.atYEnd || grid.nearEnd)
         onRowTapped: (index) => view.results.listChange(index)
     }
 
