@@ -13,6 +13,7 @@ set(layers
     business
     view/base
     view/component
+    view/skin
     view/*
     app
     remote)
@@ -24,7 +25,7 @@ function(layer_of path out_rank out_feature)
     foreach(layer IN LISTS layers)
         if(layer STREQUAL "view/*")
             if(path MATCHES "^view/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "base"
-               AND NOT CMAKE_MATCH_1 STREQUAL "component")
+               AND NOT CMAKE_MATCH_1 STREQUAL "component" AND NOT CMAKE_MATCH_1 STREQUAL "skin")
                 set(rank ${index})
                 set(feature ${CMAKE_MATCH_1})
             endif()

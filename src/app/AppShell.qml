@@ -81,29 +81,33 @@ Page {
         }
 
         // The News tab is reached through the home buttons only.
-        TabButton {
+        BadgeButtonBarButton {
             objectName: "tab0"
+            navigator: shell.app.vn0
             visible: false
             width: 0
         }
-        BadgeTabButton {
+        BadgeButtonBarButton {
             objectName: "tab1"
+            navigator: shell.app.vn1
             text: qsTr("Near me")
             icon.source: shell.app.nearIcon
         }
-        BadgeTabButton {
+        BadgeButtonBarButton {
             objectName: "tab2"
+            navigator: shell.app.vn2
             text: qsTr("Search")
             icon.source: shell.app.searchIcon
         }
-        BadgeTabButton {
+        BadgeButtonBarButton {
             objectName: "tab3"
+            navigator: shell.app.vn3
             text: qsTr("Cart")
             icon.source: shell.app.mycart
-            badgeText: shell.app.vn3.badgeText
         }
-        BadgeTabButton {
+        BadgeButtonBarButton {
             objectName: "tab4"
+            navigator: shell.app.vn4
             text: qsTr("More")
             icon.source: shell.app.moreIcon
         }

@@ -67,6 +67,7 @@ protected:
     }
 
     QQuickWindow *window() const { return m_window; }
+    QQmlEngine *engine() const { return m_engine.get(); }
     // The whole scene: the screens, the tab bar and the pop-up layer over them.
     QQuickItem *scene() const { return m_window->contentItem(); }
     QQuickItem *find(const QString &name) const { return RenderedScene::findVisible(scene(), name); }

@@ -178,6 +178,11 @@ private slots:
         QCOMPARE(findIn(u"SearchResult"_s, u"lblSection"_s)->property("text").toString(),
                  u"Search Result from Bali"_s);
         QVERIFY(findIn(u"SearchResult"_s, u"lblPrice"_s)->property("text").toString().startsWith(u"Price From : "_s));
+        // The rows lie over the device's background picture.
+        QQuickItem *background = findIn(u"SearchResult"_s, u"backgroundPicture"_s);
+        QVERIFY(background);
+        QVERIFY(background->property("source").toUrl().fileName().startsWith(u"background-"_s));
+        QTRY_COMPARE(background->property("status").toInt(), 1);
 
         QVERIFY(click(findIn(u"SearchResult"_s, u"btnNavBack"_s)));
         QTRY_VERIFY(find(u"SearchView"_s));

@@ -4,14 +4,19 @@
 #include "platform/FakeDevicePlatform.h"
 #include "task/ResourceLoader.h"
 #include "view/component/Alert.h"
+#include "view/component/PageDots.h"
+#include "view/skin/DeviceScreen.h"
+#include "view/skin/TabBadge.h"
 #include "vo/DataPerson.h"
 #include "vo/Record.h"
 
+#include <QAccessible>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
 Q_IMPORT_QML_PLUGIN(WayfinchPlugin)
 
+using namespace Qt::StringLiterals;
 using namespace RenderedScene;
 
 // The real QML, rendered offscreen, over a core that talks to the demo server.
@@ -50,13 +55,59 @@ private slots:
         QVERIFY(!findVisible(scene(), QStringLiteral("badge")));
     }
 
-    // The tiles arrive after the list is made; the position names the first.
-    void newsPositionStartsAtTheFirstTile()
+    // The tiles arrive after the list is made; a dot each, the first one current.
+    // The dots follow a tile turned to, but only once the tiles rest.
+    void newsDotsFollowTheTiles()
     {
-        QQuickItem *position = nullptr;
-        QTRY_VERIFY((position = findVisible(scene(), QStringLiteral("newsPosition"))));
-        QVERIFY2(position->property("text").toString().startsWith(QStringLiteral("1 of ")),
-                 qPrintable(position->property("text").toString()));
+        QQuickItem *paged = findIn(u"NewsView"_s, u"pagedList"_s);
+        QVERIFY(paged);
+        QTRY_VERIFY(paged->property("count").toInt() > 1);
+        const int count = paged->property("count").toInt();
+        auto *dots = paged->property("dots").value<PageDots *>();
+        QVERIFY(dots);
+        QQuickItem *dotLayer = findVisible(paged, u"pageDots"_s);
+        QCOMPARE(allVisible(dotLayer, u"dot"_s).size(), count - 1);
+        QTRY_COMPARE(drawnDot(paged), PageDots::dotRectIn(0, count, true, paged->width(), paged->height()));
+
+        // Half a tile and more to the left, held: the tiles move, the dots wait.
+        QQuickItem *pages = findVisible(paged, u"pages"_s);
+        const QPoint from = centreOf(pages);
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(window(), from - QPoint(step * int(pages->width()) / 20, 0), 16);
+        QVERIFY(pages->property("moving").toBool());
+        QCOMPARE(dots->currentPage(), 0);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, from - QPoint(12 * int(pages->width()) / 20, 0), 16);
+        QTRY_VERIFY(!pages->property("moving").toBool());
+        QCOMPARE(dots->currentPage(), 1);
+        QCOMPARE(drawnDot(paged), PageDots::dotRectIn(1, count, true, paged->width(), paged->height()));
+        // A screen reader hears where the dots stand.
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(dotLayer);
+        QVERIFY(heard);
+        QCOMPARE(heard->text(QAccessible::Name), u"Page 2 of %1"_s.arg(count));
+
+        // A turn the traveller did not make settles the dots where it lands.
+        pages->setProperty("currentIndex", 0);
+        QTRY_COMPARE(dots->currentPage(), 0);
+        QTRY_COMPARE(drawnDot(paged), PageDots::dotRectIn(0, count, true, paged->width(), paged->height()));
+    }
+
+    // A filled button is a thumb's size, keeps its label's colour in every
+    // state, and shows at half strength while it cannot be used.
+    void filledButtonsHalveWhenDisabled()
+    {
+        QQuickItem *button = findIn(u"NewsView"_s, u"btnGoSearch"_s);
+        QVERIFY(button);
+        QVERIFY(button->height() >= 45 && button->width() >= 21);
+        auto *label = button->property("contentItem").value<QQuickItem *>();
+        const QColor ink = label->property("color").value<QColor>();
+        QCOMPARE(button->opacity(), 1.0);
+
+        button->setEnabled(false);
+        QCOMPARE(button->opacity(), 0.5);
+        QCOMPARE(label->property("color").value<QColor>(), ink);
+        button->setEnabled(true);
+        QCOMPARE(button->opacity(), 1.0);
     }
 
     void everyTabButtonShowsItsFirstScreen_data()
@@ -92,18 +143,76 @@ private slots:
         QTRY_VERIFY(findVisible(scene(), QStringLiteral("NewsView")));
     }
 
-    void cartBadgeIsDrawn()
+    void cartBadgeSitsByTheDensity_data()
     {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("density");
+        QTest::newRow("160") << 160.0 << 160;
+        QTest::newRow("240") << 240.0 << 240;
+        QTest::newRow("320") << 320.0 << 320;
+    }
+
+    // The Cart tab is a middle tab: its badge follows the later tabs' rule.
+    void cartBadgeSitsByTheDensity()
+    {
+        QFETCH(double, dpi);
+        QFETCH(int, density);
+        deviceScreen()->setPixelSize(QSizeF(480, 800));
+        deviceScreen()->setScreenDpi(dpi);
+
         m_rig.person()->addCartItem(Record::create());
         m_rig.person()->addCartItem(Record::create());
         m_rig.app()->dispatchUpdateCart();
-        QQuickItem *badgeText = findVisible(scene(), QStringLiteral("badgeText"));
-        QVERIFY(badgeText);
-        QCOMPARE(badgeText->property("text").toString(), QStringLiteral("2"));
+        QQuickItem *cartTab = find(u"tab3"_s);
+        QQuickItem *badge = findVisible(cartTab, u"badge"_s);
+        QVERIFY(badge);
+        QCOMPARE(findVisible(badge, u"badgeText"_s)->property("text").toString(), u"2"_s);
+        QCOMPARE(QSizeF(badge->width(), badge->height()), QSizeF(18, 18));
+        QCOMPARE(badge->position(), TabBadge::placement(TabBadge::LastTabSkin, cartTab->width(), density));
+        // No other tab's navigator carries a badge.
+        QCOMPARE(allVisible(find(u"tabBar"_s), u"badge"_s).size(), 1);
 
         m_rig.person()->clearCart();
         m_rig.app()->dispatchUpdateCart();
-        QVERIFY(!findVisible(scene(), QStringLiteral("badge")));
+        QVERIFY(!find(u"badge"_s));
+    }
+
+    void backgroundFollowsTheDeviceClass_data()
+    {
+        QTest::addColumn<QSizeF>("pixels");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("a phone at 240") << QSizeF(480, 800) << 240.0 << "background-high.png";
+        QTest::newRow("a 10-inch screen at 100") << QSizeF(800, 600) << 100.0 << "background-tablet.png";
+        QTest::newRow("a phone at 160") << QSizeF(320, 480) << 160.0 << "background-low.png";
+    }
+
+    // More and the cart draw the device's picture under their content; a
+    // disabled screen shows its ground at half strength.
+    void backgroundFollowsTheDeviceClass()
+    {
+        QFETCH(QSizeF, pixels);
+        QFETCH(double, dpi);
+        QFETCH(QString, picture);
+        deviceScreen()->setPixelSize(pixels);
+        deviceScreen()->setScreenDpi(dpi);
+
+        for (const auto &[tab, screen] : {std::pair{4, u"MoreView"_s}, std::pair{3, u"ShoppingCartView"_s}}) {
+            QVERIFY(openTab(tab, screen));
+            QQuickItem *image = findIn(screen, u"backgroundPicture"_s);
+            QVERIFY2(image, qPrintable(screen));
+            QCOMPARE(image->property("source").toUrl().fileName(), picture);
+            // Ready: the picture is in the app's resources and decodes.
+            QTRY_COMPARE(image->property("status").toInt(), 1);
+            QVERIFY(image->width() >= find(screen)->width());
+
+            QQuickItem *skin = findIn(screen, u"backgroundSkin"_s);
+            find(screen)->setEnabled(false);
+            QCOMPARE(skin->opacity(), 0.5);
+            find(screen)->setEnabled(true);
+            QCOMPARE(skin->opacity(), 1.0);
+        }
+        m_rig.app()->goHome();
     }
 
     void backKeyAsksToExitAndTheAlertIsDrawn()
@@ -164,6 +273,19 @@ private slots:
     }
 
 private:
+    // The screen the skins draw for, told by hand instead of the machine's.
+    DeviceScreen *deviceScreen() const
+    {
+        return engine()->singletonInstance<DeviceScreen *>(qmlTypeId("Wayfinch", 1, 0, "DeviceScreen"));
+    }
+
+    // Where the filled dot is drawn in the list.
+    static QRect drawnDot(QQuickItem *paged)
+    {
+        QQuickItem *dot = findVisible(paged, u"currentDot"_s);
+        return dot ? dot->mapRectToItem(paged, dot->boundingRect()).toRect() : QRect();
+    }
+
     // One request through the app's network access; true once it has ended.
     static bool load(const QString &address)
     {

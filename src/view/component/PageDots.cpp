@@ -7,6 +7,11 @@ PageDots::PageDots(QObject *parent)
 {
 }
 
+bool PageDots::pagesHorizontally(Qt::ScrollBarPolicy horizontalPolicy, Qt::ScrollBarPolicy verticalPolicy)
+{
+    return horizontalPolicy == Qt::ScrollBarAlwaysOn && verticalPolicy != Qt::ScrollBarAlwaysOn;
+}
+
 int PageDots::currentPageAt(double scrollPosition, double viewportSize)
 {
     if (!(viewportSize > 0) || !std::isfinite(scrollPosition))
@@ -20,6 +25,16 @@ QPoint PageDots::originIn(int count, bool horizontal, double listWidth, double l
     if (horizontal)
         return QPoint(int(std::floor((listWidth - length) / 2)), int(std::floor(listHeight - CELL)));
     return QPoint(int(std::floor(listWidth - CELL)), int(std::floor((listHeight - length) / 2)));
+}
+
+QRect PageDots::dotRectIn(int index, int count, bool horizontal, double listWidth, double listHeight)
+{
+    const QPoint origin = originIn(count, horizontal, listWidth, listHeight);
+    const int diameter = 2 * (CELL / 4);
+    const int inset = CELL / 2 - CELL / 4;
+    const int along = index * CELL + inset;
+    const QPoint corner = horizontal ? QPoint(along, inset) : QPoint(inset, along);
+    return QRect(origin + corner, QSize(diameter, diameter));
 }
 
 int PageDots::count() const
@@ -36,18 +51,37 @@ void PageDots::setCount(int count)
     emit originChanged();
 }
 
-bool PageDots::horizontal() const
+Qt::ScrollBarPolicy PageDots::horizontalScrollPolicy() const
 {
-    return m_horizontal;
+    return m_horizontalPolicy;
 }
 
-void PageDots::setHorizontal(bool horizontal)
+void PageDots::setHorizontalScrollPolicy(Qt::ScrollBarPolicy policy)
 {
-    if (m_horizontal == horizontal)
+    if (m_horizontalPolicy == policy)
         return;
-    m_horizontal = horizontal;
+    m_horizontalPolicy = policy;
     emit horizontalChanged();
     emit originChanged();
+}
+
+Qt::ScrollBarPolicy PageDots::verticalScrollPolicy() const
+{
+    return m_verticalPolicy;
+}
+
+void PageDots::setVerticalScrollPolicy(Qt::ScrollBarPolicy policy)
+{
+    if (m_verticalPolicy == policy)
+        return;
+    m_verticalPolicy = policy;
+    emit horizontalChanged();
+    emit originChanged();
+}
+
+bool PageDots::horizontal() const
+{
+    return pagesHorizontally(m_horizontalPolicy, m_verticalPolicy);
 }
 
 int PageDots::currentPage() const
@@ -102,7 +136,15 @@ void PageDots::setListHeight(double height)
 
 QPoint PageDots::origin() const
 {
-    return originIn(m_count, m_horizontal, m_listWidth, m_listHeight);
+    return originIn(m_count, horizontal(), m_listWidth, m_listHeight);
+}
+
+QVariantList PageDots::dotRects() const
+{
+    QVariantList rects;
+    for (int index = 0; index < m_count; ++index)
+        rects.append(dotRectIn(index, m_count, horizontal(), m_listWidth, m_listHeight));
+    return rects;
 }
 
 int PageDots::originX() const

@@ -2,48 +2,41 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Wayfinch
 
-// A list that scrolls one page at a time, with a dot per item under its
-// pages and the current page's dot filled. The dots settle when the pages
-// do: once the items are laid out and whenever a scroll comes to rest.
+// A list that scrolls one page at a time, with a dot per item beside its
+// pages and the current page's dot filled. It pages horizontally while its
+// horizontal scroll policy is always on and its vertical one is not, else
+// vertically. The dots settle when the pages do: once the items are laid out
+// and whenever a scroll comes to rest.
 Item {
     id: paged
-
-    // Dot `index` in the centre of its cell, filled when its page is the current one.
-    component PageDot: Rectangle {
-        required property int index
-        property int cell
-        property int currentPage
-
-        objectName: index === currentPage ? "currentDot" : "dot"
-        x: index * cell + cell / 2 - radius
-        y: cell / 2 - radius
-        width: cell / 2
-        height: cell / 2
-        radius: cell / 4
-        color: index === currentPage ? Theme.primary : Qt.alpha(Theme.shadow, 0.25)
-    }
 
     property alias model: pages.model
     property alias delegate: pages.delegate
     property alias count: pages.count
     property alias currentIndex: pages.currentIndex
+    property alias currentItem: pages.currentItem
     property alias pages: pages
+    property alias horizontalScrollPolicy: pageDots.horizontalScrollPolicy
+    property alias verticalScrollPolicy: pageDots.verticalScrollPolicy
+    // The current page's dot; every other one is black at a quarter strength.
+    property color selectionColor: Theme.primary
     readonly property PageDots dots: PageDots {
+        id: pageDots
         count: pages.count
-        horizontal: true
         listWidth: paged.width
         listHeight: paged.height
     }
-    // The dots' room under the pages.
-    readonly property int dotsHeight: paged.dots.count > 1 ? 2 * paged.dots.cell : 0
+    // The dots' room beside the pages, across the paging direction.
+    readonly property int dotsRoom: paged.dots.count > 0 ? 2 * paged.dots.cell : 0
 
     ListView {
         id: pages
         objectName: "pages"
 
         anchors.fill: parent
-        anchors.bottomMargin: paged.dotsHeight
-        orientation: ListView.Horizontal
+        anchors.bottomMargin: paged.dots.horizontal ? paged.dotsRoom : 0
+        anchors.rightMargin: paged.dots.horizontal ? 0 : paged.dotsRoom
+        orientation: paged.dots.horizontal ? ListView.Horizontal : ListView.Vertical
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
@@ -51,33 +44,54 @@ Item {
         clip: true
 
         function settle() {
-            paged.dots.scrolled(pages.contentX - pages.originX, pages.width);
+            if (paged.dots.horizontal)
+                paged.dots.scrolled(pages.contentX - pages.originX, pages.width);
+            else
+                paged.dots.scrolled(pages.contentY - pages.originY, pages.height);
         }
 
         onMovementEnded: pages.settle()
         // A scroll the traveller did not make (to a row, say) ends where it lands.
         onContentXChanged: if (!pages.moving) pages.settle()
-        onCountChanged: pages.settle()
+        onContentYChanged: if (!pages.moving) pages.settle()
+        // Items laid out anew: more of them, another size, another direction.
+        onContentWidthChanged: pages.settle()
+        onContentHeightChanged: pages.settle()
         onWidthChanged: pages.settle()
+        onHeightChanged: pages.settle()
+        onOrientationChanged: pages.settle()
+        // Items arriving after the list is made leave no current page: the first one is.
+        onCountChanged: {
+            if (pages.currentIndex < 0 && pages.count > 0)
+                pages.currentIndex = 0;
+            pages.settle();
+        }
         Component.onCompleted: pages.settle()
     }
 
     Item {
-        id: dotRow
+        id: dotLayer
         objectName: "pageDots"
-
-        x: paged.dots.originX
-        y: paged.dots.originY
-        width: paged.dots.count * paged.dots.cell
-        height: paged.dots.cell
-        visible: paged.dots.count > 1
+        anchors.fill: parent
+        visible: paged.dots.count > 0
+        // What the dots show, for a traveller who hears the screen.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("Page %1 of %2").arg(paged.dots.currentPage + 1).arg(paged.dots.count)
 
         Repeater {
-            model: paged.dots.count
+            model: paged.dots.dotRects
 
-            delegate: PageDot {
-                cell: paged.dots.cell
-                currentPage: paged.dots.currentPage
+            delegate: Rectangle {
+                required property int index
+                required property rect modelData
+
+                objectName: index === paged.dots.currentPage ? "currentDot" : "dot"
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                radius: paged.dots.radius
+                color: index === paged.dots.currentPage ? paged.selectionColor : Qt.alpha(Theme.shadow, 0.25)
             }
         }
     }

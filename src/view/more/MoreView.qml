@@ -12,9 +12,7 @@ ViewBase {
     objectName: "MoreView"
     title: "MORE"
 
-    background: Rectangle {
-        color: Theme.background
-    }
+    background: BackgroundViewSkin {}
 
     Flickable {
         id: page

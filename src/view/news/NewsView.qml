@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Wayfinch
 
@@ -28,34 +26,17 @@ Screen {
         width: Theme.pageWidthIn(parent.width)
         spacing: 0
 
-        ListView {
+        PagedList {
             id: pagedList
             objectName: "pagedList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            orientation: ListView.Horizontal
-            snapMode: ListView.SnapOneItem
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            boundsBehavior: Flickable.StopAtBounds
-            reuseItems: true
-            clip: true
             model: view.news.dummyNews
-            // Items arriving after the list is made leave no current tile: the first one is.
-            onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
 
             delegate: NewsRenderer {
                 width: ListView.view.width
                 height: ListView.view.height
             }
-        }
-
-        Label {
-            objectName: "newsPosition"
-            visible: pagedList.count > 1
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("%1 of %2").arg(pagedList.currentIndex + 1).arg(pagedList.count)
-            font.pixelSize: 13
-            color: Theme.textSecondary
         }
 
         StyledButton {

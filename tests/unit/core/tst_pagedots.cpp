@@ -62,6 +62,63 @@ private slots:
         QFETCH(QPoint, origin);
         QCOMPARE(PageDots::originIn(count, horizontal, list.width(), list.height()), origin);
     }
+
+    void eachDotIsCentredInItsCell_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<QRect>("dot");
+        // 4 dots in a list of 400 by 300; radius 4, so each dot is 8 across,
+        // its centre 8 into its cell of 16 along the paging direction.
+        QTest::newRow("first of a row") << 0 << true << QRect(172, 288, 8, 8);
+        QTest::newRow("third of a row") << 2 << true << QRect(204, 288, 8, 8);
+        QTest::newRow("first of a column") << 0 << false << QRect(388, 122, 8, 8);
+        QTest::newRow("last of a column") << 3 << false << QRect(388, 170, 8, 8);
+    }
+
+    void eachDotIsCentredInItsCell()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, horizontal);
+        QFETCH(QRect, dot);
+        QCOMPARE(PageDots::dotRectIn(index, 4, horizontal, 400, 300), dot);
+        QCOMPARE(dot.width(), 2 * PageDots::CELL / 4);
+    }
+
+    void directionFollowsTheScrollPolicies_data()
+    {
+        QTest::addColumn<Qt::ScrollBarPolicy>("horizontalPolicy");
+        QTest::addColumn<Qt::ScrollBarPolicy>("verticalPolicy");
+        QTest::addColumn<bool>("horizontal");
+        QTest::newRow("on, off") << Qt::ScrollBarAlwaysOn << Qt::ScrollBarAlwaysOff << true;
+        QTest::newRow("on, as needed") << Qt::ScrollBarAlwaysOn << Qt::ScrollBarAsNeeded << true;
+        QTest::newRow("on, on") << Qt::ScrollBarAlwaysOn << Qt::ScrollBarAlwaysOn << false;
+        QTest::newRow("as needed, off") << Qt::ScrollBarAsNeeded << Qt::ScrollBarAlwaysOff << false;
+        QTest::newRow("off, on") << Qt::ScrollBarAlwaysOff << Qt::ScrollBarAlwaysOn << false;
+    }
+
+    void directionFollowsTheScrollPolicies()
+    {
+        QFETCH(Qt::ScrollBarPolicy, horizontalPolicy);
+        QFETCH(Qt::ScrollBarPolicy, verticalPolicy);
+        QFETCH(bool, horizontal);
+        QCOMPARE(PageDots::pagesHorizontally(horizontalPolicy, verticalPolicy), horizontal);
+
+        // A change of either policy turns the dots, and they say so.
+        PageDots dots;
+        dots.setCount(4);
+        dots.setListWidth(400);
+        dots.setListHeight(300);
+        QVERIFY(dots.horizontal());
+        QSignalSpy moved(&dots, &PageDots::originChanged);
+        dots.setVerticalScrollPolicy(verticalPolicy);
+        dots.setHorizontalScrollPolicy(horizontalPolicy);
+        QCOMPARE(dots.horizontal(), horizontal);
+        QCOMPARE(moved.isEmpty(), horizontal && verticalPolicy == Qt::ScrollBarAlwaysOff);
+        const QVariantList rects = dots.dotRects();
+        QCOMPARE(rects.size(), 4);
+        QCOMPARE(rects.at(3).toRect(), PageDots::dotRectIn(3, 4, horizontal, 400, 300));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPageDots)

@@ -25,9 +25,7 @@ ViewBase {
         }
     ]
 
-    background: Rectangle {
-        color: Theme.background
-    }
+    background: BackgroundViewSkin {}
 
     ShoppingCartList {
         id: list

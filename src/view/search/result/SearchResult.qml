@@ -12,6 +12,7 @@ Screen {
     objectName: "SearchResult"
     title: "SEARCH RESULT"
     state: view.results ? view.results.currentState : "loading"
+    background: BackgroundViewSkin {}
 
     navigationItems: [
         ToolButton {
