@@ -13,10 +13,19 @@ ApplicationWindow {
     visible: true
     title: qsTr("Wayfinch")
 
-    Material.theme: Material.Light
+    // "system" follows the device's light or dark preference; the palette
+    // follows whichever theme Material settles on.
+    Material.theme: app.theme === "dark" ? Material.Dark : app.theme === "light" ? Material.Light : Material.System
     Material.primary: Theme.primary
     Material.accent: Theme.accent
     Material.background: Theme.background
+    Material.foreground: Theme.textPrimary
+
+    Binding {
+        target: Theme
+        property: "dark"
+        value: window.Material.theme === Material.Dark
+    }
 
     // The first frame shows the splash alone; the tabs are built right after
     // it, in one go, so that they appear whole, and the splash goes once the

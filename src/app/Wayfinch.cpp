@@ -187,6 +187,11 @@ InterfaceLanguage *Wayfinch::language() const
     return m_language;
 }
 
+QString Wayfinch::theme() const
+{
+    return m_settings->theme();
+}
+
 ModelLocator *Wayfinch::model() const
 {
     return m_model;

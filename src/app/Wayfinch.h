@@ -42,6 +42,7 @@ class Wayfinch : public QObject, public Shell
     Q_PROPERTY(PopUpManager *popUpManager READ popUpManager CONSTANT)
     Q_PROPERTY(ModelLocator *model READ model CONSTANT)
     Q_PROPERTY(ConnectionStatus *connectionStatus READ connectionStatus CONSTANT)
+    Q_PROPERTY(QString theme READ theme CONSTANT)
 
 public:
     static constexpr int TAB_COUNT = 5;
@@ -78,6 +79,8 @@ public:
 
     PopUpManager *popUpManager() const;
     Settings *settings() const;
+    // The traveller's colour theme: "system", "light" or "dark".
+    QString theme() const;
     ModelLocator *model() const;
     // The device: hand-offs, position, camera and gallery go through it.
     Platform *platform() const;

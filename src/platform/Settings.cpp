@@ -31,6 +31,8 @@ const Settings::Key Settings::NMEA_LOG{"position/nmeaLog", "WAYFINCH_NMEA_LOG", 
 const Settings::Key Settings::REQUEST_DEADLINE{"network/requestDeadlineMs", "WAYFINCH_REQUEST_DEADLINE_MS",
                                                "request-deadline",
                                                "Deadline of every whole request, in milliseconds."};
+const Settings::Key Settings::THEME{"look/theme", "WAYFINCH_THEME", "theme",
+                                    "Colour theme: system, light or dark (default: system, the device's preference)."};
 const Settings::Key Settings::PICTURE_CACHE{"pictures/memoryCacheMiB", "WAYFINCH_PICTURE_CACHE_MIB",
                                             "picture-cache",
                                             "Memory for decoded pictures, in MiB (their encoded bytes are kept on "
@@ -40,7 +42,8 @@ namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
-                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE};
+                                         &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE,
+                                         &Settings::THEME};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -64,6 +67,15 @@ QStringList hostList(const QString &text)
             hosts.append(host.trimmed().toLower());
     }
     return hosts;
+}
+
+// A theme the app does not know follows the device, as no choice would.
+QString themeNamed(const QString &text)
+{
+    const QString name = text.toLower();
+    if (name == QLatin1String(Settings::LIGHT_THEME) || name == QLatin1String(Settings::DARK_THEME))
+        return name;
+    return QString::fromLatin1(Settings::SYSTEM_THEME);
 }
 
 // Request names are appended to the base directly, so it must end with "/".
@@ -165,6 +177,8 @@ void Settings::set(const Key &key, const QString &value)
         m_nmeaLog = trimmed;
     else if (&key == &REQUEST_DEADLINE)
         m_requestDeadlineMs = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_REQUEST_DEADLINE_MS;
+    else if (&key == &THEME)
+        m_theme = themeNamed(trimmed);
     else if (&key == &PICTURE_CACHE)
         m_pictureCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_PICTURE_CACHE_MIB;
     emit addressesChanged();
@@ -242,6 +256,11 @@ QString Settings::nmeaLog() const
 int Settings::requestDeadlineMs() const
 {
     return m_requestDeadlineMs;
+}
+
+QString Settings::theme() const
+{
+    return m_theme;
 }
 
 qint64 Settings::pictureCacheBytes() const

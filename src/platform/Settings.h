@@ -23,6 +23,7 @@ class Settings : public QObject
     Q_PROPERTY(QString contactEmail READ contactEmail CONSTANT)
     Q_PROPERTY(int requestTimeoutMs READ requestTimeoutMs CONSTANT)
     Q_PROPERTY(int requestDeadlineMs READ requestDeadlineMs CONSTANT)
+    Q_PROPERTY(QString theme READ theme CONSTANT)
 
 public:
     // The one value of each setting's entry in the file, the environment and
@@ -37,12 +38,16 @@ public:
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
         TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE, PICTURE_CACHE;
     static const Key NMEA_LOG;
+    static const Key THEME;
 
     static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
     static constexpr const char *DEFAULT_CONTACT_PHONE = "+62 361 755 880";
     static constexpr const char *DEFAULT_CONTACT_EMAIL = "reservations@wayfinch.example";
     static constexpr int DEFAULT_REQUEST_TIMEOUT_MS = 30000;
     static constexpr int DEFAULT_REQUEST_DEADLINE_MS = 60000;
+    static constexpr const char *SYSTEM_THEME = "system";
+    static constexpr const char *LIGHT_THEME = "light";
+    static constexpr const char *DARK_THEME = "dark";
     static constexpr int DEFAULT_PICTURE_CACHE_MIB = 24;
 
     explicit Settings(QObject *parent = nullptr);
@@ -77,6 +82,9 @@ public:
     QString nmeaLog() const;
     // The longest a whole request may take, however steadily its bytes come.
     int requestDeadlineMs() const;
+    // The colours the app is drawn in: "light", "dark", or "system" to follow
+    // the device's own preference (also for any other value).
+    QString theme() const;
     // The memory the decoded pictures may take.
     qint64 pictureCacheBytes() const;
     // The device's position, camera and gallery are set from outside instead
@@ -102,6 +110,7 @@ private:
     int m_requestTimeoutMs = DEFAULT_REQUEST_TIMEOUT_MS;
     QString m_nmeaLog;
     int m_requestDeadlineMs = DEFAULT_REQUEST_DEADLINE_MS;
+    QString m_theme = QString::fromLatin1(SYSTEM_THEME);
     int m_pictureCacheMiB = DEFAULT_PICTURE_CACHE_MIB;
     bool m_fakeDevice = false;
     bool m_verbose = false;

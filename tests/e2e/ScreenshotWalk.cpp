@@ -1,6 +1,8 @@
 // Walks the app through every screen there is and photographs each one for
-// people to look at (docs/screenshots). Run by tools/screenshots under an X
-// server, which draws Material's raised surfaces that offscreen leaves blank.
+// people to look at (docs/screenshots): every screen on a phone, the main
+// ones on a tablet held either way, each in the light and the dark theme. Run
+// by tools/screenshots under an X server, which draws Material's raised
+// surfaces that offscreen leaves blank.
 #include "CheckoutSeed.h"
 #include "E2ePaths.h"
 
@@ -52,6 +54,50 @@ bool walkBooking(E2eSession &app, const QString &folder)
         && Steps::continueToBookingForm(app, Tabs::search) && app.waitForGone(Paths::screen(Screens::party))
         && shot("booking-form") && Steps::goBack(app, Tabs::search, Screens::bookingForm, Screens::party)
         && Steps::goBack(app, Tabs::search, Screens::party, Screens::dates);
+}
+
+// On the dates screen, the first date that can only be asked for: its
+// callout and the request e-mail form, then back to the dates. Answers
+// whether such a date was there; nothing on the way may fail.
+bool photographRequest(E2eSession &app, const QString &folder, bool &found)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    // "Req" also marks dates confirmed later; only those still to be asked for open the callout.
+    for (int row = Read::dateRowReading(app, QStringLiteral("Req")); row >= 0;
+         row = Read::dateRowReading(app, QStringLiteral("Req"), row + 1)) {
+        if (!app.click(Paths::dateButton(row)) || !Steps::waitUntilIdle(app))
+            return false;
+        if (Read::topPopUp(app).value(QStringLiteral("type")).toString() != u"ActCallout") {
+            if (!app.waitForScreen(Tabs::search, Screens::party)
+                || !Steps::goBack(app, Tabs::search, Screens::party, Screens::dates))
+                return false;
+            continue;
+        }
+        found = true;
+        return app.waitForVisible(QStringLiteral("//actCallout//btnEmail")) && shot("booking-callout")
+            && app.click(QStringLiteral("//actCallout//btnEmail"))
+            && app.waitForVisible(QStringLiteral("//formEmailContent//btnSend")) && shot("booking-email")
+            && app.click(QStringLiteral("//formEmailContent//btnCancel"))
+            && app.waitForGone(QStringLiteral("//formEmailContent")) && Steps::pressBack(app)
+            && app.waitForGone(QStringLiteral("//actCallout"));
+    }
+    return true;
+}
+
+// A plain search of Bali, on a form reset first, and the first of its
+// tours whose month has a date on request; back on the form.
+bool walkRequest(E2eSession &app, const QString &folder)
+{
+    if (!Steps::openSearchTab(app) || !app.click(QStringLiteral("//SearchView//btnReset"))
+        || !Steps::searchFor(app, QStringLiteral("Indonesia"), QStringLiteral("Bali")))
+        return false;
+    bool found = false;
+    for (int result = 1; result <= 6 && !found; ++result) {
+        if (!Steps::openResult(app, result) || !Steps::openDates(app) || !app.waitForVisible(Paths::dateRows)
+            || !photographRequest(app, folder, found) || !Steps::backToResultsFromDates(app))
+            return false;
+    }
+    return Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
 }
 
 // A tour of the results: its detail, its photo gallery, its dates and the
@@ -208,11 +254,12 @@ bool walkNearMeEmpty(E2eSession &app, const QString &folder)
 // A device that cannot tell where it is, in an app of its own: a search
 // with no fix times out; a place the geocoding cannot name; location off;
 // no position sensing at all.
-bool walkNearMeAlerts(const QString &folder)
+bool walkNearMeAlerts(const QString &folder, const QStringList &look)
 {
     E2eSession app;
     E2eSession::Options options;
     options.platform.clear();
+    options.arguments = look;
     if (!app.start(options))
         return fail(app, qPrintable(app.error()));
     const QByteArray unnamed = R"({"status":"OK","results":[{"formatted_address":"Somewhere","address_components":[)"
@@ -242,11 +289,12 @@ struct Translation
 // In an app of its own with the seeded cart, the language chosen on the More
 // screen: the cart, the search form filled in, a booking form and both
 // checkout forms, as NAME.CODE.png, to see that the translated texts fit.
-bool walkTranslation(const QString &folder, const Translation &translation)
+bool walkTranslation(const QString &folder, const QStringList &look, const Translation &translation)
 {
     E2eSession app;
     E2eSession::Options options;
     options.platform.clear();
+    options.arguments = look;
     options.prepare = [&app](const QString &dataHome) {
         CheckoutSeed::addCart(dataHome, app.server().baseUrl().toString(), 2);
     };
@@ -270,10 +318,48 @@ bool walkTranslation(const QString &folder, const Translation &translation)
     return (booked || fail(app, translation.code)) && (app.quit() || fail(app, "the orderly end"));
 }
 
-bool walk(E2eSession &app, const QString &folder)
+// One set of pictures: a device's window size in a theme, with every screen
+// or only the main ones.
+struct PictureSet
 {
+    const char *folder;
+    QSize window;
+    const char *theme;
+    bool everyScreen;
+};
+
+constexpr QSize PHONE{400, 760};
+constexpr QSize TABLET_LANDSCAPE{1280, 800};
+constexpr QSize TABLET_PORTRAIT{800, 1280};
+
+const PictureSet SETS[] = {
+    {"phone/light", PHONE, "light", true},
+    {"phone/dark", PHONE, "dark", true},
+    {"tablet-landscape/light", TABLET_LANDSCAPE, "light", false},
+    {"tablet-landscape/dark", TABLET_LANDSCAPE, "dark", false},
+    {"tablet-portrait/light", TABLET_PORTRAIT, "light", false},
+    {"tablet-portrait/dark", TABLET_PORTRAIT, "dark", false},
+};
+
+// The tablet's main screens: the first screen of each tab, a search's
+// results and a tour.
+bool walkMainScreens(E2eSession &app, const QString &folder)
+{
+    const auto shot = [&](const char *name) { return photographAs(app, folder, name); };
+    return Steps::openSearchTab(app) && Steps::chooseDestination(app, QStringLiteral("Indonesia"), QStringLiteral("Bali"))
+        && Steps::runSearch(app) && shot("search-results") && Steps::openResult(app, 1)
+        && app.waitForVisible(Paths::tourPhotos) && shot("tour-detail");
+}
+
+bool walk(E2eSession &app, const QString &folder, const PictureSet &set)
+{
+    // The window's size as the X server's first window takes it, and the theme as the traveller sets it.
+    const QStringList look{QStringLiteral("-qwindowgeometry"),
+                           QStringLiteral("%1x%2").arg(set.window.width()).arg(set.window.height()),
+                           QStringLiteral("--theme"), QString::fromLatin1(set.theme)};
     E2eSession::Options options;
     options.platform.clear(); // the X server's, from the caller
+    options.arguments = look;
     // A cart of two, so the cart and the checkout have something to show.
     options.prepare = [&app](const QString &dataHome) {
         CheckoutSeed::addCart(dataHome, app.server().baseUrl().toString(), 2);
@@ -299,11 +385,19 @@ bool walk(E2eSession &app, const QString &folder)
             return fail(app, qPrintable(screen));
     }
 
+    if (!set.everyScreen) {
+        return (walkMainScreens(app, folder) || fail(app, "the results and a tour"))
+            && (app.quit() || fail(app, "the orderly end"));
+    }
+
     if (!walkLookupForm(app, folder))
         return fail(app, "the booking look-up");
 
     if (!walkSearch(app, folder))
         return fail(app, "the search form and its pickers");
+
+    if (!walkRequest(app, folder))
+        return fail(app, "a date on request");
 
     if (!walkEdit(app, folder))
         return fail(app, "a cart item's change");
@@ -328,11 +422,14 @@ bool walk(E2eSession &app, const QString &folder)
         || !app.click(Paths::alertCancel))
         return fail(app, "the exit confirmation");
 
-    if (!(app.quit() || fail(app, "the orderly end")) || !walkNearMeAlerts(folder))
+    if (!(app.quit() || fail(app, "the orderly end")) || !walkNearMeAlerts(folder, look))
         return false;
+    // The translations on the phone, in the light theme: where their length matters most.
+    if (set.window != PHONE || qstrcmp(set.theme, "light") != 0)
+        return true;
     for (const Translation &translation :
          {Translation{"Bahasa Indonesia", "id", "candi", "Pesan"}, Translation{"Deutsch", "de", "Tempel", "Buchen"}}) {
-        if (!walkTranslation(folder, translation))
+        if (!walkTranslation(folder, look, translation))
             return false;
     }
     return true;
@@ -343,12 +440,24 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", qPrintable(arguments.value(0)));
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: %s FOLDER [SET...]\nsets:", qPrintable(arguments.value(0)));
+        for (const PictureSet &set : SETS)
+            std::fprintf(stderr, " %s", set.folder);
+        std::fprintf(stderr, " (default: all)\n");
         return 2;
     }
-    const QString folder = QDir(arguments.at(1)).absolutePath();
-    QDir().mkpath(folder);
-    E2eSession app;
-    return walk(app, folder) ? 0 : 1;
+    const QDir root(QDir(arguments.at(1)).absolutePath());
+    const QStringList chosen = arguments.mid(2);
+    for (const PictureSet &set : SETS) {
+        const QString name = QString::fromLatin1(set.folder);
+        if (!chosen.isEmpty() && !chosen.contains(name))
+            continue;
+        const QString folder = root.filePath(name);
+        QDir().mkpath(folder);
+        E2eSession app;
+        if (!walk(app, folder, set))
+            return 1;
+    }
+    return 0;
 }

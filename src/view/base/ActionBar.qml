@@ -12,8 +12,8 @@ ToolBar {
     property alias navigationItems: navigationArea.data
     property alias actionItems: actionArea.data
 
-    Material.background: Theme.primary
-    Material.foreground: "white"
+    Material.background: Theme.chrome
+    Material.foreground: Theme.chromeInk
     Material.elevation: 4
 
     RowLayout {

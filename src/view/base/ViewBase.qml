@@ -12,7 +12,7 @@ Screen {
             objectName: "btnHome"
             icon.source: "qrc:/qt/qml/Wayfinch/images/home.svg"
             Accessible.name: qsTr("Home")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.navigator.goHome()
         }
     ]

@@ -54,7 +54,7 @@ Item {
                 objectName: "btnCall"
                 text: qsTr("Call")
                 icon.source: "qrc:/qt/qml/Wayfinch/images/phone.svg"
-                icon.color: "white"
+                icon.color: Theme.primaryInk
                 onClicked: view.popUp.call()
             }
             StyledButton {
@@ -62,7 +62,7 @@ Item {
                 text: qsTr("E-mail")
                 styleName: "btnOrange"
                 icon.source: "qrc:/qt/qml/Wayfinch/images/mail.svg"
-                icon.color: "white"
+                icon.color: Theme.primaryInk
                 onClicked: view.popUp.email()
             }
         }

@@ -46,6 +46,6 @@ ItemDelegate {
         anchors.bottom: parent.bottom
         anchors.leftMargin: Theme.spacing
         height: 1
-        color: "#E7ECEB"
+        color: Theme.divider
     }
 }

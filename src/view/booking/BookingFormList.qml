@@ -131,7 +131,7 @@ ListView {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 Layout.preferredHeight: 1
-                color: "#E2E8E6"
+                color: Theme.divider
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -21,7 +21,7 @@ Pane {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 1
-            color: "#E2E8E6"
+            color: Theme.divider
         }
     }
 

@@ -81,7 +81,7 @@ Screen {
                     enabled: view.booking ? view.booking.canGoBack : false
                     icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-left.svg"
                     Accessible.name: qsTr("Previous month")
-                    icon.color: enabled ? Theme.primary : "#B8C4C1"
+                    icon.color: enabled ? Theme.primary : Theme.disabled
                     onClicked: view.booking.prevMonthClick()
                 }
                 Label {
@@ -99,7 +99,7 @@ Screen {
                     enabled: view.booking ? view.booking.canChangeMonth : false
                     icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-right.svg"
                     Accessible.name: qsTr("Next month")
-                    icon.color: enabled ? Theme.primary : "#B8C4C1"
+                    icon.color: enabled ? Theme.primary : Theme.disabled
                     onClicked: view.booking.nextMonthClick()
                 }
             }

@@ -89,7 +89,7 @@ Screen {
                 enabled: view.booking ? view.booking.disabledButton : false
                 text: qsTr("Add to cart")
                 icon.source: "qrc:/qt/qml/Wayfinch/images/cart-add.svg"
-                icon.color: "white"
+                icon.color: Theme.primaryInk
                 onClicked: view.booking.addToCartClick()
             }
             StyledButton {

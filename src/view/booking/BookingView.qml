@@ -70,7 +70,7 @@ Screen {
             Layout.margins: Theme.spacing
             text: qsTr("See price and extras")
             icon.source: "qrc:/qt/qml/Wayfinch/images/chevron-right.svg"
-            icon.color: "white"
+            icon.color: Theme.primaryInk
             onClicked: view.booking.nextClick()
         }
     }

@@ -17,7 +17,7 @@ Pane {
     background: Rectangle {
         color: Theme.surface
         radius: Theme.cornerRadius
-        border.color: "#E2E8E6"
+        border.color: Theme.divider
     }
 
     ColumnLayout {

@@ -29,7 +29,7 @@ Item {
         height: slice.height + (slice.opensCard ? 0 : radius) + (slice.closesCard ? 0 : radius)
         radius: Theme.cornerRadius
         color: Theme.surface
-        border.color: "#E2E8E6"
+        border.color: Theme.divider
     }
 
     ColumnLayout {

@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.shadow
         opacity: 0.5
     }
     // The backdrop keeps taps away from the screen underneath.
@@ -125,7 +125,7 @@ Item {
                     Layout.preferredWidth: 1
                     text: qsTr("Send request")
                     icon.source: "qrc:/qt/qml/Wayfinch/images/send.svg"
-                    icon.color: "white"
+                    icon.color: Theme.primaryInk
                     onClicked: view.popUp.send()
                 }
             }

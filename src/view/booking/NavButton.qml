@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import Wayfinch
 
-// An action-bar button of the booking screens: a white icon.
+// An action-bar button of the booking screens, in the bar's ink.
 ToolButton {
-    icon.color: "white"
+    icon.color: Theme.chromeInk
 }

@@ -63,7 +63,7 @@ RowLayout {
         Material.background: Theme.primary
         Material.elevation: 0
         icon.source: "qrc:/qt/qml/Wayfinch/images/add.svg"
-        icon.color: "white"
+        icon.color: Theme.primaryInk
         onClicked: counter.plusClicked()
     }
 }

@@ -21,7 +21,7 @@ Screen {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
             Accessible.name: qsTr("Back")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.form.backClick()
         }
     ]
@@ -30,7 +30,7 @@ Screen {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
             Accessible.name: qsTr("Continue")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.form.nextClick()
         }
     ]

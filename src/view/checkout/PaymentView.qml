@@ -22,7 +22,7 @@ Screen {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
             Accessible.name: qsTr("Back")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.payment.backClick()
         }
     ]
@@ -31,7 +31,7 @@ Screen {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
             Accessible.name: qsTr("Continue")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.payment.nextClick()
         }
     ]
@@ -213,6 +213,7 @@ Screen {
                     objectName: "checkCOnfirm"
                     Accessible.name: lblName.text.replace(/<[^>]*>/g, "")
                     Layout.alignment: Qt.AlignTop
+                    Layout.minimumWidth: Theme.touchTarget
                     checked: view.payment ? view.payment.checkCOnfirm : false
                     onToggled: view.payment.checkCOnfirm = checked
                 }

@@ -28,7 +28,7 @@ Item {
         radius: 10
         color: Theme.surface
         border.width: txt.activeFocus ? 2 : 1
-        border.color: txt.activeFocus ? Theme.primary : "#C7D1CF"
+        border.color: txt.activeFocus ? Theme.primary : Theme.outline
     }
 
     TextField {

@@ -31,14 +31,14 @@ RowLayout {
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
                 radius: 12
-                color: stepItem.reached ? Theme.primary : "#D5DDDB"
+                color: stepItem.reached ? Theme.primary : Theme.outline
 
                 Label {
                     anchors.centerIn: parent
                     text: String(stepItem.modelData.number)
                     font.pixelSize: 12
                     font.weight: Font.Bold
-                    color: "white"
+                    color: stepItem.reached ? Theme.primaryInk : Theme.textPrimary
                 }
             }
             Label {

@@ -24,7 +24,7 @@ Item {
     // Not modal: the pop-up takes the taps on its area, nothing more.
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.5)
+        color: Theme.scrim
     }
     MouseArea {
         anchors.fill: parent

@@ -5,7 +5,7 @@ import Wayfinch
 
 // Draws a ButtonWithIcon: a Material button with its icon before the text.
 // States: "white" (default: light, outlined, primary text) and "blue"
-// (filled with the primary colour, white text, a larger icon).
+// (filled with the primary colour, its ink, a larger icon).
 Button {
     id: view
 
@@ -39,7 +39,7 @@ Button {
             name: "blue"
             PropertyChanges {
                 view.fillColor: Theme.primary
-                view.inkColor: "white"
+                view.inkColor: Theme.primaryInk
                 view.iconSize: 22
             }
         }

@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.shadow
         opacity: 0.5
     }
     MouseArea {

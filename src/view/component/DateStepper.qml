@@ -36,7 +36,7 @@ ColumnLayout {
         Layout.preferredWidth: 76
         Layout.preferredHeight: 52
         radius: 10
-        color: "#E3F2F0"
+        color: Theme.tint
 
         Label {
             anchors.centerIn: parent

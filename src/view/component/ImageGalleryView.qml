@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#F0101414"
+        color: Qt.alpha(Theme.darkRoom, 0.94)
     }
     // Nothing under the gallery takes taps while it is open.
     MouseArea {
@@ -37,7 +37,7 @@ Item {
                 Layout.fillWidth: true
                 text: view.popUp && view.popUp.title.length > 0 ? view.popUp.title
                                                                 : qsTr("Photos (%1)").arg(pagedList.count)
-                color: "white"
+                color: Theme.photoInk
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -46,7 +46,7 @@ Item {
                 objectName: "btnCancel"
                 icon.source: "qrc:/qt/qml/Wayfinch/images/gallery-close.svg"
                 Accessible.name: qsTr("Close")
-                icon.color: "white"
+                icon.color: Theme.photoInk
                 onClicked: view.popUp.cancel()
             }
         }
@@ -86,7 +86,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 4
                     radius: 6
-                    color: "#22FFFFFF"
+                    color: Qt.alpha(Theme.photoInk, 0.13)
                     clip: true
 
                     Image {
@@ -102,7 +102,7 @@ Item {
                         anchors.centerIn: parent
                         running: photo.status === Image.Loading
                         visible: running
-                        Material.accent: "white"
+                        Material.accent: Theme.photoInk
                     }
                 }
             }

@@ -14,7 +14,7 @@ Item {
     property InputFieldSearch control: InputFieldSearch {}
 
     property color frameColor: Theme.surface
-    property color outlineColor: "#C7D1CF"
+    property color outlineColor: Theme.outline
     property color iconColor: Theme.primary
     property int iconSize: 22
     property bool iconShown: true
@@ -42,7 +42,7 @@ Item {
         State {
             name: "blue"
             PropertyChanges {
-                view.frameColor: "#E3F2F0"
+                view.frameColor: Theme.tint
                 view.outlineColor: Qt.alpha(Theme.primary, 0.35)
                 view.iconColor: Theme.primaryDark
                 view.iconSize: 26

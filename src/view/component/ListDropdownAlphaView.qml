@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0.04, 0.18, 0.16, 0.94)
+        color: Theme.overlayPanel
     }
     MouseArea {
         anchors.fill: parent
@@ -34,7 +34,7 @@ Item {
             text: view.popUp ? view.popUp.title : ""
             font.pixelSize: 20
             font.weight: Font.DemiBold
-            color: "white"
+            color: Theme.photoInk
         }
 
         PickerList {
@@ -50,7 +50,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Cancel")
             flat: true
-            Material.foreground: "white"
+            Material.foreground: Theme.photoInk
             font.capitalization: Font.MixedCase
             font.pixelSize: 15
             onClicked: view.popUp.cancel()

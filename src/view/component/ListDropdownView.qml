@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.shadow
         opacity: 0.5
     }
     // The backdrop keeps taps away from the screen underneath.

@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.shadow
         opacity: 0.3
     }
     MouseArea {

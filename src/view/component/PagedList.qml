@@ -91,7 +91,7 @@ Item {
                 width: modelData.width
                 height: modelData.height
                 radius: paged.dots.radius
-                color: index === paged.dots.currentPage ? paged.selectionColor : Qt.rgba(0, 0, 0, 0.25)
+                color: index === paged.dots.currentPage ? paged.selectionColor : Qt.alpha(Theme.shadow, 0.25)
             }
         }
     }

@@ -39,7 +39,7 @@ ItemDelegate {
             Layout.fillWidth: true
             text: row.modelData
             font.pixelSize: row.lightText ? 18 : 16
-            color: row.lightText ? "white" : Theme.textPrimary
+            color: row.lightText ? Theme.photoInk : Theme.textPrimary
             elide: Text.ElideRight
             textFormat: Text.StyledText
         }
@@ -47,7 +47,7 @@ ItemDelegate {
             source: "qrc:/qt/qml/Wayfinch/images/chevron-right.svg"
             sourceSize.width: 22
             sourceSize.height: 22
-            color: row.lightText ? Qt.alpha("white", 0.8) : Theme.textSecondary
+            color: row.lightText ? Qt.alpha(Theme.photoInk, 0.8) : Theme.textSecondary
         }
     }
 
@@ -57,6 +57,6 @@ ItemDelegate {
         anchors.leftMargin: 20
         anchors.bottom: parent.bottom
         height: 1
-        color: row.lightText ? Qt.alpha("white", 0.15) : "#E6ECEB"
+        color: row.lightText ? Qt.alpha(Theme.photoInk, 0.15) : Theme.divider
     }
 }

@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.shadow
         opacity: 0.5
     }
     MouseArea {
@@ -78,7 +78,7 @@ Item {
                 Layout.preferredHeight: 52
                 text: qsTr("Select")
                 icon.source: "qrc:/qt/qml/Wayfinch/images/check.svg"
-                icon.color: "white"
+                icon.color: Theme.primaryInk
                 onClicked: view.popUp.selectClick()
             }
         }

@@ -112,7 +112,7 @@ Item {
             implicitHeight: Math.max(picture.height, texts.implicitHeight) + 2 * 12
             height: implicitHeight
             radius: Theme.cornerRadius
-            color: tap.pressed ? Qt.darker(Theme.surface, 1.05) : Theme.surface
+            color: tap.pressed ? Theme.pressed : Theme.surface
             border.color: Qt.alpha(Theme.textPrimary, 0.08)
 
             Rectangle {

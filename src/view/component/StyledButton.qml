@@ -8,7 +8,7 @@ import Wayfinch
 Button {
     id: button
 
-    // "btnOrange": filled orange with white text; anything else: the app's primary colour.
+    // "btnOrange": filled orange; anything else: the app's primary colour.
     property string styleName
 
     // Filled by its own skin rather than "highlighted": Material would take
@@ -19,7 +19,7 @@ Button {
     font.weight: Font.DemiBold
     topInset: 0
     bottomInset: 0
-    Material.foreground: "white"
+    Material.foreground: styleName === "btnOrange" ? Theme.orangeInk : Theme.primaryInk
     icon.color: button.Material.foreground
 
     // The label keeps its ink in every state; only the skin's strength changes.

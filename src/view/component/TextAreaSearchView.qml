@@ -12,7 +12,7 @@ Item {
 
     property TextAreaSearch control: TextAreaSearch {}
 
-    property color outlineColor: "#C7D1CF"
+    property color outlineColor: Theme.outline
     property color frameColor: Theme.surface
     property int margin: 4
     property int minimumLines: 1
@@ -36,7 +36,7 @@ Item {
             name: "blue"
             PropertyChanges {
                 view.outlineColor: Qt.alpha(Theme.primary, 0.45)
-                view.frameColor: "#E3F2F0"
+                view.frameColor: Theme.tint
                 view.margin: 8
             }
         }

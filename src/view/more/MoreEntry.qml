@@ -35,7 +35,7 @@ ItemDelegate {
         anchors.right: parent.right
         anchors.leftMargin: Theme.spacing + 40 + Theme.spacing
         height: 1
-        color: "#E3E8E7"
+        color: Theme.divider
     }
 
     contentItem: RowLayout {

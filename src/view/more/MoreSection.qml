@@ -28,7 +28,7 @@ ColumnLayout {
         radius: Theme.cornerRadius
         color: Theme.surface
         border.width: 1
-        border.color: "#E3E8E7"
+        border.color: Theme.divider
         clip: true
 
         ColumnLayout {

@@ -21,7 +21,7 @@ ViewBase {
             objectName: "btnRefresh"
             icon.source: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
             Accessible.name: qsTr("Refresh")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.nearMe.refreshClick()
         }
     ]

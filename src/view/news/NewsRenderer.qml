@@ -32,7 +32,7 @@ Item {
         anchors.bottomMargin: Theme.smallSpacing
         padding: 0
         background: Rectangle {
-            color: "white"
+            color: Theme.surface
             radius: Theme.cornerRadius
             border.color: Qt.alpha(Theme.textPrimary, 0.08)
         }

@@ -48,7 +48,7 @@ Screen {
             styleName: "btnOrange"
             text: qsTr("Find a tour")
             icon.source: "qrc:/qt/qml/Wayfinch/images/tab-search.svg"
-            icon.color: "white"
+            icon.color: Theme.orangeInk
             onClicked: view.news.btnGoSearchClick()
         }
     }

@@ -22,8 +22,8 @@ Item {
         id: textDisplay
         objectName: "badgeText"
         anchors.centerIn: parent
-        color: "white"
-        font.pixelSize: 11
+        color: Theme.badgeInk
+        font.pixelSize: 12
         font.bold: true
     }
 }

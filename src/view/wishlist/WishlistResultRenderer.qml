@@ -39,7 +39,7 @@ ItemDelegate {
             radius: Theme.cornerRadius
             color: Theme.surface
             border.width: 1
-            border.color: row.ListView.isCurrentItem ? Qt.alpha(Theme.primary, 0.4) : "#E3E8E7"
+            border.color: row.ListView.isCurrentItem ? Qt.alpha(Theme.primary, 0.4) : Theme.divider
 
             // Pressed or selected: darker at the top, fading downwards.
             Rectangle {
@@ -47,8 +47,8 @@ ItemDelegate {
                 radius: parent.radius
                 visible: row.down || row.ListView.isCurrentItem
                 gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.2) }
-                    GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.1) }
+                    GradientStop { position: 0; color: Qt.alpha(Theme.shadow, 0.2) }
+                    GradientStop { position: 1; color: Qt.alpha(Theme.shadow, 0.1) }
                 }
             }
         }

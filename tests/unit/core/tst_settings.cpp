@@ -136,6 +136,37 @@ private slots:
                  QStringLiteral("qrc:///walk.nmea"));
     }
 
+    void themeTakesTheStrongestSource_data()
+    {
+        QTest::addColumn<Values>("file");
+        QTest::addColumn<Values>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("theme");
+
+        const Values file{{"look/theme", "dark"}};
+        const Values environment{{"WAYFINCH_THEME", "light"}};
+
+        QTest::newRow("nothing configured follows the device") << Values{} << Values{} << QStringList{} << "system";
+        QTest::newRow("file") << file << Values{} << QStringList{} << "dark";
+        QTest::newRow("environment over file") << file << environment << QStringList{} << "light";
+        QTest::newRow("command line over all") << file << environment << QStringList{"--theme", "system"}
+                                               << "system";
+        QTest::newRow("any case, blanks around") << Values{} << Values{} << QStringList{"--theme", " Dark "} << "dark";
+        QTest::newRow("unknown name follows the device")
+            << file << Values{} << QStringList{"--theme", "sepia"} << "system";
+    }
+
+    void themeTakesTheStrongestSource()
+    {
+        QFETCH(Values, file);
+        QFETCH(Values, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, theme);
+
+        QTemporaryDir dir;
+        QCOMPARE(readSettings(dir, file, environment, arguments)->theme(), theme);
+    }
+
     void requestDeadlineTakesTheStrongestSource_data()
     {
         QTest::addColumn<Values>("file");

@@ -26,7 +26,7 @@ Item {
         anchors.margins: Theme.spacing
         anchors.bottomMargin: Theme.smallSpacing
         radius: Theme.cornerRadius
-        color: "white"
+        color: Theme.surface
         border.color: Qt.alpha(Theme.textPrimary, 0.08)
 
         Flickable {
@@ -81,7 +81,7 @@ Item {
                 Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 1
-                    color: "#E3E8E7"
+                    color: Theme.divider
                 }
 
                 component Fact: RowLayout {

@@ -19,7 +19,7 @@ Screen {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
             Accessible.name: qsTr("Back")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.result.backClick()
         }
     ]

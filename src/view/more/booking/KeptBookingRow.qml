@@ -27,7 +27,7 @@ ItemDelegate {
         radius: Theme.cornerRadius
         color: row.pressed ? Qt.alpha(Theme.primary, 0.06) : Theme.surface
         border.width: 1
-        border.color: "#E3E8E7"
+        border.color: Theme.divider
     }
 
     onClicked: row.openBooking(row.index)

@@ -23,7 +23,7 @@ Rectangle {
     radius: Theme.cornerRadius
     color: Theme.surface
     border.width: 1
-    border.color: "#E3E8E7"
+    border.color: Theme.divider
 
     ColumnLayout {
         id: content

@@ -11,7 +11,7 @@ Rectangle {
     property CameraCapture popUp
 
     objectName: "cameraCapture"
-    color: "black"
+    color: Theme.darkRoom
 
     // Nothing under the capture screen takes a tap.
     MouseArea {
@@ -30,12 +30,12 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 56
-        color: Qt.rgba(0, 0, 0, 0.45)
+        color: Theme.photoShade
 
         Label {
             anchors.centerIn: parent
             text: qsTr("Take a photo")
-            color: "white"
+            color: Theme.photoInk
             font.pixelSize: 18
             font.weight: Font.DemiBold
         }
@@ -49,7 +49,7 @@ Rectangle {
         anchors.margins: Theme.spacing
         visible: text !== ""
         text: capture.popUp.error
-        color: "white"
+        color: Theme.photoInk
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         font.pixelSize: 14
@@ -61,7 +61,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 120
-        color: Qt.rgba(0, 0, 0, 0.45)
+        color: Theme.photoShade
 
         RoundButton {
             objectName: "btnCancel"
@@ -71,7 +71,7 @@ Rectangle {
             flat: true
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-cancel.svg"
             Accessible.name: qsTr("Cancel")
-            icon.color: "white"
+            icon.color: Theme.photoInk
             icon.width: 28
             icon.height: 28
             onClicked: capture.popUp.cancel()
@@ -92,14 +92,14 @@ Rectangle {
                 radius: width / 2
                 color: "transparent"
                 border.width: 4
-                border.color: "white"
+                border.color: Theme.photoInk
 
                 Rectangle {
                     anchors.centerIn: parent
                     width: parent.width - 16
                     height: width
                     radius: width / 2
-                    color: btnCapture.pressed ? Theme.accent : "white"
+                    color: btnCapture.pressed ? Theme.accent : Theme.photoInk
                 }
             }
         }

@@ -19,7 +19,7 @@ Item {
     // Modal, as the app's other choosers: the form beneath is dimmed and takes no tap.
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.3)
+        color: Qt.alpha(Theme.shadow, 0.3)
 
         MouseArea {
             anchors.fill: parent

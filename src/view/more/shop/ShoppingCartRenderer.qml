@@ -40,9 +40,9 @@ ItemDelegate {
             anchors.leftMargin: Theme.spacing - 4
             anchors.rightMargin: Theme.spacing - 4
             radius: Theme.cornerRadius
-            color: row.ListView.isCurrentItem ? "#E0F2F1" : (row.index % 2 === 0 ? Theme.surface : "#FBFCFC")
+            color: row.ListView.isCurrentItem ? Theme.selection : (row.index % 2 === 0 ? Theme.surface : Theme.surfaceAlt)
             border.width: 1
-            border.color: row.ListView.isCurrentItem ? Qt.alpha(Theme.primary, 0.4) : "#E3E8E7"
+            border.color: row.ListView.isCurrentItem ? Qt.alpha(Theme.primary, 0.4) : Theme.divider
         }
     }
 

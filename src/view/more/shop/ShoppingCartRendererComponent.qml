@@ -33,7 +33,7 @@ ColumnLayout {
             Layout.preferredWidth: 88
             Layout.preferredHeight: 88
             radius: 8
-            color: "#DDE6E4"
+            color: Theme.tint
             clip: true
 
             Image {
@@ -147,11 +147,11 @@ ColumnLayout {
             text: qsTr("Remove")
             Accessible.name: qsTr("Remove from cart")
             icon.source: "qrc:/qt/qml/Wayfinch/images/delete.svg"
-            icon.color: Theme.badge
+            icon.color: Theme.danger
             icon.width: 20
             icon.height: 20
             font.capitalization: Font.MixedCase
-            Material.foreground: Theme.badge
+            Material.foreground: Theme.danger
             onClicked: component.deleteCart()
         }
     }

@@ -20,7 +20,7 @@ ViewBase {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-forward.svg"
             Accessible.name: qsTr("Check out")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.cart.checkoutClick()
         }
     ]

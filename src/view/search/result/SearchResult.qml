@@ -19,7 +19,7 @@ Screen {
             objectName: "btnNavBack"
             icon.source: "qrc:/qt/qml/Wayfinch/images/arrow-back.svg"
             Accessible.name: qsTr("Back")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.results.backClick()
         }
     ]
@@ -28,7 +28,7 @@ Screen {
             objectName: "btnNavAction"
             icon.source: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
             Accessible.name: qsTr("New search")
-            icon.color: "white"
+            icon.color: Theme.chromeInk
             onClicked: view.results.searchClick()
         }
     ]
