@@ -53,6 +53,11 @@ QtObject {
     readonly property color photoInk: "#FFFFFF"
     // Shadows and dimming, at the opacity each use gives it.
     readonly property color shadow: "#000000"
+    // Under the page dots, whose other dots are black at a quarter strength
+    // in both themes: a light pill lets them show on the dark ground.
+    readonly property color dotsBacking: dark ? Qt.rgba(0.9, 0.93, 0.92, 0.7) : "transparent"
+    // The current page's dot, deep enough to stand out on that pill.
+    readonly property color currentDot: dark ? "#00695C" : "#00796B"
     readonly property color photoShade: Qt.rgba(0, 0, 0, 0.45)
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.5)
     // The photo gallery and the camera are dark rooms in both themes.

@@ -19,7 +19,7 @@ Item {
     property alias horizontalScrollPolicy: pageDots.horizontalScrollPolicy
     property alias verticalScrollPolicy: pageDots.verticalScrollPolicy
     // The current page's dot; every other one is black at a quarter strength.
-    property color selectionColor: Theme.primary
+    property color selectionColor: Theme.currentDot
     readonly property PageDots dots: PageDots {
         id: pageDots
         count: pages.count
@@ -77,6 +77,19 @@ Item {
         // What the dots show, for a traveller who hears the screen.
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Page %1 of %2").arg(paged.dots.currentPage + 1).arg(paged.dots.count)
+
+        Rectangle {
+            readonly property rect first: paged.dots.dotRects.length > 0 ? paged.dots.dotRects[0] : Qt.rect(0, 0, 0, 0)
+            readonly property rect last: paged.dots.dotRects.length > 0
+                                         ? paged.dots.dotRects[paged.dots.dotRects.length - 1] : Qt.rect(0, 0, 0, 0)
+
+            x: first.x - paged.dots.radius
+            y: first.y - paged.dots.radius
+            width: last.x + last.width - first.x + 2 * paged.dots.radius
+            height: last.y + last.height - first.y + 2 * paged.dots.radius
+            radius: Math.min(width, height) / 2
+            color: Theme.dotsBacking
+        }
 
         Repeater {
             model: paged.dots.dotRects
