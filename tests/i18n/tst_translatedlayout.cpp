@@ -62,10 +62,10 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, screen);
 
-        QVERIFY(choose(u"en"_s));
+        QVERIFY(m_rig.chooseLanguage(u"en"_s));
         QStringList english;
         QVERIFY(shown(screen, &english, nullptr));
-        QVERIFY(choose(language));
+        QVERIFY(m_rig.chooseLanguage(language));
         QStringList cut;
         QStringList translated;
         QVERIFY(shown(screen, &translated, &cut));
@@ -78,20 +78,6 @@ private slots:
     }
 
 private:
-    bool choose(const QString &code)
-    {
-        const RecordList languages = m_rig.model()->dataLanguage();
-        for (int i = 0; i < languages.size(); ++i) {
-            const Record record = languages.recordAt(i);
-            if (record.text(u"code"_s) == code) {
-                m_rig.model()->setSelectedLanguage(record);
-                m_rig.person()->setSelectedLanguage(record);
-                return m_rig.app()->language()->name() == code;
-            }
-        }
-        return false;
-    }
-
     // The Search tab's stack as drawn.
     QQuickItem *searchStack() const
     {

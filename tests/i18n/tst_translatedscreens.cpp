@@ -106,10 +106,10 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, screen);
 
-        QVERIFY(choose(u"en"_s));
+        QVERIFY(m_rig.chooseLanguage(u"en"_s));
         const QSet<QString> english = shownTexts(screen);
         QVERIFY(!english.isEmpty());
-        QVERIFY(choose(language));
+        QVERIFY(m_rig.chooseLanguage(language));
         const QSet<QString> translated = shownTexts(screen);
 
         const QList<QRegularExpression> same = sameInTranslation(language);
@@ -126,23 +126,6 @@ private slots:
     }
 
 private:
-    // The server's record of the language with that code, chosen as the More
-    // screen chooses it.
-    bool choose(const QString &code)
-    {
-        const RecordList languages = m_rig.model()->dataLanguage();
-        for (int i = 0; i < languages.size(); ++i) {
-            const Record record = languages.recordAt(i);
-            if (record.text(u"code"_s) == code) {
-                m_rig.model()->setSelectedLanguage(record);
-                m_rig.person()->setSelectedLanguage(record);
-                return m_rig.app()->language()->name() == code;
-            }
-        }
-        qWarning("the server lists no language %s", qPrintable(code));
-        return false;
-    }
-
     // The screen pushed as a screen pushes it, drawn, its texts read, popped.
     QSet<QString> shownTexts(const QString &screen)
     {

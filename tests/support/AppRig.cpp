@@ -4,11 +4,14 @@
 #include "app/Wayfinch.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "view/base/InterfaceLanguage.h"
 #include "view/base/Navigator.h"
 #include "vo/DataPerson.h"
 
 #include <QTest>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // Start-up waits as long as a request may take on a loaded machine.
@@ -131,6 +134,21 @@ bool AppRig::settle(Settled settled)
 DataPerson *AppRig::person() const
 {
     return m_model ? m_model->dataPerson() : nullptr;
+}
+
+bool AppRig::chooseLanguage(const QString &code)
+{
+    const RecordList languages = m_model->dataLanguage();
+    for (int i = 0; i < languages.size(); ++i) {
+        const Record record = languages.recordAt(i);
+        if (record.text(u"code"_s) == code) {
+            m_model->setSelectedLanguage(record);
+            person()->setSelectedLanguage(record);
+            return m_app->language()->name() == code;
+        }
+    }
+    qWarning("the server lists no language %s", qPrintable(code));
+    return false;
 }
 
 PopUpManager *AppRig::popUps() const

@@ -90,6 +90,9 @@ public:
     DataPerson *person() const;
     PopUpManager *popUps() const;
     PersistentStore *store() const { return m_store.get(); }
+    // Chooses the server's language with that code as the More screen does;
+    // true once the interface speaks it.
+    bool chooseLanguage(const QString &code);
     QString storePath() const;
     DemoServer &server() { return m_server; }
     const DemoServer &server() const { return m_server; }
