@@ -26,8 +26,10 @@ ItemDelegate {
     background: Rectangle {
         radius: Theme.cornerRadius
         color: row.pressed ? Qt.alpha(Theme.primary, 0.06) : Theme.surface
-        border.width: 1
-        border.color: Theme.divider
+        // The drawn card replaces the style's focus highlight, so it shows
+        // where the keyboard is itself.
+        border.width: row.visualFocus ? 2 : 1
+        border.color: row.visualFocus ? Theme.primary : Theme.divider
     }
 
     onClicked: row.openBooking(row.index)
