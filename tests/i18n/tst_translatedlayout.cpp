@@ -78,39 +78,23 @@ private slots:
     }
 
 private:
-    // The Search tab's stack as drawn.
-    QQuickItem *searchStack() const
-    {
-        const QList<QQuickItem *> stacks = find(u"tabs"_s)->childItems();
-        return stacks.size() > Shell::SEARCH_TAB ? stacks.at(Shell::SEARCH_TAB) : nullptr;
-    }
-
     // The screen pushed onto the Search tab and drawn at rest: its texts, and
     // those it cuts short; then popped again.
     bool shown(const QString &screen, QStringList *texts, QStringList *cut)
     {
         Navigator *navigator = m_rig.app()->vn2();
-        const int depth = navigator->depth();
-        QQuickItem *stack = searchStack();
-        if (!stack)
-            return false;
-        const auto atRest = [&](int wanted) {
-            return QTest::qWaitFor([&] {
-                return !stack->property("busy").toBool() && stack->property("depth").toInt() == wanted;
-            }, 5000);
-        };
+        QQuickItem *drawn = nullptr;
         navigator->pushView(screen, QVariant::fromValue(Record::create()));
-        if (!atRest(depth + 1))
+        if (!QTest::qWaitFor([&] { return (drawn = drawnTopOf(navigator)) != nullptr; }, 5000))
             return false;
-        auto *drawn = stack->property("currentItem").value<QQuickItem *>();
         QStringList all;
         collectCut(drawn, *(cut ? cut : &all));
-        for (const QQuickItem *item : drawn ? drawn->findChildren<QQuickItem *>() : QList<QQuickItem *>()) {
+        for (const QQuickItem *item : drawn->findChildren<QQuickItem *>()) {
             if (item->inherits("QQuickText"))
                 texts->append(item->property("text").toString());
         }
         navigator->popView();
-        return atRest(depth);
+        return QTest::qWaitFor([&] { return drawnTopOf(navigator) != nullptr; }, 5000);
     }
 
     AppRig m_rig;

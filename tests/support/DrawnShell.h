@@ -92,6 +92,22 @@ protected:
             && QTest::qWaitFor([this, &screen] { return find(screen) != nullptr; }, 5000);
     }
 
+    // The item the navigator's drawn stack shows on top, once that stack shows
+    // the navigator's top and its slide has ended, whether or not its tab is
+    // the one shown; null until then.
+    QQuickItem *drawnTopOf(Navigator *navigator) const
+    {
+        QList<QQuickItem *> pending{scene()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (item->inherits("QQuickStackView") && item->property("navigator").value<Navigator *>() == navigator
+                && item->property("depth").toInt() == navigator->depth() && !item->property("busy").toBool())
+                return item->property("currentItem").value<QQuickItem *>();
+            pending += item->childItems();
+        }
+        return nullptr;
+    }
+
     // The screen of that name is the tab's active one and rests after its slide.
     bool screenAtRest(Navigator *tab, const QString &screen) const
     {

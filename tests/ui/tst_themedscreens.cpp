@@ -32,15 +32,6 @@ void collectVisible(QQuickItem *root, QList<QQuickItem *> &items)
         collectVisible(child, items);
 }
 
-// Every item under root, shown or not.
-void collectAll(QQuickItem *root, QList<QQuickItem *> &items)
-{
-    items << root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children)
-        collectAll(child, items);
-}
-
 bool inheritsAny(const QObject *object, std::initializer_list<const char *> classNames)
 {
     for (const char *name : classNames) {
@@ -163,20 +154,6 @@ private:
         m_theme = theme;
         m_rig.app()->setSelectedIndex(2);
         return QTest::qWaitFor([this] { return drawnTopOf(m_rig.app()->vn2()) != nullptr; }, 5000);
-    }
-
-    // The item the tab's stack shows on top, once it shows the navigator's
-    // top, whether or not its tab is the one shown.
-    QQuickItem *drawnTopOf(Navigator *navigator) const
-    {
-        QList<QQuickItem *> items;
-        collectAll(scene(), items);
-        for (QQuickItem *item : std::as_const(items)) {
-            if (item->inherits("QQuickStackView") && item->property("navigator").value<Navigator *>() == navigator
-                && item->property("depth").toInt() == navigator->depth() && !item->property("busy").toBool())
-                return item->property("currentItem").value<QQuickItem *>();
-        }
-        return nullptr;
     }
 
     AppRig m_rig;
