@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Wayfinch
 
-// The callout of a date on request: a small card before the row's action
-// button, centred on it, with a call and an e-mail button. A tap outside it
+// The callout of a date on request: a small card with a call and an e-mail
+// button, hung under the row's action button (over it when the screen ends
+// first), so that the row's date and price stay in sight. A tap outside it
 // closes it; either button leaves it open.
 Item {
     id: view
@@ -14,6 +15,7 @@ Item {
     readonly property real anchorX: view.popUp ? view.popUp.anchorX : 0
     readonly property real anchorY: view.popUp ? view.popUp.anchorY : 0
     readonly property real anchorHeight: view.popUp ? view.popUp.anchorHeight : 0
+    readonly property real anchorWidth: view.popUp ? view.popUp.anchorWidth : 0
     readonly property bool anchored: anchorHeight > 0
 
     // Taps outside the card close the callout.
@@ -30,12 +32,13 @@ Item {
         contentWidth: actions.implicitWidth
         contentHeight: actions.implicitHeight
         Material.elevation: 8
-        x: view.anchored ? Math.max(Theme.smallSpacing, view.anchorX - width - Theme.smallSpacing)
+        x: view.anchored ? Math.max(Theme.smallSpacing, Math.min(view.anchorX + view.anchorWidth - width,
+                                                                 view.width - width - Theme.smallSpacing))
                          : (view.width - width) / 2
-        y: view.anchored
-           ? Math.min(Math.max(Theme.smallSpacing, view.anchorY + view.anchorHeight / 2 - height / 2),
-                      view.height - height - Theme.smallSpacing)
-           : (view.height - height) / 2
+        y: !view.anchored ? (view.height - height) / 2
+           : view.anchorY + view.anchorHeight + Theme.smallSpacing + height <= view.height - Theme.smallSpacing
+             ? view.anchorY + view.anchorHeight + Theme.smallSpacing
+             : Math.max(Theme.smallSpacing, view.anchorY - height - Theme.smallSpacing)
         background: Rectangle {
             color: Theme.surface
             radius: Theme.cornerRadius

@@ -9,13 +9,14 @@ ItemDelegate {
     required property int index
     required property string tgl
     required property string priceLine
+    required property string allocation
+    required property bool chosen
     required property string actionLabel
     required property bool onRequest
     property BookingStep2ViewModel booking
 
     objectName: "row"
-    Accessible.name: row.priceLine.length > 0 ? qsTr("%1, %2, %3").arg(row.tgl).arg(row.priceLine).arg(row.actionLabel)
-                                              : qsTr("%1, %2").arg(row.tgl).arg(row.actionLabel)
+    Accessible.name: row.spokenName()
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: Theme.spacing
     topPadding: 12
@@ -24,6 +25,15 @@ ItemDelegate {
     // Out of sight while the list keeps it for reuse, as a cart row.
     ListView.onPooled: row.visible = false
     ListView.onReused: row.visible = true
+
+    function spokenName(): string {
+        let spoken = row.tgl;
+        if (row.chosen)
+            spoken += ", " + (row.contentItem as BookingDateRendererComponent).chosenText;
+        if (row.priceLine.length > 0)
+            spoken += ", " + row.priceLine + " " + row.allocation;
+        return spoken + ", " + row.actionLabel;
+    }
 
     function tap() {
         const button = (row.contentItem as BookingDateRendererComponent).actionButton;
@@ -34,11 +44,26 @@ ItemDelegate {
     contentItem: BookingDateRendererComponent {
         tgl: row.tgl
         priceLine: row.priceLine
+        allocation: row.allocation
+        chosen: row.chosen
         actionLabel: row.actionLabel
         requestOnly: row.onRequest
         onTapped: row.tap()
     }
     onClicked: row.tap()
+
+    // The cart item's own date, under edit.
+    background: Rectangle {
+        color: row.chosen ? Qt.alpha(Theme.primary, 0.10) : row.down ? Theme.pressed : "transparent"
+        Rectangle {
+            visible: row.chosen
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 4
+            color: Theme.primary
+        }
+    }
 
     Rectangle {
         anchors.left: parent.left

@@ -13,6 +13,12 @@ RowLayout {
 
     property string tgl
     property string priceLine
+    // "per person" or "per group", after the price.
+    property string allocation
+    // The booking's own date, under edit.
+    property bool chosen
+    //: Marks the cart item's own date in the date list.
+    readonly property string chosenText: qsTr("Your date")
     property string actionLabel
     property bool requestOnly
     readonly property alias actionButton: btnAction
@@ -39,20 +45,56 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
 
-        Label {
-            objectName: "lblDate"
+        RowLayout {
             Layout.fillWidth: true
-            text: content.tgl
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
-            color: Theme.textPrimary
+            spacing: Theme.smallSpacing
+
+            Label {
+                objectName: "lblDate"
+                text: content.tgl
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: Theme.textPrimary
+            }
+            Label {
+                objectName: "lblChosen"
+                visible: content.chosen
+                text: content.chosenText
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.primaryInk
+                leftPadding: 8
+                rightPadding: 8
+                topPadding: 2
+                bottomPadding: 2
+                background: Rectangle {
+                    radius: height / 2
+                    color: Theme.primary
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
         }
-        Label {
-            objectName: "lblPrice"
+        RowLayout {
             Layout.fillWidth: true
-            text: content.priceLine
-            font.pixelSize: 14
-            color: Theme.textSecondary
+            spacing: 6
+
+            Label {
+                objectName: "lblPrice"
+                text: content.priceLine
+                font.pixelSize: 14
+                color: Theme.textSecondary
+            }
+            Label {
+                objectName: "lblAllocation"
+                Layout.fillWidth: true
+                visible: content.priceLine.length > 0
+                text: content.allocation
+                font.pixelSize: 13
+                color: Theme.textSecondary
+                elide: Text.ElideRight
+            }
         }
     }
     StyledButton {

@@ -5,12 +5,15 @@ import QtQuick.Layouts
 import Wayfinch
 
 // The booking screens' header: the step's icon, the tour's name as rich text
-// cut to its first two lines, and which step this is.
+// cut to its first two lines, which step this is, and what the booking
+// holds so far.
 Pane {
     id: header
 
     property string nama
     property string step
+    // The date, party and price chosen so far; empty hides the line.
+    property string recap
     property url iconSource
 
     padding: Theme.spacing
@@ -49,11 +52,10 @@ Pane {
             Layout.fillWidth: true
             spacing: 2
 
-            Label {
+            StyledName {
                 objectName: "lblName"
                 Layout.fillWidth: true
-                text: header.nama
-                textFormat: Text.StyledText
+                name: header.nama
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -66,6 +68,17 @@ Pane {
                 text: header.step
                 font.pixelSize: 13
                 color: Theme.textSecondary
+            }
+            Label {
+                objectName: "lblRecap"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: header.recap
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.primaryDark
             }
         }
     }

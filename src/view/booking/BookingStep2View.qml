@@ -59,6 +59,7 @@ Screen {
         BookingHeader {
             Layout.fillWidth: true
             nama: view.booking ? view.booking.nama : ""
+            recap: view.booking ? view.booking.recap : ""
             step: qsTr("Step 1 of 3 · Choose a date")
             iconSource: "qrc:/qt/qml/Wayfinch/images/event.svg"
         }

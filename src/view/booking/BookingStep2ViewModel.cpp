@@ -8,6 +8,7 @@
 #include "task/WireFormat.h"
 #include "view/base/Navigator.h"
 #include "view/booking/ActCallout.h"
+#include "view/booking/BookingRecap.h"
 #include "view/booking/BookingScreen.h"
 #include "view/booking/BookingViewModel.h"
 #include "view/component/PriceText.h"
@@ -85,14 +86,16 @@ QDate BookingStep2ViewModel::nextMonth(QDate current, QDate today)
     return dayIn(first.addMonths(1), today);
 }
 
-QVariantMap BookingStep2ViewModel::rowFor(const AvailabilityDate &entry, const QString &currencyCode)
+QVariantMap BookingStep2ViewModel::rowFor(const AvailabilityDate &entry, const QString &currencyCode, const QString &chosenTgl)
 {
     return {
         {QStringLiteral("tgl"), entry.tgl()},
         {QStringLiteral("priceLine"), PriceText::withCurrency(currencyCode, entry.price())},
+        {QStringLiteral("allocation"), BookingRecap::allocation(entry)},
         {QStringLiteral("actionLabel"), tr(qUtf8Printable(entry.statusIs(1) ? BOOK : REQ))},
         {QStringLiteral("status"), entry.status()},
         {QStringLiteral("onRequest"), entry.statusIs(0)},
+        {QStringLiteral("chosen"), !chosenTgl.isEmpty() && entry.tgl() == chosenTgl},
     };
 }
 
@@ -148,11 +151,13 @@ RecordListModel *BookingStep2ViewModel::rows() const
 
 RecordListModel *BookingStep2ViewModel::makeRows()
 {
-    return new RecordListModel({"tgl", "priceLine", "actionLabel", "status", "onRequest"},
+    return new RecordListModel({"tgl", "priceLine", "allocation", "actionLabel", "status", "onRequest", "chosen"},
                                [this](const Record &entry) {
                                    const QString code =
                                        BookingScreen::displayCurrencyCode(m_model);
-                                   return rowFor(AvailabilityDate(entry), code);
+                                   // Under edit the item's own date is marked.
+                                   const QString chosen = m_data.editSearch() ? m_data.date().tgl() : QString();
+                                   return rowFor(AvailabilityDate(entry), code, chosen);
                                },
                                this);
 }
@@ -160,6 +165,11 @@ RecordListModel *BookingStep2ViewModel::makeRows()
 bool BookingStep2ViewModel::canGoBack() const
 {
     return canChangeMonth() && previousMonth(m_currentDate, today()).isValid();
+}
+
+QString BookingStep2ViewModel::recap() const
+{
+    return m_data.editSearch() ? BookingRecap::line(m_data, BookingScreen::displayCurrencyCode(m_model)) : QString();
 }
 
 bool BookingStep2ViewModel::canChangeMonth() const
@@ -188,6 +198,8 @@ void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
         return;
     AvailabilityDate entry(m_dateList.recordAt(index));
     m_data.setDate(entry);
+    if (m_data.editSearch())
+        showChosenDate();
     if (entry.statusIs(0)) {
         ActCallout::show(m_popUps, m_platform, m_data.record(), anchor);
         return;
@@ -240,6 +252,31 @@ void BookingStep2ViewModel::setData(const Record &record)
     }
     m_rows->setList(m_dateList);
     emit dateListChanged();
+    emit recapChanged();
+    openChosenMonth();
+}
+
+void BookingStep2ViewModel::showChosenDate()
+{
+    for (int i = 0; i < m_rows->count(); ++i)
+        m_rows->refresh(i);
+    emit recapChanged();
+}
+
+// A cart item under edit opens on its own date's month, where its date is
+// marked, rather than on the month its tour's link first named.
+void BookingStep2ViewModel::openChosenMonth()
+{
+    if (!m_data.editSearch() || !canChangeMonth())
+        return;
+    const QDate chosen = WireFormat::parseServerDate(m_data.date().tgl());
+    if (!chosen.isValid() || (chosen.year() == m_headingMonth.year() && chosen.month() == m_headingMonth.month()))
+        return;
+    const QDate first(chosen.year(), chosen.month(), 1);
+    const QDate thisMonth(today().year(), today().month(), 1);
+    if (first < thisMonth)
+        return;
+    moveTo(dayIn(first, today()));
 }
 
 void BookingStep2ViewModel::setCurrentDate(QDate date)

@@ -32,14 +32,16 @@ class BookingStep2ViewModel : public QObject
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(QString nama READ nama CONSTANT)
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY dateLabelChanged)
-    // The month's dates, one row a date: tgl, priceLine, actionLabel,
-    // status, onRequest.
+    // The month's dates, one row a date: tgl, priceLine, allocation,
+    // actionLabel, status, onRequest, and chosen for the booking's own date.
     Q_PROPERTY(RecordListModel *rows READ rows CONSTANT)
     // Whether the previous-month control can move at all (not in today's month).
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY currentDateChanged)
     // False for an availability link without its date parameter: no other
     // month can be asked for then.
     Q_PROPERTY(bool canChangeMonth READ canChangeMonth CONSTANT)
+    // A cart item under edit: its date, party and price as they stand.
+    Q_PROPERTY(QString recap READ recap NOTIFY recapChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::BookingStep2View;
@@ -63,9 +65,10 @@ public:
     // the same way forwards, without an upper limit.
     static QDate previousMonth(QDate current, QDate today);
     static QDate nextMonth(QDate current, QDate today);
-    // A row as drawn: the date unchanged, the price in the display currency,
-    // "Book" for status 1 and "Req" for any other status.
-    static QVariantMap rowFor(const AvailabilityDate &entry, const QString &currencyCode);
+    // A row as drawn: the date unchanged, the price in the display currency
+    // and what it is charged for, "Book" for status 1 and "Req" for any
+    // other status; chosen when its date is chosenTgl, the booking's own.
+    static QVariantMap rowFor(const AvailabilityDate &entry, const QString &currencyCode, const QString &chosenTgl = QString());
     static QString formatMonth(QDate month);
 
     CartItem data() const;
@@ -80,6 +83,7 @@ public:
     RecordListModel *rows() const;
     bool canGoBack() const;
     bool canChangeMonth() const;
+    QString recap() const;
 
     Q_INVOKABLE void prevMonthClick();
     Q_INVOKABLE void nextMonthClick();
@@ -98,6 +102,7 @@ signals:
     void dateLabelChanged();
     void currentDateChanged();
     void dateListChanged();
+    void recapChanged();
 
 private:
     void setData(const Record &record);
@@ -111,6 +116,8 @@ private:
     QDate today() const;
     void openPassengers();
     RecordListModel *makeRows();
+    void showChosenDate();
+    void openChosenMonth();
 
     ModelLocator *m_model;
     PopUpManager *m_popUps;

@@ -64,6 +64,7 @@ Screen {
         BookingHeader {
             Layout.fillWidth: true
             nama: view.booking ? view.booking.nama : ""
+            recap: view.booking ? view.booking.recap : ""
             step: qsTr("Step 3 of 3 · Pickup and extras")
             iconSource: "qrc:/qt/qml/Wayfinch/images/place.svg"
         }

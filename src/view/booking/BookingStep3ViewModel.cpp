@@ -8,7 +8,9 @@
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/base/ScreenNames.h"
+#include "view/booking/BookingRecap.h"
 #include "view/booking/BookingScreen.h"
+#include "view/booking/PaxCaption.h"
 #include "view/component/PriceText.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
@@ -52,7 +54,10 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
     translate();
-    connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
+    auto *language = new LanguageWatch(this);
+    connect(language, &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
+    // The travellers' captions are the app's words, in the language now chosen.
+    connect(language, &LanguageWatch::languageChanged, m_boxPass, [this] { m_boxPass->sync(m_data.travelers()); });
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
     connect(m_getPickup, &Task::complete, this, &BookingStep3ViewModel::pickupAnswered);
     connect(m_getPickup, &Task::fault, this, &BookingStep3ViewModel::pickupFailed);
@@ -98,6 +103,11 @@ QString BookingStep3ViewModel::nama() const
     return m_data.data().nama();
 }
 
+QString BookingStep3ViewModel::recap() const
+{
+    return BookingRecap::line(m_data, BookingScreen::displayCurrencyCode(m_model), BookingRecap::Party::Shown);
+}
+
 RecordListModel *BookingStep3ViewModel::boxPass() const
 {
     return m_boxPass;
@@ -112,7 +122,7 @@ RecordListModel *BookingStep3ViewModel::makeBoxPass()
 {
     return new RecordListModel({"label", "count"}, [](const Record &record) {
         const TravellerGroup group(record);
-        return QVariantMap{{QStringLiteral("label"), group.label()}, {QStringLiteral("count"), group.count()}};
+        return QVariantMap{{QStringLiteral("label"), PaxCaption::shown(group.code(), group.label())}, {QStringLiteral("count"), group.count()}};
     }, this);
 }
 

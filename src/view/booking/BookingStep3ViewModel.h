@@ -33,6 +33,8 @@ class BookingStep3ViewModel : public QObject
     QML_UNCREATABLE("Made by the passengers step")
     Q_PROPERTY(QString currentState READ currentState CONSTANT)
     Q_PROPERTY(QString nama READ nama CONSTANT)
+    // The booking so far: its date and the date's price, with the party.
+    Q_PROPERTY(QString recap READ recap CONSTANT)
     // One row a travellers group (boxPass): label, count.
     Q_PROPERTY(RecordListModel *boxPass READ boxPass CONSTANT)
     // One row a surcharge: descr, priceLine, text, selected, compulsory.
@@ -68,6 +70,7 @@ public:
     CartItem data() const;
     QString currentState() const;
     QString nama() const;
+    QString recap() const;
     RecordListModel *boxPass() const;
     RecordListModel *dataSurchage() const;
     double totalCount() const;

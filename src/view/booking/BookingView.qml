@@ -54,6 +54,7 @@ Screen {
         BookingHeader {
             Layout.fillWidth: true
             nama: view.booking ? view.booking.nama : ""
+            recap: view.booking ? view.booking.recap : ""
             step: qsTr("Step 2 of 3 · Who is travelling")
             iconSource: "qrc:/qt/qml/Wayfinch/images/group.svg"
         }

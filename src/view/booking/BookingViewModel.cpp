@@ -7,9 +7,11 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
+#include "view/booking/BookingRecap.h"
 #include "view/booking/BookingScreen.h"
 #include "view/booking/BookingStep3ViewModel.h"
 #include "view/booking/ComponentPax.h"
+#include "view/booking/PaxCaption.h"
 #include "view/booking/RenderAgeDropDown.h"
 #include "view/component/Alert.h"
 #include "view/component/LoaderMessage.h"
@@ -17,18 +19,9 @@
 #include "vo/AgeOption.h"
 #include "vo/SurchargeOption.h"
 
-namespace {
-QString groupLabel(const QString &code)
-{
-    if (code == u"A")
-        return ComponentPax::tr("Adults");
-    if (code == u"C")
-        return ComponentPax::tr("Child");
-    if (code == u"I")
-        return ComponentPax::tr("Infant");
-    return QString();
-}
+#include <cmath>
 
+namespace {
 bool allHaveAges(const QList<RenderAgeDropDown *> &pickers)
 {
     for (const RenderAgeDropDown *picker : pickers) {
@@ -75,6 +68,7 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
         connect(row, &ComponentPax::generateAgeInfant, this, &BookingViewModel::generateAgeInfant);
         m_boxTravelers.append(row);
     }
+    showAdultsFrom();
     m_boxTravelerRows->setControls(m_boxTravelers);
     for (ComponentPax *row : std::as_const(m_boxTravelers))
         row->start();
@@ -152,6 +146,11 @@ QString BookingViewModel::currentState() const
 QString BookingViewModel::nama() const
 {
     return m_data.data().nama();
+}
+
+QString BookingViewModel::recap() const
+{
+    return BookingRecap::line(m_data, BookingScreen::displayCurrencyCode(m_model), BookingRecap::Party::Left);
 }
 
 QList<ComponentPax *> BookingViewModel::boxTravelers() const
@@ -305,6 +304,20 @@ void BookingViewModel::rebuildPickers(QList<RenderAgeDropDown *> &pickers, const
     }
 }
 
+void BookingViewModel::showAdultsFrom()
+{
+    // Whoever is older than the oldest child counts as an adult.
+    int adultsFrom = -1;
+    for (const ComponentPax *row : std::as_const(m_boxTravelers)) {
+        if (row->aci() == u"C" && row->category().record().contains(QStringLiteral("ageto")))
+            adultsFrom = int(std::lround(row->category().ageto())) + 1;
+    }
+    for (ComponentPax *row : std::as_const(m_boxTravelers)) {
+        if (row->aci() == u"A")
+            row->setAdultsFrom(adultsFrom);
+    }
+}
+
 void BookingViewModel::rebuildTravelers()
 {
     RecordList travelers = RecordList::create();
@@ -314,7 +327,7 @@ void BookingViewModel::rebuildTravelers()
         const QString code = row->aci();
         group.setCode(code);
         group.setCount(row->sumPax());
-        group.setLabel(groupLabel(code));
+        group.setLabel(PaxCaption::stored(code));
         if (code == u"C" || code == u"I") {
             RecordList ages = RecordList::create();
             for (const RenderAgeDropDown *picker : code == u"C" ? m_contBox : m_contBoxInfant)

@@ -33,6 +33,8 @@ class BookingViewModel : public QObject
     QML_UNCREATABLE("Made by the date step")
     Q_PROPERTY(QString currentState READ currentState CONSTANT)
     Q_PROPERTY(QString nama READ nama CONSTANT)
+    // The booking so far: its date and the date's price.
+    Q_PROPERTY(QString recap READ recap CONSTANT)
     // The counter rows (boxTravelers), in the order of the pax data.
     Q_PROPERTY(ControlListModel *boxTravelers READ boxTravelerRows CONSTANT)
     // The children's pickers (contBox) and the infants' (contBoxInfant).
@@ -66,6 +68,7 @@ public:
     CartItem data() const;
     QString currentState() const;
     QString nama() const;
+    QString recap() const;
     QList<ComponentPax *> boxTravelers() const;
     QList<RenderAgeDropDown *> contBox() const;
     QList<RenderAgeDropDown *> contBoxInfant() const;
@@ -94,6 +97,7 @@ private:
     void generateAge(const Record &category);
     void generateAgeInfant(const Record &category);
     void rebuildPickers(QList<RenderAgeDropDown *> &pickers, const PassengerCategory &category);
+    void showAdultsFrom();
     void rebuildTravelers();
     void bothAnswered();
     void requestFailed();

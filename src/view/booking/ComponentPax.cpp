@@ -1,6 +1,7 @@
 #include "view/booking/ComponentPax.h"
 
 #include "view/base/LanguageWatch.h"
+#include "view/booking/PaxCaption.h"
 #include "view/component/Alert.h"
 
 #include <cmath>
@@ -37,18 +38,35 @@ QString ComponentPax::aci() const
 
 QString ComponentPax::caption() const
 {
-    const QString label = m_category.record().text(QStringLiteral("label"));
-    if (!label.isEmpty())
-        return label;
+    return PaxCaption::shown(aci(), m_category.record().text(QStringLiteral("label")));
+}
+
+QString ComponentPax::hint() const
+{
     if (aci() == u"A")
-        return tr("Adults");
-    //: A passenger category: children, counted on the passengers step.
-    return aci() == u"C" ? tr("Child") : tr("Infant");
+        //: Under the adults' counter: the age after the oldest child's.
+        return m_adultsFrom < 0 ? QString() : tr("Age %1 and over").arg(m_adultsFrom);
+    if (aci() == u"C")
+        return tr("Choose each child's age");
+    return aci() == u"I" ? tr("Choose each infant's age") : QString();
+}
+
+void ComponentPax::setAdultsFrom(int age)
+{
+    if (m_adultsFrom == age)
+        return;
+    m_adultsFrom = age;
+    emit captionChanged();
 }
 
 int ComponentPax::sumPax() const
 {
     return m_sumPax;
+}
+
+int ComponentPax::lowest() const
+{
+    return aci() == u"A" ? int(std::ceil(m_category.minpax())) : 0;
 }
 
 void ComponentPax::start()

@@ -10,14 +10,9 @@ PaxCounter {
 
     objectName: view.control ? view.control.objectName : ""
     caption: view.control ? view.control.caption : ""
-    hint: {
-        if (!view.control)
-            return "";
-        const category = view.control.aci;
-        return category === "A" ? qsTr("Age 12 and over") : category === "C" ? qsTr("Choose each child's age")
-                                                                             : qsTr("Choose each infant's age");
-    }
+    hint: view.control ? view.control.hint : ""
     count: view.control ? view.control.sumPax : 0
+    lowest: view.control ? view.control.lowest : 0
     onMinusClicked: view.control.minus()
     onPlusClicked: view.control.plus()
 }

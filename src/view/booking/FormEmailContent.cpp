@@ -104,7 +104,17 @@ void FormEmailContent::send()
 {
     if (!m_platform)
         return;
-    m_platform->openUrl(QUrl::fromEncoded(mailtoFor(m_detail, m_adults, m_children, m_infants).toUtf8()));
+    const bool handed = m_platform->openUrl(QUrl::fromEncoded(mailtoFor(m_detail, m_adults, m_children, m_infants).toUtf8()));
+    const QString outcome = handed ? QStringLiteral("handed") : QStringLiteral("failed");
+    if (outcome != m_handOff) {
+        m_handOff = outcome;
+        emit handOffChanged();
+    }
+}
+
+QString FormEmailContent::handOff() const
+{
+    return m_handOff;
 }
 
 void FormEmailContent::cancel()

@@ -22,6 +22,9 @@ class FormEmailContent : public BaseSkinnablePopUpContainer
     Q_PROPERTY(int adults READ adults NOTIFY countsChanged)
     Q_PROPERTY(int children READ children NOTIFY countsChanged)
     Q_PROPERTY(int infants READ infants NOTIFY countsChanged)
+    // What became of the last send: "" before any, "handed" once the mail
+    // app took the request, "failed" when no mail app would.
+    Q_PROPERTY(QString handOff READ handOff NOTIFY handOffChanged)
 
 public:
     static inline const QString ADULTS = QStringLiteral("adults");
@@ -47,6 +50,7 @@ public:
     int adults() const;
     int children() const;
     int infants() const;
+    QString handOff() const;
 
     // counter: "adults", "children" or "infants".
     Q_INVOKABLE void minus(const QString &counter);
@@ -56,6 +60,7 @@ public:
 
 signals:
     void countsChanged();
+    void handOffChanged();
 
 private:
     FormEmailContent() = default;
@@ -66,4 +71,5 @@ private:
     int m_adults = 2;
     int m_children = 0;
     int m_infants = 0;
+    QString m_handOff;
 };

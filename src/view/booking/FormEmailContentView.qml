@@ -46,7 +46,7 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
-                text: qsTr("We will write to the tour operator for you.")
+                text: qsTr("Send request opens your mail app with the request written, ready for you to send.")
                 font.pixelSize: 14
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap
@@ -55,11 +55,10 @@ Item {
             FieldCaption {
                 text: qsTr("Tour")
             }
-            Label {
+            StyledName {
                 objectName: "txtName"
                 Layout.fillWidth: true
-                text: view.popUp ? view.popUp.txtName : ""
-                textFormat: Text.StyledText
+                name: view.popUp ? view.popUp.txtName : ""
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -85,6 +84,7 @@ Item {
                 Layout.fillWidth: true
                 caption: qsTr("Adults")
                 count: view.popUp ? view.popUp.adults : 0
+                lowest: 1
                 onMinusClicked: view.popUp.minus("adults")
                 onPlusClicked: view.popUp.plus("adults")
             }
@@ -105,6 +105,21 @@ Item {
                 onPlusClicked: view.popUp.plus("infants")
             }
 
+            // After the hand-off the request waits in the mail app, not here.
+            Label {
+                objectName: "lblHandOff"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: !view.popUp || view.popUp.handOff === "" ? ""
+                      : view.popUp.handOff === "handed" ? qsTr("Your mail app has the request. Send it from there.")
+                                                        : qsTr("No mail app could take the request. Call or write to the tour operator instead.")
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: view.popUp && view.popUp.handOff === "handed" ? Theme.primaryDark : Theme.orange
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.AlertMessage
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.smallSpacing
@@ -114,7 +129,7 @@ Item {
                     objectName: "btnCancel"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    text: qsTr("Cancel")
+                    text: view.popUp && view.popUp.handOff === "handed" ? qsTr("Close") : qsTr("Cancel")
                     flat: true
                     Material.foreground: Theme.primary
                     onClicked: view.popUp.cancel()

@@ -5,13 +5,17 @@ import QtQuick.Layouts
 import Wayfinch
 
 // A counter row: caption (and a hint under it), minus, the count and plus.
-// The row only forwards the presses; whoever owns the count decides.
+// The row only forwards the presses; whoever owns the count decides. Minus
+// is drawn as plus is, dimmed at the lowest count, where its press is
+// refused (and may say why).
 RowLayout {
     id: counter
 
     property string caption
     property string hint
     property int count
+    // The count below which minus does not go.
+    property int lowest: 0
 
     signal minusClicked()
     signal plusClicked()
@@ -36,16 +40,18 @@ RowLayout {
             text: counter.hint
             font.pixelSize: 13
             color: Theme.textSecondary
-            elide: Text.ElideRight
+            // A longer translation takes a second line rather than being cut.
+            wrapMode: Text.WordWrap
         }
     }
     RoundButton {
         objectName: "btnMinus"
         Accessible.name: qsTr("%1: one fewer").arg(counter.caption)
-        Material.background: Qt.alpha(Theme.primary, 0.12)
+        Material.background: Theme.primary
         Material.elevation: 0
+        opacity: counter.count > counter.lowest ? 1 : 0.38
         icon.source: "qrc:/qt/qml/Wayfinch/images/remove.svg"
-        icon.color: Theme.primary
+        icon.color: Theme.primaryInk
         onClicked: counter.minusClicked()
     }
     Label {

@@ -136,28 +136,28 @@ Screen {
                 heading: qsTr("Billing address")
                 iconSource: "qrc:/qt/qml/Wayfinch/images/place.svg"
 
-                InputFieldSearchView {
-                    objectName: "txtAddress"
+                CaptionedField {
                     Layout.fillWidth: true
-                    state: "noicon"
+                    caption: qsTr("Street address")
+                    fieldName: "txtAddress"
                     control: view.payment ? view.payment.txtAddress : view.idleField
                 }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
 
-                    InputFieldSearchView {
-                        objectName: "txtCity"
+                    CaptionedField {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        state: "noicon"
+                        caption: qsTr("City")
+                        fieldName: "txtCity"
                         control: view.payment ? view.payment.txtCity : view.idleField
                     }
-                    InputFieldSearchView {
-                        objectName: "txtState"
+                    CaptionedField {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        state: "noicon"
+                        caption: qsTr("State")
+                        fieldName: "txtState"
                         control: view.payment ? view.payment.txtState : view.idleField
                     }
                 }
@@ -165,18 +165,18 @@ Screen {
                     Layout.fillWidth: true
                     spacing: 12
 
-                    InputFieldSearchView {
-                        objectName: "txtZipCode"
+                    CaptionedField {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        state: "noicon"
+                        caption: qsTr("Zip code")
+                        fieldName: "txtZipCode"
                         control: view.payment ? view.payment.txtZipCode : view.idleField
                     }
-                    InputFieldSearchView {
-                        objectName: "txtCountry"
+                    CaptionedField {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        state: "noicon"
+                        caption: qsTr("Country")
+                        fieldName: "txtCountry"
                         control: view.payment ? view.payment.txtCountry : view.idleField
                     }
                 }

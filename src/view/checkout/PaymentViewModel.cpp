@@ -309,7 +309,7 @@ void PaymentViewModel::termsClick(const QString &link)
 void PaymentViewModel::translate()
 {
     const std::pair<InputFieldSearch *, const char *> prompts[] = {
-        {m_txtccnumber, QT_TR_NOOP("Card number")}, {m_txtvcc, QT_TR_NOOP("Security code")},
+        {m_txtccnumber, QT_TR_NOOP("Card number")}, {m_txtvcc, QT_TR_NOOP("CVV")},
         {m_txtName, QT_TR_NOOP("Card holder's name")}, {m_txtAddress, QT_TR_NOOP("Billing address")},
         {m_txtCity, QT_TR_NOOP("City")}, {m_txtState, QT_TR_NOOP("State")},
         {m_txtZipCode, QT_TR_NOOP("Zip code")}, {m_txtCountry, QT_TR_NOOP("Country")}};

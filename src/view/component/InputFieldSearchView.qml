@@ -101,9 +101,18 @@ Item {
         selectByMouse: true
         background: null
 
-        onTextEdited: view.control.typed(text)
-        onAccepted: view.control.returnPressed()
+        // What the traveller typed last, to tell it from a text set from
+        // elsewhere (a chosen pickup), which is read from its start rather
+        // than scrolled to its end as though just typed.
+        property string typedText
+
+        onTextEdited: {
+            txt.typedText = text;
+            view.control.typed(text);
+        }
+        onTextChanged: if (txt.text !== txt.typedText) txt.cursorPosition = 0
         onActiveFocusChanged: view.control.focusChanged(activeFocus)
+        onAccepted: view.control.returnPressed()
 
         TapHandler {
             onTapped: view.control.tap()

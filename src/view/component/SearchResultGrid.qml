@@ -12,6 +12,8 @@ GridView {
     property alias source: cells.sourceModel
     // The display currency shown before every price.
     property string currencyCode
+    // How many tours were found, beside the section label; empty for none.
+    property string foundText
     readonly property int columns: Theme.columnsFor(width)
     // Less than one screen of tiles is left below the view, as the list
     // tells it: the next page is asked for before the grid reaches its end.
@@ -48,23 +50,16 @@ GridView {
         width: head.view ? head.view.width - head.view.leftMargin - head.view.rightMargin : 0
         height: head.view && head.view.label !== "" ? sectionLabel.implicitHeight + 2 * Theme.smallSpacing : 0
 
-        Label {
+        SectionHeading {
             id: sectionLabel
-            objectName: "lblSection"
-            visible: text !== ""
+            visible: sectionLabel.label !== ""
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: Theme.smallSpacing
             anchors.rightMargin: Theme.smallSpacing
-            text: head.view ? head.view.label : ""
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            font.letterSpacing: 0.3
-            color: Theme.primaryDark
+            label: head.view ? head.view.label : ""
+            count: head.view ? head.view.foundText : ""
         }
     }
 

@@ -6,6 +6,8 @@ import QtQuick.Controls
 ListView {
     // The display currency shown before every price.
     property string currencyCode
+    // How many tours were found, beside the section label; empty for none.
+    property string foundText
 
     // Less than one screen of rows is left below the view: the next page is
     // asked for now, so that it is there before the list reaches its end.

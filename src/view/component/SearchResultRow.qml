@@ -23,7 +23,7 @@ Item {
 
     objectName: "row"
     Accessible.role: renderer.isSearchLabel ? Accessible.Heading : Accessible.ListItem
-    Accessible.name: renderer.isSearchLabel ? renderer.label
+    Accessible.name: renderer.isSearchLabel ? sectionLabel.Accessible.name
                                             : [renderer.nama.replace(/<[^>]*>/g, ""), renderer.departs,
                                                renderer.priceLine].filter(part => part.length > 0).join(", ")
     Accessible.focusable: !renderer.isSearchLabel
@@ -82,23 +82,16 @@ Item {
 
     Item {
         anchors.fill: parent
-        Label {
+        SectionHeading {
             id: sectionLabel
-            objectName: "lblSection"
             visible: renderer.isSearchLabel
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: Theme.spacing
             anchors.rightMargin: Theme.spacing
-            text: renderer.label
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            font.letterSpacing: 0.3
-            color: Theme.primaryDark
+            label: renderer.label
+            count: row.list ? row.list.foundText : ""
         }
 
         Rectangle {

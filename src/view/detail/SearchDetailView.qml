@@ -106,14 +106,13 @@ Screen {
                 Layout.maximumWidth: column.wide ? Theme.readingWidth + 2 * Theme.spacing : page.width
                 spacing: 0
 
-                Label {
+                StyledName {
                     id: lblName
                     objectName: "lblName"
                     Layout.fillWidth: true
                     Layout.margins: Theme.spacing
                     Layout.bottomMargin: Theme.smallSpacing
-                    text: view.detail ? view.detail.lblName : ""
-                    textFormat: Text.StyledText
+                    name: view.detail ? view.detail.lblName : ""
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -189,9 +188,13 @@ Screen {
                 objectName: "btnWishlist"
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
+                // Saved, the heart is filled and the button says so; a tap
+                // then tells that the tour is there already.
+                Accessible.name: view.detail && view.detail.inWishlist ? qsTr("Saved in the wishlist") : qsTr("Save to the wishlist")
                 control: ButtonWithIcon {
-                    text: qsTr("Wishlist")
-                    iconSource: "qrc:/qt/qml/Wayfinch/images/wishlist.svg"
+                    text: view.detail && view.detail.inWishlist ? qsTr("Saved") : qsTr("Wishlist")
+                    iconSource: view.detail && view.detail.inWishlist ? "qrc:/qt/qml/Wayfinch/images/wishlist.svg"
+                                                                      : "qrc:/qt/qml/Wayfinch/images/wishlist-add.svg"
                     onClicked: view.detail.btnWishlistClick()
                 }
             }

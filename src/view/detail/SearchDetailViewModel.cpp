@@ -26,6 +26,24 @@ SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *
     connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);
     connect(m_getAvability, &Task::fault, this, &SearchDetailViewModel::avabilityFailed);
     connect(m_getAvability, &Task::cancel, this, &SearchDetailViewModel::avabilityFailed);
+    connect(m_model, &ModelLocator::dataPersonChanged, this, &SearchDetailViewModel::watchWishlist);
+    watchWishlist();
+}
+
+// The stored record can be replaced as a whole; the button follows the one
+// that is stored now.
+void SearchDetailViewModel::watchWishlist()
+{
+    disconnect(m_wishlistWatch);
+    if (DataPerson *person = m_model->dataPerson())
+        m_wishlistWatch = connect(person, &DataPerson::datawishlistChanged, this, &SearchDetailViewModel::inWishlistChanged);
+    emit inWishlistChanged();
+}
+
+bool SearchDetailViewModel::inWishlist() const
+{
+    const DataPerson *person = m_model->dataPerson();
+    return person && person->wishlistContains(m_cartItem.result().idxExcur());
 }
 
 SearchDetailViewModel::~SearchDetailViewModel()

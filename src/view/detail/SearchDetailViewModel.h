@@ -33,6 +33,8 @@ class SearchDetailViewModel : public QObject
     // One image://cache/ source per photo, from its thumbnail address.
     Q_PROPERTY(QStringList thumbnails READ thumbnails CONSTANT)
     Q_PROPERTY(bool isNearme READ isNearme CONSTANT)
+    // The stored wishlist holds this tour.
+    Q_PROPERTY(bool inWishlist READ inWishlist NOTIFY inWishlistChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchDetailView;
@@ -55,6 +57,7 @@ public:
     QString img() const;
     QStringList thumbnails() const;
     bool isNearme() const;
+    bool inWishlist() const;
 
     // A thumbnail was tapped: the gallery opens at its first photo.
     Q_INVOKABLE void listImageChange(int index);
@@ -65,7 +68,11 @@ public:
     // past the wishlist), or one screen for a tour from near me or the cart.
     Q_INVOKABLE void searchClick();
 
+signals:
+    void inWishlistChanged();
+
 private:
+    void watchWishlist();
     void avabilityAnswered();
     void avabilityFailed();
 
@@ -76,4 +83,5 @@ private:
     RecordList m_imgGallery;
     ResourceLoader *m_getAvability;
     bool m_booking = false;
+    QMetaObject::Connection m_wishlistWatch;
 };

@@ -49,11 +49,10 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 4
 
-            Label {
+            StyledName {
                 objectName: "lblName"
                 Layout.fillWidth: true
-                text: component.nama
-                textFormat: Text.StyledText
+                name: component.nama
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

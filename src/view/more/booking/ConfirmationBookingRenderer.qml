@@ -67,12 +67,11 @@ Item {
                         color: content.confirmed ? Qt.alpha(Theme.primary, 0.12) : Qt.alpha(Theme.orange, 0.14)
                     }
                 }
-                Label {
+                StyledName {
                     id: lblTour
                     objectName: "lblTour"
                     Layout.fillWidth: true
-                    text: content.lblTour
-                    textFormat: Text.PlainText
+                    name: content.lblTour
                     font.pixelSize: 19
                     font.weight: Font.DemiBold
                     color: Theme.textPrimary

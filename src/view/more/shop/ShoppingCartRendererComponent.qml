@@ -51,12 +51,11 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             spacing: 3
 
-            Label {
+            StyledName {
                 id: lblName
                 objectName: "lblName"
                 Layout.fillWidth: true
-                text: component.nama
-                textFormat: Text.StyledText
+                name: component.nama
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 color: Theme.textPrimary

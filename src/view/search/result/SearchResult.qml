@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Wayfinch
 
 // The tours a search found, page after page as the list reaches its end.
@@ -8,6 +9,8 @@ Screen {
     id: view
 
     readonly property SearchResultViewModel results: view.viewModel as SearchResultViewModel
+    //: Beside the searched place over the results: how many tours were found.
+    readonly property string foundText: view.results && view.results.hasTours ? qsTr("%n tour(s)", "", view.results.record) : ""
 
     objectName: "SearchResult"
     title: qsTr("SEARCH RESULT")
@@ -45,7 +48,6 @@ Screen {
             name: "no_data"
             PropertyChanges { target: list; visible: false }
             PropertyChanges { target: grid; visible: false }
-            PropertyChanges { target: noData; visible: true }
         }
     ]
 
@@ -60,6 +62,7 @@ Screen {
         bottomMargin: 72
         model: view.results ? view.results.listData : null
         currencyCode: view.results ? view.results.currencyCode : ""
+        foundText: view.foundText
         delegate: SearchResultRow {}
 
         onContentYChanged: if (view.results) view.results.listScrolled(list.atYEnd || list.nearEnd)
@@ -77,6 +80,7 @@ Screen {
         clip: true
         source: columns > 1 && view.results ? view.results.listData : null
         currencyCode: view.results ? view.results.currencyCode : ""
+        foundText: view.foundText
         delegate: SearchResultRow {}
 
         onContentYChanged: if (view.results && grid.visible) view.results.listScrolled(grid.atYEnd || grid.nearEnd)
@@ -92,14 +96,27 @@ Screen {
         anchors.bottomMargin: Theme.spacing
     }
 
-    EmptyState {
+    // No tour came back, also when the page holds only its section label,
+    // which then stays above: what to change, and the way back to the form.
+    ColumnLayout {
         id: noData
         objectName: "noData"
-        visible: false
+        visible: view.results !== null && !view.results.hasTours && view.state !== "loading"
         anchors.centerIn: parent
         width: Math.min(parent.width - 4 * Theme.spacing, 420)
-        iconSource: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
-        heading: qsTr("No tours found")
-        message: qsTr("Nothing matches this search. Try another destination, period or activity.")
+        spacing: Theme.spacing
+
+        EmptyState {
+            Layout.fillWidth: true
+            iconSource: "qrc:/qt/qml/Wayfinch/images/header-search.svg"
+            heading: qsTr("No tours found")
+            message: qsTr("Check the promotion code and the dates, or try another destination or activity.")
+        }
+        StyledButton {
+            objectName: "btnChangeSearch"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Change the search")
+            onClicked: view.results.searchClick()
+        }
     }
 }

@@ -22,6 +22,7 @@ SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *
 
     const Record firstData = data.record(QStringLiteral("firstData"));
     m_currentPage = 1;
+    m_record = qMax(0, int(firstData.number(QStringLiteral("record"))));
     m_totalPage = ServerApi::pageCount(firstData.number(QStringLiteral("record")),
                                        firstData.number(QStringLiteral("item")));
     m_baseUriSearch = data.text(QStringLiteral("searchUri"));
@@ -70,6 +71,16 @@ QString SearchResultViewModel::currentState() const
 QString SearchResultViewModel::currencyCode() const
 {
     return m_model->selectedCurrency().text(QStringLiteral("code"));
+}
+
+int SearchResultViewModel::record() const
+{
+    return m_record;
+}
+
+bool SearchResultViewModel::hasTours() const
+{
+    return m_hasTours;
 }
 
 ResourceLoader *SearchResultViewModel::searchService() const
@@ -148,6 +159,14 @@ void SearchResultViewModel::setCurrentState(const QString &state)
 void SearchResultViewModel::showListState()
 {
     setCurrentState(m_listData->count() == 0 ? NO_DATA : DEFAULT);
+    const RecordList rows = m_listData->list();
+    bool hasTours = false;
+    for (int i = 0; i < rows.size() && !hasTours; ++i)
+        hasTours = !rows.recordAt(i).isNull() && !rows.recordAt(i).contains(QStringLiteral("isSearchLabel"));
+    if (hasTours != m_hasTours) {
+        m_hasTours = hasTours;
+        emit hasToursChanged();
+    }
 }
 
 void SearchResultViewModel::pageAnswered()

@@ -36,6 +36,10 @@ class SearchResultViewModel : public QObject
     // "loading", "default" or "no_data".
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY currencyCodeChanged)
+    // How many tours the search found in all, as its first page says.
+    Q_PROPERTY(int record READ record CONSTANT)
+    // Whether any tour is listed: a page of only the section label lists none.
+    Q_PROPERTY(bool hasTours READ hasTours NOTIFY hasToursChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchResult;
@@ -57,6 +61,8 @@ public:
     RecordListModel *listModel() const;
     QString currentState() const;
     QString currencyCode() const;
+    int record() const;
+    bool hasTours() const;
 
     ResourceLoader *searchService() const;
     ResourceLoader *imgDetail() const;
@@ -77,6 +83,7 @@ signals:
     void isFiringChanged();
     void currentStateChanged();
     void currencyCodeChanged();
+    void hasToursChanged();
 
 private:
     void setCurrentPage(int page);
@@ -91,6 +98,8 @@ private:
     Navigator *m_navigator;
     int m_currentPage = 1;
     int m_totalPage = 1;
+    int m_record = 0;
+    bool m_hasTours = false;
     bool m_isFiring = false;
     QString m_baseUriSearch;
     RecordListModel *m_listData;
