@@ -240,14 +240,11 @@
     </message>
 </context>
 <context>
-    <name>BookingDateRenderer</name>
+    <name>BookingDateRendererComponent</name>
     <message>
-        <source>%1, %2, %3</source>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>Your date</source>
+        <extracomment>Marks the cart item&apos;s own date in the date list.</extracomment>
+        <translation>Ihr Datum</translation>
     </message>
 </context>
 <context>
@@ -345,6 +342,29 @@
     <message>
         <source>E-mail address</source>
         <translation>E-Mail-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>BookingRecap</name>
+    <message>
+        <source>per person</source>
+        <translation>pro Person</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>pro Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>price</comment>
+        <extracomment>A date&apos;s price and what it is charged for: &quot;IDR 920,000 per group&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>group</comment>
+        <extracomment>One travelling group in a booking&apos;s recap: &quot;Adults 2&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -558,12 +578,10 @@
         <source>Infant</source>
         <translation>Kleinkind</translation>
     </message>
-</context>
-<context>
-    <name>ComponentPaxView</name>
     <message>
-        <source>Age 12 and over</source>
-        <translation>Ab 12 Jahren</translation>
+        <source>Age %1 and over</source>
+        <extracomment>Under the adults&apos; counter: the age after the oldest child&apos;s.</extracomment>
+        <translation>Ab %1 Jahren</translation>
     </message>
     <message>
         <source>Choose each child&apos;s age</source>
@@ -737,10 +755,6 @@
         <translation>Diesen Termin anfragen</translation>
     </message>
     <message>
-        <source>We will write to the tour operator for you.</source>
-        <translation>Wir schreiben für Sie an den Veranstalter.</translation>
-    </message>
-    <message>
         <source>Tour</source>
         <translation>Tour</translation>
     </message>
@@ -771,6 +785,22 @@
     <message>
         <source>Send request</source>
         <translation>Anfrage senden</translation>
+    </message>
+    <message>
+        <source>Send request opens your mail app with the request written, ready for you to send.</source>
+        <translation>„Anfrage senden“ öffnet Ihre Mail-App mit der fertig geschriebenen Anfrage; Sie senden sie selbst ab.</translation>
+    </message>
+    <message>
+        <source>Your mail app has the request. Send it from there.</source>
+        <translation>Ihre Mail-App hat die Anfrage. Senden Sie sie von dort ab.</translation>
+    </message>
+    <message>
+        <source>No mail app could take the request. Call or write to the tour operator instead.</source>
+        <translation>Keine Mail-App konnte die Anfrage übernehmen. Rufen Sie den Veranstalter an oder schreiben Sie ihm.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1086,16 +1116,32 @@
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Street address</source>
+        <translation>Straße und Hausnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
 </context>
 <context>
     <name>PaymentViewModel</name>
     <message>
         <source>Card number</source>
         <translation>Kartennummer</translation>
-    </message>
-    <message>
-        <source>Security code</source>
-        <translation>Prüfnummer</translation>
     </message>
     <message>
         <source>Card holder&apos;s name</source>
@@ -1141,6 +1187,10 @@
         <source>I have read and agree to the &lt;a href=&quot;%1&quot;&gt;terms and conditions&lt;/a&gt; of this booking.</source>
         <extracomment>Beside the terms box; keep the link around the words that name the terms. %1 is the terms page&apos;s address.</extracomment>
         <translation>Ich habe die &lt;a href=&quot;%1&quot;&gt;Geschäftsbedingungen&lt;/a&gt; dieser Buchung gelesen und stimme ihnen zu.</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1363,18 @@
         <source>Photo of the tour</source>
         <translation>Foto der Tour</translation>
     </message>
+    <message>
+        <source>Saved in the wishlist</source>
+        <translation>Auf der Wunschliste gemerkt</translation>
+    </message>
+    <message>
+        <source>Save to the wishlist</source>
+        <translation>Auf die Wunschliste setzen</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gemerkt</translation>
+    </message>
 </context>
 <context>
     <name>SearchResult</name>
@@ -1325,16 +1387,28 @@
         <translation>Keine Touren gefunden</translation>
     </message>
     <message>
-        <source>Nothing matches this search. Try another destination, period or activity.</source>
-        <translation>Nichts passt zu dieser Suche. Versuchen Sie ein anderes Ziel, einen anderen Zeitraum oder eine andere Aktivität.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
         <source>New search</source>
         <translation>Neue Suche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tour(s)</source>
+        <extracomment>Beside the searched place over the results: how many tours were found.</extracomment>
+        <translation>
+            <numerusform>%n Tour</numerusform>
+            <numerusform>%n Touren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check the promotion code and the dates, or try another destination or activity.</source>
+        <translation>Prüfen Sie den Aktionscode und die Daten, oder versuchen Sie ein anderes Ziel oder eine andere Aktivität.</translation>
+    </message>
+    <message>
+        <source>Change the search</source>
+        <translation>Suche ändern</translation>
     </message>
 </context>
 <context>

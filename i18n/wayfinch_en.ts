@@ -44,4 +44,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SearchResult</name>
+    <message numerus="yes">
+        <source>%n tour(s)</source>
+        <extracomment>Beside the searched place over the results: how many tours were found.</extracomment>
+        <translation>
+            <numerusform>%n tour</numerusform>
+            <numerusform>%n tours</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -238,14 +238,11 @@
     </message>
 </context>
 <context>
-    <name>BookingDateRenderer</name>
+    <name>BookingDateRendererComponent</name>
     <message>
-        <source>%1, %2, %3</source>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>Your date</source>
+        <extracomment>Marks the cart item&apos;s own date in the date list.</extracomment>
+        <translation>Tanggal Anda</translation>
     </message>
 </context>
 <context>
@@ -343,6 +340,29 @@
     <message>
         <source>E-mail address</source>
         <translation>Alamat e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>BookingRecap</name>
+    <message>
+        <source>per person</source>
+        <translation>per orang</translation>
+    </message>
+    <message>
+        <source>per group</source>
+        <translation>per grup</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>price</comment>
+        <extracomment>A date&apos;s price and what it is charged for: &quot;IDR 920,000 per group&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>group</comment>
+        <extracomment>One travelling group in a booking&apos;s recap: &quot;Adults 2&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -556,12 +576,10 @@
         <source>Infant</source>
         <translation>Bayi</translation>
     </message>
-</context>
-<context>
-    <name>ComponentPaxView</name>
     <message>
-        <source>Age 12 and over</source>
-        <translation>Usia 12 tahun ke atas</translation>
+        <source>Age %1 and over</source>
+        <extracomment>Under the adults&apos; counter: the age after the oldest child&apos;s.</extracomment>
+        <translation>Usia %1 tahun ke atas</translation>
     </message>
     <message>
         <source>Choose each child&apos;s age</source>
@@ -735,10 +753,6 @@
         <translation>Minta tanggal ini</translation>
     </message>
     <message>
-        <source>We will write to the tour operator for you.</source>
-        <translation>Kami akan menghubungi penyelenggara tur untuk Anda.</translation>
-    </message>
-    <message>
         <source>Tour</source>
         <translation>Tur</translation>
     </message>
@@ -769,6 +783,22 @@
     <message>
         <source>Send request</source>
         <translation>Kirim permintaan</translation>
+    </message>
+    <message>
+        <source>Send request opens your mail app with the request written, ready for you to send.</source>
+        <translation>“Kirim permintaan” membuka aplikasi email Anda dengan permintaan yang sudah ditulis, siap Anda kirim.</translation>
+    </message>
+    <message>
+        <source>Your mail app has the request. Send it from there.</source>
+        <translation>Aplikasi email Anda sudah memuat permintaan. Kirim dari sana.</translation>
+    </message>
+    <message>
+        <source>No mail app could take the request. Call or write to the tour operator instead.</source>
+        <translation>Tidak ada aplikasi email yang dapat menerima permintaan. Hubungi atau kirimi penyelenggara tur surat.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
     </message>
 </context>
 <context>
@@ -1083,16 +1113,32 @@
         <source>Continue</source>
         <translation>Lanjutkan</translation>
     </message>
+    <message>
+        <source>Street address</source>
+        <translation>Alamat jalan</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Kota</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provinsi</translation>
+    </message>
+    <message>
+        <source>Zip code</source>
+        <translation>Kode pos</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Negara</translation>
+    </message>
 </context>
 <context>
     <name>PaymentViewModel</name>
     <message>
         <source>Card number</source>
         <translation>Nomor kartu</translation>
-    </message>
-    <message>
-        <source>Security code</source>
-        <translation>CVV</translation>
     </message>
     <message>
         <source>Card holder&apos;s name</source>
@@ -1138,6 +1184,10 @@
         <source>I have read and agree to the &lt;a href=&quot;%1&quot;&gt;terms and conditions&lt;/a&gt; of this booking.</source>
         <extracomment>Beside the terms box; keep the link around the words that name the terms. %1 is the terms page&apos;s address.</extracomment>
         <translation>Saya sudah membaca dan menyetujui &lt;a href=&quot;%1&quot;&gt;syarat dan ketentuan&lt;/a&gt; pemesanan ini.</translation>
+    </message>
+    <message>
+        <source>CVV</source>
+        <translation>CVV</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1359,18 @@
         <source>Photo of the tour</source>
         <translation>Foto tur</translation>
     </message>
+    <message>
+        <source>Saved in the wishlist</source>
+        <translation>Tersimpan di daftar keinginan</translation>
+    </message>
+    <message>
+        <source>Save to the wishlist</source>
+        <translation>Simpan ke daftar keinginan</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Tersimpan</translation>
+    </message>
 </context>
 <context>
     <name>SearchResult</name>
@@ -1321,16 +1383,27 @@
         <translation>Tur tidak ditemukan</translation>
     </message>
     <message>
-        <source>Nothing matches this search. Try another destination, period or activity.</source>
-        <translation>Tidak ada yang cocok. Coba tujuan, periode, atau aktivitas lain.</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Kembali</translation>
     </message>
     <message>
         <source>New search</source>
         <translation>Pencarian baru</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tour(s)</source>
+        <extracomment>Beside the searched place over the results: how many tours were found.</extracomment>
+        <translation>
+            <numerusform>%n tur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check the promotion code and the dates, or try another destination or activity.</source>
+        <translation>Periksa kode promosi dan tanggal, atau coba tujuan atau aktivitas lain.</translation>
+    </message>
+    <message>
+        <source>Change the search</source>
+        <translation>Ubah pencarian</translation>
     </message>
 </context>
 <context>

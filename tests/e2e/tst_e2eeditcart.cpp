@@ -1,7 +1,9 @@
 #include "CheckoutSeed.h"
 #include "E2ePaths.h"
+#include "task/WireFormat.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -86,8 +88,18 @@ private slots:
         QVERIFY(Steps::openCart(m_app));
         m_app.server().clearRequestLog();
         QVERIFY(Steps::changeCartItem(m_app, 0));
-        QCOMPARE(m_app.server().requestLog().filter(u"act=avail"_s).size(), 1);
         QVERIFY(m_app.waitForVisible(Paths::continueButton));
+        // The item's own link, and then its date's month when the link's
+        // dates lie in another: the list opens on the item's date, marked.
+        const QString link = seeded.at(0).data().linkAvailability();
+        QVERIFY(m_app.waitForVisible(u"//dateList//lblChosen"_s));
+        const QStringList asked = m_app.server().requestLog().filter(u"act=avail"_s);
+        const QDate itemDate = WireFormat::parseServerDate(seeded.at(0).date().tgl());
+        const QDate linkMonth = WireFormat::parseServerDate(AvailabilityDate(CartFixture::loadList(link).recordAt(0)).tgl());
+        const bool sameMonth = itemDate.year() == linkMonth.year() && itemDate.month() == linkMonth.month();
+        QCOMPARE(text(u"//dateLabel"_s), QLocale().toString(itemDate, u"MMMM yyyy"_s));
+        QCOMPARE(asked.size(), sameMonth ? 1 : 2);
+        QVERIFY2(asked.first().endsWith(QUrl(link).query()), qPrintable(asked.first()));
 
         QVERIFY(m_app.click(Paths::continueButton));
         QVERIFY(m_app.waitForScreen(Tabs::cart, Screens::party));

@@ -6,6 +6,8 @@
 #include "model/PersistentStore.h"
 #include "ModelRows.h"
 #include "StoreTypes.h"
+#include "task/ServerApi.h"
+#include "task/WireFormat.h"
 #include "view/base/PopUpManager.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingStep3ViewModel.h"
@@ -183,11 +185,32 @@ private slots:
         BookingStep2ViewModel *dates = startEdit(0);
         QVERIFY(dates);
         QCOMPARE(dates->currentState(), u"updatedcart"_s);
-        // The copy was offered the dates bookable now, asked by the item's own link.
+        // The copy was offered the dates bookable now, asked by the item's own
+        // link; when those lie in another month than the item's date, that
+        // month is asked for next, so the list opens on the item's own date.
+        const QString link = CartItem(original).data().linkAvailability();
         const QStringList asked = m_rig.requestsWith(u"act=avail"_s);
-        QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked.first().endsWith(QUrl(CartItem(original).data().linkAvailability()).query()),
-                 qPrintable(asked.first()));
+        QVERIFY2(!asked.isEmpty() && asked.first().endsWith(QUrl(link).query()), qPrintable(asked.join(u' ')));
+        const QDate itemDate = WireFormat::parseServerDate(CartItem(original).date().tgl());
+        const QDate linkMonth = WireFormat::parseServerDate(AvailabilityDate(CartFixture::loadList(link).recordAt(0)).tgl());
+        const bool sameMonth = itemDate.year() == linkMonth.year() && itemDate.month() == linkMonth.month();
+        QCOMPARE(asked.size(), sameMonth ? 1 : 2);
+        if (!sameMonth) {
+            const QDate today = QDate::currentDate();
+            const QDate day = itemDate.year() == today.year() && itemDate.month() == today.month()
+                                  ? today : QDate(itemDate.year(), itemDate.month(), 1);
+            const QString month = ServerApi::availabilityMonthLink(link, day);
+            QVERIFY2(asked.last().endsWith(QUrl(month).query()), qPrintable(asked.last()));
+        }
+        QCOMPARE(dates->dateLabel(), BookingStep2ViewModel::formatMonth(itemDate));
+        int marked = 0;
+        for (const QVariant &row : ModelRows::rowsOf(dates->rows())) {
+            if (row.toMap().value(u"chosen"_s).toBool()) {
+                ++marked;
+                QCOMPARE(row.toMap().value(u"tgl"_s).toString(), CartItem(original).date().tgl());
+            }
+        }
+        QCOMPARE(marked, 1);
         const CartItem copy(cartTab()->dataAt(cartTab()->depth() - 1).value<Record>());
         QVERIFY(!copy.record().isSameAs(original));
         QCOMPARE(copy.index(), 0);
