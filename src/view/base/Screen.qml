@@ -11,6 +11,10 @@ Page {
     property var dataObject
     property QtObject viewModel
 
+    // The control that held the keyboard when another screen covered this
+    // one: coming back gives it the keyboard again.
+    property Item focusBefore: null
+
     property alias navigationItems: bar.navigationItems
     property alias actionItems: bar.actionItems
 
@@ -20,7 +24,17 @@ Page {
     // stop unless it holds it already: StackView hands it to the screen
     // itself (from where Tab would leave it at once), or it stayed on the
     // screen underneath. The tab bar, or a field the screen focused, keeps it.
+    StackView.onDeactivating: {
+        const item = screen.Window.activeFocusItem;
+        screen.focusBefore = item && item !== screen && screen.isWithin(item, screen) ? item : null;
+    }
     StackView.onActivated: {
+        const before = screen.focusBefore;
+        screen.focusBefore = null;
+        if (before && before.visible && before.enabled && screen.isWithin(before, screen)) {
+            before.forceActiveFocus(Qt.TabFocusReason);
+            return;
+        }
         const item = screen.Window.activeFocusItem;
         const lost = !item || item === screen
             || (screen.isWithin(item, screen.StackView.view) && !screen.isWithin(item, screen));

@@ -4,10 +4,10 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Wayfinch
 
-// The callout of a date on request: a small card with a call and an e-mail
-// button, hung under the row's action button (over it when the screen ends
-// first), so that the row's date and price stay in sight. A tap outside it
-// closes it; either button leaves it open.
+// The callout of a date on request: a small card before the row's action
+// button, centred on it, with a call and an e-mail button. The two are round
+// icon buttons, so that the card stays narrow enough to leave the row's date
+// and price in sight. A tap outside it closes it; either button leaves it open.
 Item {
     id: view
 
@@ -15,8 +15,28 @@ Item {
     readonly property real anchorX: view.popUp ? view.popUp.anchorX : 0
     readonly property real anchorY: view.popUp ? view.popUp.anchorY : 0
     readonly property real anchorHeight: view.popUp ? view.popUp.anchorHeight : 0
-    readonly property real anchorWidth: view.popUp ? view.popUp.anchorWidth : 0
     readonly property bool anchored: anchorHeight > 0
+
+    // A round button that shows its icon and is named by its text, which a
+    // long press or a hovering pointer shows as a tip.
+    component CalloutButton: RoundButton {
+        id: callButton
+
+        property color fill
+        property color ink: Theme.primaryInk
+
+        display: AbstractButton.IconOnly
+        Accessible.name: callButton.text
+        Material.background: callButton.fill
+        Material.elevation: 0
+        icon.color: callButton.ink
+        icon.width: 24
+        icon.height: 24
+        implicitWidth: 56
+        implicitHeight: 56
+        ToolTip.visible: callButton.hovered || callButton.pressed
+        ToolTip.text: callButton.text
+    }
 
     // Taps outside the card close the callout.
     MouseArea {
@@ -32,13 +52,12 @@ Item {
         contentWidth: actions.implicitWidth
         contentHeight: actions.implicitHeight
         Material.elevation: 8
-        x: view.anchored ? Math.max(Theme.smallSpacing, Math.min(view.anchorX + view.anchorWidth - width,
-                                                                 view.width - width - Theme.smallSpacing))
+        x: view.anchored ? Math.max(Theme.smallSpacing, view.anchorX - width - Theme.smallSpacing)
                          : (view.width - width) / 2
-        y: !view.anchored ? (view.height - height) / 2
-           : view.anchorY + view.anchorHeight + Theme.smallSpacing + height <= view.height - Theme.smallSpacing
-             ? view.anchorY + view.anchorHeight + Theme.smallSpacing
-             : Math.max(Theme.smallSpacing, view.anchorY - height - Theme.smallSpacing)
+        y: view.anchored
+           ? Math.min(Math.max(Theme.smallSpacing, view.anchorY + view.anchorHeight / 2 - height / 2),
+                      view.height - height - Theme.smallSpacing)
+           : (view.height - height) / 2
         background: Rectangle {
             color: Theme.surface
             radius: Theme.cornerRadius
@@ -53,19 +72,19 @@ Item {
             id: actions
             spacing: Theme.smallSpacing
 
-            StyledButton {
+            CalloutButton {
                 objectName: "btnCall"
                 text: qsTr("Call")
                 icon.source: "qrc:/qt/qml/Wayfinch/images/phone.svg"
-                icon.color: Theme.primaryInk
+                fill: Theme.primary
                 onClicked: view.popUp.call()
             }
-            StyledButton {
+            CalloutButton {
                 objectName: "btnEmail"
                 text: qsTr("E-mail")
-                styleName: "btnOrange"
                 icon.source: "qrc:/qt/qml/Wayfinch/images/mail.svg"
-                icon.color: Theme.primaryInk
+                fill: Theme.orange
+                ink: Theme.orangeInk
                 onClicked: view.popUp.email()
             }
         }

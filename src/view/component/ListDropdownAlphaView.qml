@@ -6,7 +6,7 @@ import Wayfinch
 
 // Draws a ListDropdownAlpha: light rows straight on a translucent, dark
 // backdrop, and a cancel button.
-Item {
+FocusScope {
     id: view
 
     property ListDropdownAlpha popUp
@@ -19,7 +19,17 @@ Item {
         anchors.fill: parent
     }
 
+    // The rows stand on a solid panel of the backdrop's tone, so that their
+    // text never runs over the words of the screen beneath.
+    Rectangle {
+        anchors.fill: column
+        anchors.margins: -Theme.smallSpacing
+        radius: Theme.cornerRadius + 4
+        color: Qt.alpha(Theme.overlayPanel, 1)
+    }
+
     ColumnLayout {
+        id: column
         objectName: "listDropdownAlpha"
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.spacing, 440)
@@ -43,6 +53,8 @@ Item {
             Layout.preferredHeight: contentHeight
             lightText: true
             picker: view.popUp
+            // Opened from the keyboard, the arrows and Enter work at once.
+            focus: true
         }
 
         Button {

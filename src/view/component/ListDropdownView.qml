@@ -7,7 +7,7 @@ import Wayfinch
 // Draws a ListDropdown: a card over a dimmed backdrop with its title, the
 // search field and select button of the search mode, the rows, and the
 // back and cancel buttons.
-Item {
+FocusScope {
     id: view
 
     property ListDropdown popUp
@@ -83,6 +83,8 @@ Item {
                 Layout.preferredHeight: Math.max(contentHeight, 52)
                 Layout.topMargin: view.popUp && view.popUp.title.length > 0 ? 0 : Theme.smallSpacing
                 picker: view.popUp
+                // Opened from the keyboard, the arrows and Enter work at once.
+                focus: !view.searchMode
 
                 Label {
                     anchors.centerIn: parent

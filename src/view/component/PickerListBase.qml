@@ -19,6 +19,8 @@ ListView {
     // Space chooses one.
     activeFocusOnTab: true
     keyNavigationEnabled: true
+    // The keyboard starts on the entry chosen before, else on the first.
+    currentIndex: list.picker && list.picker.selectedIndex >= 0 ? list.picker.selectedIndex : 0
     Keys.onReturnPressed: if (list.picker && list.currentIndex >= 0) list.picker.choose(list.currentIndex)
     Keys.onEnterPressed: if (list.picker && list.currentIndex >= 0) list.picker.choose(list.currentIndex)
     Keys.onSpacePressed: if (list.picker && list.currentIndex >= 0) list.picker.choose(list.currentIndex)

@@ -25,6 +25,19 @@ TabButton {
     icon.color: checked ? Theme.primary : Theme.textSecondary
     Material.foreground: checked ? Theme.primary : Theme.textSecondary
 
+    // Where the keyboard is: a clear ring round the button, as Material's own
+    // faint focus tint is hard to see on the bar.
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        anchors.margins: 3
+        visible: button.visualFocus
+        radius: Theme.cornerRadius
+        color: Qt.alpha(Theme.primary, 0.08)
+        border.width: 2
+        border.color: Theme.primary
+    }
+
     TabBadge {
         id: badge
         navigator: button.navigator
