@@ -28,9 +28,11 @@ Pane {
         }
     }
 
+    // In line with the cards of the page below, which keep to the page's
+    // width inside their own margins.
     RowLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(header.availableWidth, Theme.pageWidthIn(header.width) - 2 * Theme.spacing)
         spacing: 12
 
         Rectangle {

@@ -44,20 +44,24 @@ Screen {
         color: Theme.background
     }
 
-    ColumnLayout {
+    // A band across the whole screen, its text in line with the cards.
+    BookingHeader {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.top: parent.top
+        nama: view.booking ? view.booking.nama : ""
+        recap: view.booking ? view.booking.recap : ""
+        step: qsTr("Step 2 of 3 · Who is travelling")
+        iconSource: "qrc:/qt/qml/Wayfinch/images/group.svg"
+    }
+
+    ColumnLayout {
+        anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Theme.pageWidthIn(parent.width)
         spacing: 0
-
-        BookingHeader {
-            Layout.fillWidth: true
-            nama: view.booking ? view.booking.nama : ""
-            recap: view.booking ? view.booking.recap : ""
-            step: qsTr("Step 2 of 3 · Who is travelling")
-            iconSource: "qrc:/qt/qml/Wayfinch/images/group.svg"
-        }
 
         TravellersList {
             Layout.fillWidth: true

@@ -5,7 +5,9 @@
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
 #include "model/ModelLocator.h"
+#include "platform/Platform.h"
 #include "view/base/PopUpManager.h"
+#include "view/booking/BookingRecap.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/BookingStep3ViewModel.h"
 #include "view/booking/BookingViewModel.h"
@@ -189,24 +191,52 @@ private slots:
     {
         QTest::addColumn<QVariant>("status");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("bookable") << QVariant(u"1"_s) << u"Book"_s;
-        QTest::newRow("bookable as a number") << QVariant(1) << u"Book"_s;
-        QTest::newRow("confirmed later") << QVariant(u"2"_s) << u"Req"_s;
-        QTest::newRow("on request") << QVariant(u"0"_s) << u"Req"_s;
+        QTest::addColumn<QString>("allocation");
+        QTest::addColumn<QString>("charged");
+        QTest::newRow("bookable") << QVariant(u"1"_s) << u"Book"_s << u"PP"_s << u"per person"_s;
+        QTest::newRow("bookable as a number") << QVariant(1) << u"Book"_s << u"PU"_s << u"per group"_s;
+        QTest::newRow("confirmed later") << QVariant(u"2"_s) << u"Req"_s << u"ALL"_s << u"per group"_s;
+        QTest::newRow("on request") << QVariant(u"0"_s) << u"Req"_s << QString() << u"per group"_s;
     }
 
+    // A price charged once for the party must not read as a price per head.
     void dateRows()
     {
         QFETCH(QVariant, status);
         QFETCH(QString, caption);
+        QFETCH(QString, allocation);
+        QFETCH(QString, charged);
         Record entry = Record::create();
         entry.setValue(u"tgl"_s, u"01-Jan-2027"_s);
         entry.setValue(u"status"_s, status);
         entry.setValue(u"price"_s, 1557750.5);
+        if (!allocation.isNull())
+            entry.setValue(u"type_allocation"_s, allocation);
         const QVariantMap row = BookingStep2ViewModel::rowFor(AvailabilityDate(entry), u"IDR"_s);
         QCOMPARE(row.value(u"tgl"_s).toString(), u"01-Jan-2027"_s);
         QCOMPARE(row.value(u"priceLine"_s).toString(), u"IDR 1,557,750.50"_s);
         QCOMPARE(row.value(u"actionLabel"_s).toString(), caption);
+        QCOMPARE(row.value(u"allocation"_s).toString(), charged);
+        QVERIFY(!row.value(u"chosen"_s).toBool());
+        QVERIFY(BookingStep2ViewModel::rowFor(AvailabilityDate(entry), u"IDR"_s, u"01-Jan-2027"_s).value(u"chosen"_s).toBool());
+        QVERIFY(!BookingStep2ViewModel::rowFor(AvailabilityDate(entry), u"IDR"_s, u"02-Jan-2027"_s).value(u"chosen"_s).toBool());
+    }
+
+    // The recap names the date, the groups that travel and the date's price
+    // with what it is charged for; the passengers step leaves the party to
+    // its counters, and a booking without a date has none.
+    void recap()
+    {
+        CartItem item = pricedRecord(QString(), {group(u"A"_s, 2), group(u"C"_s, 1, {u"7"_s}), group(u"I"_s, 0)});
+        QCOMPARE(BookingRecap::line(item, u"IDR"_s), QString());
+        Record date = item.date().record();
+        date.setValue(u"tgl"_s, u"14-Mar-2027"_s);
+        date.setValue(u"price"_s, 920000);
+        date.setValue(u"type_allocation"_s, u"ALL"_s);
+        QCOMPARE(BookingRecap::line(item, u"IDR"_s), u"14-Mar-2027 · Adults 2, Child 1 · IDR 920,000 per group"_s);
+        QCOMPARE(BookingRecap::line(item, u"IDR"_s, BookingRecap::Party::Left), u"14-Mar-2027 · IDR 920,000 per group"_s);
+        date.setValue(u"type_allocation"_s, u"PP"_s);
+        QCOMPARE(BookingRecap::unitPrice(item.date(), u"USD"_s), u"USD 920,000 per person"_s);
     }
 
     void generateAge_data()
@@ -386,6 +416,46 @@ private slots:
         QVERIFY(!topAlert());
     }
 
+    // The minus button is dimmed where its press is refused: at the adults'
+    // minimum, and at no children or infants.
+    void countersKnowTheirLowest()
+    {
+        QCOMPARE(ComponentPax(popUps(), PassengerCategory(category(u"A"_s, 2)), false).lowest(), 2);
+        QCOMPARE(ComponentPax(popUps(), PassengerCategory(category(u"C"_s, 0, 2, 11)), false).lowest(), 0);
+        QCOMPARE(ComponentPax(popUps(), PassengerCategory(category(u"I"_s, 0, 0, 1)), false).lowest(), 0);
+    }
+
+    // The adults' hint starts where the children's range ends, and is left
+    // out for a tour that takes no children.
+    void adultsHintFollowsTheChildRange_data()
+    {
+        QTest::addColumn<QList<Record>>("pax");
+        QTest::addColumn<QString>("adultsHint");
+        QTest::newRow("children 2 to 12") << QList<Record>{category(u"A"_s, 1), category(u"C"_s, 0, 2, 12)} << u"Age 13 and over"_s;
+        QTest::newRow("children 4 to 11, infants") << QList<Record>{category(u"A"_s, 2), category(u"C"_s, 0, 4, 11), category(u"I"_s, 0, 0, 1)}
+                                                   << u"Age 12 and over"_s;
+        QTest::newRow("adults only") << QList<Record>{category(u"A"_s, 2)} << QString();
+        QTest::newRow("adults and infants") << QList<Record>{category(u"A"_s, 2), category(u"I"_s, 0, 0, 1)} << QString();
+    }
+
+    void adultsHintFollowsTheChildRange()
+    {
+        QFETCH(QList<Record>, pax);
+        QFETCH(QString, adultsHint);
+        CartItem item = pricedRecord(QString(), {});
+        item.setPax(listOf(pax));
+        BookingViewModel passengers(&m_model, popUps(), nullptr, nullptr, item.record());
+        const QList<ComponentPax *> rows = passengers.boxTravelers();
+        QCOMPARE(rows.size(), pax.size());
+        QCOMPARE(rows.at(0)->hint(), adultsHint);
+        for (const ComponentPax *row : rows) {
+            if (row->aci() == u"C")
+                QCOMPARE(row->hint(), u"Choose each child's age"_s);
+            else if (row->aci() == u"I")
+                QCOMPARE(row->hint(), u"Choose each infant's age"_s);
+        }
+    }
+
     void childCounterSignalsEveryPress()
     {
         ComponentPax children(popUps(), PassengerCategory(category(u"C"_s, 0, 2, 11)), false);
@@ -447,6 +517,42 @@ private slots:
         QVERIFY(form->isOpen());
         form->cancel();
         QVERIFY(!form->isOpen());
+    }
+
+    // After send the form says whether the mail app took the request; it
+    // stays open either way.
+    void requestMailTellsTheHandOff_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("handOff");
+        QTest::newRow("a mail app takes it") << true << u"handed"_s;
+        QTest::newRow("no mail app") << false << u"failed"_s;
+    }
+
+    void requestMailTellsTheHandOff()
+    {
+        QFETCH(bool, taken);
+        QFETCH(QString, handOff);
+        struct Device : Platform {
+            bool takes = true;
+            QList<QUrl> asked;
+            void exitApplication() override {}
+            bool openUrl(const QUrl &url) override
+            {
+                asked << url;
+                return takes;
+            }
+        } device;
+        device.takes = taken;
+        FormEmailContent *form = FormEmailContent::show(popUps(), {}, Record::create(), &device);
+        QSignalSpy told(form, &FormEmailContent::handOffChanged);
+        QCOMPARE(form->handOff(), QString());
+        form->send();
+        QCOMPARE(device.asked.size(), 1);
+        QCOMPARE(form->handOff(), handOff);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(form->isOpen());
+        form->cancel();
     }
 };
 

@@ -115,6 +115,7 @@ Screen {
         StyledButton {
             objectName: "btnChangeSearch"
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 52
             text: qsTr("Change the search")
             onClicked: view.results.searchClick()
         }
