@@ -198,6 +198,50 @@ private slots:
         QTRY_VERIFY(!find(u"SearchResult"_s));
         QCOMPARE(m_rig.app()->vn2()->depth(), 1);
     }
+
+    // A search that found no tour says so with a hint and a way back to the
+    // form, under its section label when the page has one; one that found
+    // tours says how many beside that label.
+    void theResultsSayWhatWasFound_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("nothingFound");
+        QTest::addColumn<QString>("found");
+        const QString label = u"{'isSearchLabel':true,'label':'Search Result from Bali'}"_s;
+        const QString tour = u"{'idx_excur':'1201','nama':'Reef <b>trip</b>','state':'Bali','price':51.61}"_s;
+        QTest::newRow("label only, a page size") << u"{'record':0,'item':10,'data':["_s + label + u"]}"_s << true << QString();
+        QTest::newRow("label only, no page size") << u"{'record':0,'item':0,'data':["_s + label + u"]}"_s << true << QString();
+        QTest::newRow("no rows at all") << u"{'record':0,'item':0,'data':[]}"_s << true << QString();
+        QTest::newRow("tours found") << u"{'record':23,'item':10,'data':["_s + label + u","_s + tour + u"]}"_s << false
+                                     << u"23 tours"_s;
+    }
+
+    void theResultsSayWhatWasFound()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, nothingFound);
+        QFETCH(QString, found);
+        Record data = Record::create();
+        data.setValue(u"searchUri"_s, m_rig.base() + u"msexcursion.ashx?act=search&page="_s);
+        data.setValue(u"firstData"_s, Record::fromJsonText(QString(page).replace(u'\'', u'"')));
+        m_rig.app()->vn2()->pushView(u"SearchResult"_s, QVariant::fromValue(data));
+        QTRY_VERIFY(find(u"SearchResult"_s));
+        QTRY_VERIFY(!find(u"SearchView"_s));
+
+        QQuickItem *noData = findIn(u"SearchResult"_s, u"noData"_s);
+        QCOMPARE(noData != nullptr, nothingFound);
+        if (!nothingFound) {
+            QTRY_VERIFY(findIn(u"SearchResult"_s, u"lblFound"_s));
+            QCOMPARE(findIn(u"SearchResult"_s, u"lblFound"_s)->property("text").toString(), found);
+            QVERIFY(!findIn(u"SearchResult"_s, u"btnChangeSearch"_s));
+            return;
+        }
+        QVERIFY(!findIn(u"SearchResult"_s, u"lblFound"_s));
+        QVERIFY(findVisible(noData, u"btnChangeSearch"_s));
+        QVERIFY(click(findVisible(noData, u"btnChangeSearch"_s)));
+        QTRY_VERIFY(find(u"SearchView"_s));
+        QCOMPARE(m_rig.app()->vn2()->depth(), 1);
+    }
 };
 
 WAYFINCH_RENDERED_TEST_MAIN(TestSearchUi)

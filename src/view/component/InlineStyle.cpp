@@ -59,5 +59,7 @@ QString InlineStyle::plain(const QString &name)
     QString text = name;
     text.replace(lineBreak, QStringLiteral(" "));
     text.replace(tagPattern(), QString());
+    // What is left of "<" is text, and the entities are read as characters.
+    text.replace(u'<', QStringLiteral("&lt;"));
     return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
 }

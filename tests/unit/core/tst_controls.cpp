@@ -1,4 +1,5 @@
 #include "view/component/ButtonWithIcon.h"
+#include "view/component/InlineStyle.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/Record.h"
@@ -22,6 +23,40 @@ class TestControls : public QObject
     Q_OBJECT
 
 private slots:
+    // A tour's name keeps its inline styling and nothing that loads, links
+    // or lays out; read aloud it is its words alone.
+    void styledNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("styled");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("bold") << QStringLiteral("<b>Reef</b> trip") << QStringLiteral("<b>Reef</b> trip") << QStringLiteral("Reef trip");
+        QTest::newRow("italic group") << QStringLiteral("Sunset at Nusa Penida <i>(small group)</i>")
+                                      << QStringLiteral("Sunset at Nusa Penida <i>(small group)</i>")
+                                      << QStringLiteral("Sunset at Nusa Penida (small group)");
+        QTest::newRow("tags inside a word") << QStringLiteral("Re<B>ef</B>") << QStringLiteral("Re<b>ef</b>") << QStringLiteral("Reef");
+        QTest::newRow("attributes dropped") << QStringLiteral("<b style=\"color:red\" onclick=\"x\">Reef</b>")
+                                            << QStringLiteral("<b>Reef</b>") << QStringLiteral("Reef");
+        QTest::newRow("picture dropped") << QStringLiteral("Reef<img src=\"http://x/p.png\"> trip")
+                                         << QStringLiteral("Reef trip") << QStringLiteral("Reef trip");
+        QTest::newRow("link dropped, its text kept") << QStringLiteral("<a href=\"http://x\">Reef</a> trip")
+                                                     << QStringLiteral("Reef trip") << QStringLiteral("Reef trip");
+        QTest::newRow("line break") << QStringLiteral("Reef<br/>trip") << QStringLiteral("Reef<br>trip") << QStringLiteral("Reef trip");
+        QTest::newRow("entity") << QStringLiteral("Rice &amp; <b>Reef</b>") << QStringLiteral("Rice &amp; <b>Reef</b>")
+                                << QStringLiteral("Rice & Reef");
+        QTest::newRow("unclosed tag stays text") << QStringLiteral("Kids < 5 <img src=x") << QStringLiteral("Kids &lt; 5 &lt;img src=x")
+                                                 << QStringLiteral("Kids < 5 <img src=x");
+    }
+
+    void styledNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, styled);
+        QFETCH(QString, plain);
+        QCOMPARE(InlineStyle::styled(name), styled);
+        QCOMPARE(InlineStyle::plain(name), plain);
+    }
+
     void defaults()
     {
         InputFieldSearch field;

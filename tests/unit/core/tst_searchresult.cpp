@@ -81,13 +81,17 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("hasTours");
+        QTest::addColumn<int>("record");
 
-        QTest::newRow("nothing found") << QByteArray("{'record':0,'item':10,'data':[]}") << "no_data" << 0;
-        QTest::newRow("no data field") << QByteArray("{'record':0,'item':0}") << "no_data" << 0;
+        QTest::newRow("nothing found") << QByteArray("{'record':0,'item':10,'data':[]}") << "no_data" << 0 << false << 0;
+        QTest::newRow("no data field") << QByteArray("{'record':0,'item':0}") << "no_data" << 0 << false << 0;
         QTest::newRow("only the label row") << (QByteArray("{'record':0,'item':10,'data':[") + kLabel + "]}")
-                                            << "default" << 1;
+                                            << "default" << 1 << false << 0;
+        QTest::newRow("only the label row, no page size") << (QByteArray("{'record':0,'item':0,'data':[") + kLabel + "]}")
+                                                          << "default" << 1 << false << 0;
         QTest::newRow("label and a tour")
-            << (QByteArray("{'record':1,'item':10,'data':[") + kLabel + "," + kTour + "]}") << "default" << 2;
+            << (QByteArray("{'record':23,'item':10,'data':[") + kLabel + "," + kTour + "]}") << "default" << 2 << true << 23;
     }
 
     void opensInTheStateOfItsFirstPage()
@@ -95,11 +99,17 @@ private slots:
         QFETCH(QByteArray, page);
         QFETCH(QString, state);
         QFETCH(int, rows);
+        QFETCH(bool, hasTours);
+        QFETCH(int, record);
 
         const Record data = handOn(parsed(page.constData()));
         SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), data);
         QCOMPARE(results.currentState(), state);
         QCOMPARE(results.listModel()->count(), rows);
+        // A page of only its section label lists no tour: the screen says
+        // nothing was found beneath the label.
+        QCOMPARE(results.hasTours(), hasTours);
+        QCOMPARE(results.record(), record);
         QCOMPARE(results.baseUriSearch(), data.text(QStringLiteral("searchUri")));
         // The rows are the page's own entries, not copies.
         if (rows > 0)
