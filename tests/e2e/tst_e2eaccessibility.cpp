@@ -60,6 +60,12 @@ private:
         for (const QJsonValue &control : tree.value(u"unnamed"_s).toArray())
             m_unnamed << u"%1: %2 without a name at %3"_s.arg(where, control[u"role"_s].toString(),
                                                                  control[u"path"_s].toString());
+        // A styled tour name is read as its words, never with its tags.
+        for (const QJsonValue &control : controls) {
+            const QString name = control[u"name"_s].toString();
+            if (name.contains(u'<') && name.contains(u'>'))
+                m_unnamed << u"%1: %2 read with markup: %3"_s.arg(where, control[u"role"_s].toString(), name);
+        }
         return true;
     }
 
@@ -179,6 +185,31 @@ private slots:
         everyControlNamed(u"payment question"_s);
         QVERIFY(Steps::confirmPayment(m_app));
         everyControlNamed(Screens::confirmation);
+        reportUnnamed();
+    }
+
+    // The More tab's secondary screens: the look-up with the booking just
+    // made kept on it, that booking's result, the wishlist, the review and
+    // the contact.
+    void secondaryMoreScreensNameEveryControl()
+    {
+        QVERIFY(Steps::checkOutCart(m_app, Travellers::ann, Travellers::annsCard));
+        QVERIFY(Steps::finishCheckout(m_app));
+        QVERIFY(Steps::openBookingLookup(m_app));
+        QVERIFY(m_app.waitForVisible(Paths::keptBookings));
+        everyControlNamed(Screens::bookingLookup);
+        QVERIFY(Steps::openKeptBooking(m_app, 0));
+        everyControlNamed(Screens::lookupResult);
+        QVERIFY(Steps::goBack(m_app, Tabs::more, Screens::lookupResult, Screens::bookingLookup));
+        QVERIFY(Steps::goBack(m_app, Tabs::more, Screens::bookingLookup, Screens::more));
+        QVERIFY(Steps::openWishlist(m_app));
+        everyControlNamed(Screens::wishlist);
+        QVERIFY(Steps::goBack(m_app, Tabs::more, Screens::wishlist, Screens::more));
+        QVERIFY(Steps::openContact(m_app));
+        everyControlNamed(Screens::contact);
+        QVERIFY(Steps::goBack(m_app, Tabs::more, Screens::contact, Screens::more));
+        QVERIFY(Steps::openPostReview(m_app));
+        everyControlNamed(Screens::postReview);
         reportUnnamed();
     }
 };
