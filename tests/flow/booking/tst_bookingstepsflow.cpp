@@ -21,6 +21,7 @@
 #include "view/component/Alert.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
+#include "view/component/PriceText.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
@@ -449,6 +450,55 @@ private slots:
         QVERIFY(!m_rig.topPopUp());
     }
 
+    // Each step reads the booking in the app's own words and says what it
+    // holds so far: the passengers step its date and the date's price with
+    // what that price is charged for, the price step the party as well. The
+    // stored party keeps the fixed labels of its record.
+    void eachStepSaysWhatIsChosen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("adults");
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("perPerson");
+        QTest::addColumn<QString>("perGroup");
+        QTest::newRow("English") << u"en"_s << u"Adults"_s << u"Child"_s << u"per person"_s << u"per group"_s;
+        QTest::newRow("German") << u"de"_s << u"Erwachsene"_s << u"Kind"_s << u"pro Person"_s << u"pro Gruppe"_s;
+    }
+
+    void eachStepSaysWhatIsChosen()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, adults);
+        QFETCH(QString, child);
+        QFETCH(QString, perPerson);
+        QFETCH(QString, perGroup);
+        QTRY_VERIFY(!m_rig.model()->dataLanguage().isEmpty());
+        QVERIFY(m_rig.chooseLanguage(language));
+
+        CartItem item = opened();
+        BookingStep2ViewModel *dates = openDates(item);
+        QVERIFY(dates);
+        QCOMPARE(dates->recap(), QString());
+        BookingViewModel *passengers = choosePassengersStep(dates);
+        QVERIFY(passengers);
+        const AvailabilityDate date = item.date();
+        const QString unit = PriceText::withCurrency(BookingScreen::displayCurrencyCode(m_rig.model()), date.price())
+            + u' ' + (date.typeAllocation() == u"PP" ? perPerson : perGroup);
+        QCOMPARE(passengers->recap(), date.tgl() + u" · "_s + unit);
+        QCOMPARE(paxRow(passengers, u"A"_s)->caption(), adults);
+        QCOMPARE(paxRow(passengers, u"C"_s)->caption(), child);
+
+        BookingStep3ViewModel *form = priceParty(passengers);
+        QVERIFY(form);
+        const int adultCount = paxRow(passengers, u"A"_s)->sumPax();
+        QCOMPARE(form->recap(), u"%1 · %2 %3, %4 1 · %5"_s.arg(date.tgl(), adults).arg(adultCount).arg(child, unit));
+        QCOMPARE(ModelRows::rowAt(form->boxPass(), 0).value(u"label"_s).toString(), adults);
+        QCOMPARE(ModelRows::rowAt(form->boxPass(), 1).value(u"label"_s).toString(), child);
+        QCOMPARE(TravellerGroup(item.travelers().recordAt(0)).label(), u"Adults"_s);
+        QCOMPARE(TravellerGroup(item.travelers().recordAt(1)).label(), u"Child"_s);
+        QVERIFY(m_rig.chooseLanguage(u"en"_s));
+    }
+
     void aPriceOfZeroStaysOnThePassengers()
     {
         DemoServer::Override zero;
@@ -546,7 +596,9 @@ private slots:
         QVERIFY(form);
         QCOMPARE(form->txtTanggal(), entry.tgl());
         form->plus(FormEmailContent::CHILDREN);
+        QCOMPARE(form->handOff(), QString());
         form->send();
+        QCOMPARE(form->handOff(), u"handed"_s);
         QCOMPARE(m_device.handoffs.size(), 2);
         const QString mail = m_device.handoffs.at(1).toString(QUrl::FullyEncoded);
         QCOMPARE(mail, FormEmailContent::mailtoFor(item.record(), 2, 1, 0));
