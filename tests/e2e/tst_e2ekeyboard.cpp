@@ -127,6 +127,39 @@ private slots:
         QVERIFY2(m_app.start(options), qPrintable(m_app.error()));
     }
 
+    // A picker opened with Space has the keyboard on a row at once, so the
+    // arrows and Enter work without a Tab first; a screen uncovered again
+    // gives the keyboard back to the control that opened the one closed.
+    void pickersAndBackKeepTheKeyboardInPlace()
+    {
+        QVERIFY(Steps::openSearchTab(m_app));
+        QVERIFY(press(Paths::destinationBox));
+        QVERIFY(m_app.waitForVisible(Paths::pickerRows));
+        QVERIFY(Steps::waitUntilIdle(m_app));
+        const QString list = Paths::picker + u"//list"_s;
+        QVERIFY(m_app.waitFor([&] { return hasFocus(list); }));
+        const int indonesia = Read::pickerRowOf(m_app, u"Indonesia"_s);
+        QVERIFY(indonesia >= 0);
+        QCOMPARE(m_app.property(list, u"currentIndex"_s).toInt(), 0);
+        for (int step = 0; step < indonesia; ++step)
+            QVERIFY(m_app.key(u"down"_s));
+        QCOMPARE(m_app.property(list, u"currentIndex"_s).toInt(), indonesia);
+        QVERIFY(m_app.key(u"enter"_s));
+        // The regions come in the same picker, the keyboard on their first row.
+        QVERIFY(m_app.waitFor([&] { return Read::pickerRowOf(m_app, u"Bali"_s) >= 0; }));
+        QVERIFY(m_app.waitFor([&] { return hasFocus(list); }));
+        QVERIFY(Steps::pressBack(m_app));
+        QVERIFY(m_app.waitForGone(Paths::picker));
+
+        QVERIFY(Steps::openMoreTab(m_app));
+        QVERIFY(press(Paths::wishlistEntry));
+        QVERIFY(m_app.waitForScreen(Tabs::more, Screens::wishlist));
+        QVERIFY(m_app.waitForGone(Paths::screen(Screens::more)));
+        QVERIFY(Steps::pressBack(m_app));
+        QVERIFY(m_app.waitForScreen(Tabs::more, Screens::more));
+        QVERIFY(m_app.waitFor([&] { return hasFocus(Paths::wishlistEntry); }));
+    }
+
     void focusFollowsReadingOrder_data()
     {
         QTest::addColumn<QString>("screen");

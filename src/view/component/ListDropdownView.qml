@@ -25,6 +25,8 @@ FocusScope {
 
     Pane {
         objectName: "listDropdown"
+        // A focus scope of its own: the keyboard goes on to its list.
+        focus: true
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.spacing, 440)
         height: Math.min(parent.height - 6 * Theme.spacing, implicitHeight)
