@@ -4,6 +4,10 @@
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/SearchDatePopup.h"
+#include "view/more/booking/LookupResult.h"
+
+#include <QQmlContext>
+#include <QQmlProperty>
 
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -241,6 +245,25 @@ private slots:
         QVERIFY(click(findVisible(noData, u"btnChangeSearch"_s)));
         QTRY_VERIFY(find(u"SearchView"_s));
         QCOMPARE(m_rig.app()->vn2()->depth(), 1);
+    }
+
+    // A looked-up booking's tour name draws its inline styling as the other
+    // screens do, and a screen reader reads it without the tags.
+    void aLookedUpTourNameIsDrawnStyled()
+    {
+        RecordList tours = RecordList::create();
+        Record tour = Record::create();
+        tour.setValue(u"nama"_s, u"Sunset at Nusa Penida <i>(small group)</i>"_s);
+        tours.append(tour);
+        m_rig.app()->vn2()->pushView(u"ConfirmationBookingView"_s,
+                                     QVariant::fromValue(LookupResult::make(u"ID123456789"_s, u"ann@example.com"_s, tours).record()));
+        QTRY_VERIFY(findIn(u"ConfirmationBookingView"_s, u"lblTour"_s));
+        QQuickItem *name = findIn(u"ConfirmationBookingView"_s, u"lblTour"_s);
+        // Text.StyledText: inline styling, never a picture or a link.
+        QCOMPARE(name->property("textFormat").toInt(), 4);
+        QCOMPARE(name->property("text").toString(), u"Sunset at Nusa Penida <i>(small group)</i>"_s);
+        QCOMPARE(QQmlProperty(name, u"Accessible.name"_s, qmlContext(name)).read().toString(),
+                 u"Sunset at Nusa Penida (small group)"_s);
     }
 };
 
