@@ -91,13 +91,22 @@ bool walkRequest(E2eSession &app, const QString &folder)
     if (!Steps::openSearchTab(app) || !app.click(QStringLiteral("//SearchView//btnReset"))
         || !Steps::searchFor(app, QStringLiteral("Indonesia"), QStringLiteral("Bali")))
         return false;
+    // The search may list only a few tours, with no date to ask for in
+    // their first month: the month after is looked at too.
     bool found = false;
-    for (int result = 1; result <= 6 && !found; ++result) {
+    for (int result = 1; result <= 6 && !found && app.query(Paths::result(result)).value(QStringLiteral("found")).toBool();
+         ++result) {
         if (!Steps::openResult(app, result) || !Steps::openDates(app) || !app.waitForVisible(Paths::dateRows)
-            || !photographRequest(app, folder, found) || !Steps::backToResultsFromDates(app))
+            || !photographRequest(app, folder, found))
+            return false;
+        if (!found
+            && (!app.click(QStringLiteral("//BookingStep2View//btnNextMonth")) || !Steps::waitUntilIdle(app)
+                || !app.waitForVisible(Paths::dateRows) || !photographRequest(app, folder, found)))
+            return false;
+        if (!Steps::backToResultsFromDates(app))
             return false;
     }
-    return Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
+    return found && Steps::goBack(app, Tabs::search, Screens::results, Screens::searchForm);
 }
 
 // A tour of the results: its detail, its photo gallery, its dates and the

@@ -16,9 +16,11 @@ ItemDelegate {
     required property string pickup
     required property list<string> surcharges
     property ShoppingCartViewModel cart
+    // The tour's name as a screen reader says it: its words, no tags.
+    readonly property string spokenName: InlineStyle.plain(row.nama)
 
     objectName: "row"
-    Accessible.name: [row.nama.replace(/<[^>]*>/g, ""), row.date, row.persons, row.price]
+    Accessible.name: [row.spokenName, row.date, row.persons, row.price]
                      .filter(part => part.length > 0).join(", ")
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: implicitContentHeight
