@@ -2,6 +2,7 @@
 
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/AnswerCache.h"
 #include "task/NetworkAccess.h"
 #include "task/ServerApi.h"
 #include "vo/DataPerson.h"
@@ -43,11 +44,22 @@ void ServiceLocator::load(const QString &address, std::function<void(const Recor
     QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address)));
     connect(reply, &QNetworkReply::finished, this, [this, reply, address, onList] {
         reply->deleteLater();
+        AnswerCache *cache = NetworkAccess::answerCache();
+        QByteArray answer;
         if (reply->error() == QNetworkReply::NoError) {
-            const RecordList list = RecordList::fromJsonText(QString::fromUtf8(reply->readAll()));
-            if (!list.isEmpty())
-                onList(list);
+            answer = reply->readAll();
+            if (cache)
+                cache->save(RequestKind::MasterData, address, answer);
+        } else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                   cache && AnswerCache::standsInAfter(status)) {
+            // Without a server the lists of the last run serve: the search
+            // form can still be filled in from what was seen.
+            if (const std::optional<AnswerCache::Copy> copy = cache->find(RequestKind::MasterData, address))
+                answer = copy->answer;
         }
+        const RecordList list = RecordList::fromJsonText(QString::fromUtf8(answer));
+        if (!list.isEmpty())
+            onList(list);
         emit finished(address);
     });
 }

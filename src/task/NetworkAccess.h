@@ -2,6 +2,8 @@
 
 #include "task/TracedNetworkAccessManager.h"
 
+class AnswerCache;
+
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -27,6 +29,10 @@ public:
     static qint64 maxBytesOf(Answer answer);
 
     static TracedNetworkAccessManager *manager();
+    // Where browsed answers are kept for offline use; none (null) keeps none.
+    // Not owned.
+    static AnswerCache *answerCache();
+    static void setAnswerCache(AnswerCache *cache);
 
     static int transferTimeout();
     static void setTransferTimeout(int milliseconds);

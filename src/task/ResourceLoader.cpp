@@ -1,5 +1,6 @@
 #include "task/ResourceLoader.h"
 
+#include "task/AnswerCache.h"
 #include "task/LogCategories.h"
 #include "task/LogMask.h"
 #include "task/NetworkAccess.h"
@@ -32,6 +33,7 @@ void ResourceLoader::execute()
     discardLoad();
     initialize();
     m_httpStatus = 0;
+    m_savedCopyTime = QDateTime();
     setArguments(m_url);
     if (isUseCache())
         return;
@@ -87,10 +89,27 @@ void ResourceLoader::finishLoad()
     // OperationCanceledError here comes from the network manager's own end
     // (a time-out, the deadline, a body over its cap), which it names.
     if (reply->error() != QNetworkReply::NoError) {
-        failWith(TracedNetworkAccessManager::faultText(reply));
+        if (!(AnswerCache::standsInAfter(m_httpStatus) && completeWithSavedCopy()))
+            failWith(TracedNetworkAccessManager::faultText(reply));
         return;
     }
-    signalComplete(QString::fromUtf8(reply->readAll()));
+    const QByteArray answer = reply->readAll();
+    if (AnswerCache *cache = NetworkAccess::answerCache(); cache && m_kind)
+        cache->save(*m_kind, m_url, answer);
+    signalComplete(QString::fromUtf8(answer));
+}
+
+bool ResourceLoader::completeWithSavedCopy()
+{
+    AnswerCache *cache = NetworkAccess::answerCache();
+    if (!cache || !m_kind)
+        return false;
+    const std::optional<AnswerCache::Copy> copy = cache->find(*m_kind, m_url);
+    if (!copy)
+        return false;
+    m_savedCopyTime = copy->savedAt;
+    signalComplete(QString::fromUtf8(copy->answer));
+    return true;
 }
 
 void ResourceLoader::failWith(const QString &message)

@@ -8,6 +8,12 @@ const QString kEmail = u"email"_s;
 const QString kTours = u"tours"_s;
 const QString kTourName = u"nama"_s;
 const QString kTourDate = u"tgl"_s;
+const QString kAdults = u"adults"_s;
+const QString kChildren = u"children"_s;
+const QString kInfants = u"infants"_s;
+const QString kPickup = u"pickup"_s;
+const QString kPickupTime = u"pickuptime"_s;
+const QString kStatus = u"status"_s;
 const QString kTotal = u"total"_s;
 const QString kCurrency = u"curr"_s;
 const QString kConfirmed = u"confirmed"_s;
@@ -21,6 +27,13 @@ KeptBooking KeptBooking::make(const QString &reference, const QString &email, co
         Record entry = Record::create();
         entry.setValue(kTourName, tour.name);
         entry.setValue(kTourDate, tour.date);
+        entry.setValue(kAdults, tour.adults);
+        entry.setValue(kChildren, tour.children);
+        entry.setValue(kInfants, tour.infants);
+        entry.setValue(kPickup, tour.pickup);
+        entry.setValue(kPickupTime, tour.pickupTime);
+        entry.setValue(kStatus, tour.status);
+        entry.setValue(kTotal, tour.total);
         booked.append(entry);
     }
     Record record = Record::create();
@@ -49,7 +62,10 @@ QList<KeptBooking::Tour> KeptBooking::tours() const
     const RecordList booked = m_record.list(kTours);
     for (int i = 0; i < booked.size(); ++i) {
         const Record entry = booked.recordAt(i);
-        tours.append({entry.text(kTourName), entry.text(kTourDate)});
+        // A booking kept by an earlier build has only a name and a date.
+        tours.append({entry.text(kTourName), entry.text(kTourDate), int(entry.number(kAdults)),
+                      int(entry.number(kChildren)), int(entry.number(kInfants)), entry.text(kPickup),
+                      entry.text(kPickupTime), entry.text(kStatus), entry.number(kTotal)});
     }
     return tours;
 }

@@ -1,4 +1,5 @@
 #include "view/checkout/BookingSubmission.h"
+#include "view/checkout/ConfirmationViewModel.h"
 
 #include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
@@ -17,6 +18,7 @@
 #include "vo/KeptBooking.h"
 #include "vo/PendingCheckout.h"
 #include "vo/PersonInfo.h"
+#include "vo/TravellerGroup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,7 +140,10 @@ void BookingSubmission::lookUpAnswered()
 void BookingSubmission::confirm(const Record &confirmation)
 {
     // Kept before the cart is trimmed, which is what the booking was made of.
-    m_model->dataPerson()->checkoutConfirmed(keptBookingOf(confirmation).record());
+    const KeptBooking kept = keptBookingOf(confirmation);
+    m_model->dataPerson()->checkoutConfirmed(kept.record());
+    if (!kept.isNull())
+        Record(confirmation).setValue(ConfirmationViewModel::KEPT_BOOKING, kept.record());
     setOutcomeUnknown(false);
     setSending(false);
     emit confirmed(confirmation);
@@ -159,7 +164,17 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     QList<KeptBooking::Tour> tours;
     for (int i = 0; i < cart.size(); ++i) {
         const CartItem item(cart.recordAt(i));
-        tours.append({item.data().nama(), item.date().tgl()});
+        KeptBooking::Tour tour{item.data().nama(), item.date().tgl()};
+        const RecordList travellers = item.travelers();
+        for (int t = 0; t < travellers.size(); ++t) {
+            const TravellerGroup group(travellers.recordAt(t));
+            int &count = group.code() == u"A"_s ? tour.adults : group.code() == u"C"_s ? tour.children : tour.infants;
+            count += group.count();
+        }
+        tour.pickup = item.selectedPickup().pickup();
+        tour.pickupTime = item.selectedPickup().pickuptime();
+        tour.total = item.totalCount();
+        tours.append(tour);
     }
     return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
                              person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());

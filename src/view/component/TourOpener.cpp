@@ -17,6 +17,8 @@ TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme
     , m_searchDetail(new ResourceLoader(this))
     , m_parTask(new ParalelTask(this))
 {
+    m_imgDetail->setRequestKind(RequestKind::PictureList);
+    m_searchDetail->setRequestKind(RequestKind::TourDetail);
     m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
     connect(m_parTask, &Task::complete, this, &TourOpener::tourAnswered);
     connect(m_parTask, &Task::fault, this, &TourOpener::tourFailed);
@@ -62,14 +64,25 @@ void TourOpener::tourAnswered()
     if (!m_openingTour)
         return;
     m_openingTour = false;
-    CartItem item(Record::create());
+    Record entry = Record::create();
+    CartItem item(entry);
     item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
     item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
     item.setIsNearme(m_isNearme);
     item.setResult(TourSummary(m_tappedRow));
+    const QDateTime savedAt = olderOf(m_imgDetail->savedCopyTime(), m_searchDetail->savedCopyTime());
+    if (savedAt.isValid())
+        entry.setValue(SAVED_COPY_FROM, savedAt);
     m_tappedRow = Record();
     m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
     LoaderMessage::hide(m_popUps);
+}
+
+QDateTime TourOpener::olderOf(const QDateTime &one, const QDateTime &other)
+{
+    if (!one.isValid() || !other.isValid())
+        return one.isValid() ? one : other;
+    return std::min(one, other);
 }
 
 void TourOpener::tourFailed()

@@ -4,6 +4,7 @@
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,6 +34,9 @@ class SearchDetailViewModel : public QObject
     // One image://cache/ source per photo, from its thumbnail address.
     Q_PROPERTY(QStringList thumbnails READ thumbnails CONSTANT)
     Q_PROPERTY(bool isNearme READ isNearme CONSTANT)
+    // When the tour's detail was saved, if it is shown from a kept copy;
+    // null for a detail the server just gave.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom CONSTANT)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchDetailView;
@@ -46,6 +50,7 @@ public:
     ~SearchDetailViewModel() override;
 
     CartItem cartItem() const;
+    QDateTime savedCopyFrom() const { return m_savedCopyFrom; }
     RecordList imgGallery() const;
     ResourceLoader *getAvability() const;
 
@@ -76,4 +81,5 @@ private:
     RecordList m_imgGallery;
     ResourceLoader *m_getAvability;
     bool m_booking = false;
+    QDateTime m_savedCopyFrom;
 };
