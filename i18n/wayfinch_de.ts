@@ -240,6 +240,17 @@
     </message>
 </context>
 <context>
+    <name>BookingCalendar</name>
+    <message>
+        <source>Booking reference: %1</source>
+        <translation>Buchungsnummer: %1</translation>
+    </message>
+    <message>
+        <source>Adults: %1, children: %2, infants: %3</source>
+        <translation>Erwachsene: %1, Kinder: %2, Kleinkinder: %3</translation>
+    </message>
+</context>
+<context>
     <name>BookingDateRenderer</name>
     <message>
         <source>%1, %2, %3</source>
@@ -636,6 +647,10 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1249,13 @@
     <message>
         <source>Select age</source>
         <translation>Alter wählen</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCopyNote</name>
+    <message>
+        <source>Saved copy from %1 — prices may have changed</source>
+        <translation>Gespeicherte Kopie vom %1 — Preise können sich geändert haben</translation>
     </message>
 </context>
 <context>

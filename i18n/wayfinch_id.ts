@@ -238,6 +238,17 @@
     </message>
 </context>
 <context>
+    <name>BookingCalendar</name>
+    <message>
+        <source>Booking reference: %1</source>
+        <translation>Nomor pemesanan: %1</translation>
+    </message>
+    <message>
+        <source>Adults: %1, children: %2, infants: %3</source>
+        <translation>Dewasa: %1, anak: %2, bayi: %3</translation>
+    </message>
+</context>
+<context>
     <name>BookingDateRenderer</name>
     <message>
         <source>%1, %2, %3</source>
@@ -634,6 +645,10 @@
     <message>
         <source>Done</source>
         <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Tambahkan ke kalender</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1245,13 @@
     <message>
         <source>Select age</source>
         <translation>Pilih usia</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCopyNote</name>
+    <message>
+        <source>Saved copy from %1 — prices may have changed</source>
+        <translation>Salinan tersimpan dari %1 — harga mungkin sudah berubah</translation>
     </message>
 </context>
 <context>
