@@ -165,12 +165,7 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     for (int i = 0; i < cart.size(); ++i) {
         const CartItem item(cart.recordAt(i));
         KeptBooking::Tour tour{item.data().nama(), item.date().tgl()};
-        const RecordList travellers = item.travelers();
-        for (int t = 0; t < travellers.size(); ++t) {
-            const TravellerGroup group(travellers.recordAt(t));
-            int &count = group.code() == u"A"_s ? tour.adults : group.code() == u"C"_s ? tour.children : tour.infants;
-            count += group.count();
-        }
+        tour.travellers = travellersOf(item);
         tour.pickup = item.selectedPickup().pickup();
         tour.pickupTime = item.selectedPickup().pickuptime();
         tour.total = item.totalCount();
@@ -178,6 +173,17 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     }
     return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
                              person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
+}
+
+QString BookingSubmission::travellersOf(const CartItem &item)
+{
+    int counts[3] = {0, 0, 0};
+    const RecordList travellers = item.travelers();
+    for (int i = 0; i < travellers.size(); ++i) {
+        const TravellerGroup group(travellers.recordAt(i));
+        counts[group.code() == u"A"_s ? 0 : group.code() == u"C"_s ? 1 : 2] += group.count();
+    }
+    return tr("Adults: %1, children: %2, infants: %3").arg(counts[0]).arg(counts[1]).arg(counts[2]);
 }
 
 QString BookingSubmission::pendingBookingNumber() const

@@ -51,7 +51,8 @@ QList<IcsCalendar::Event> BookingCalendar::eventsOf(const KeptBooking &booking)
         if (!date.isValid())
             continue;
         QStringList description{tr("Booking reference: %1").arg(booking.reference())};
-        description << tr("Adults: %1, children: %2, infants: %3").arg(tour.adults).arg(tour.children).arg(tour.infants);
+        if (!tour.travellers.isEmpty())
+            description << tr("Travellers: %1").arg(tour.travellers);
         events.append({uidOf(booking.reference(), tour), plainText(tour.name), date, pickupTimeOf(tour.pickupTime),
                        plainText(tour.pickup), description.join(u'\n')});
     }

@@ -3,11 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Wayfinch
 
-// Says that what the screen shows is a copy kept from an earlier visit,
-// because the booking service could not be reached; hidden for a fresh answer.
+// Says that what the screen shows is a copy kept on this device (by default:
+// from an earlier visit, the booking service not answering); hidden for a
+// fresh answer.
 Label {
     // When the copy was saved; an invalid date (a fresh answer) hides the note.
     property date savedAt
+    // What it says, %1 standing for the moment.
+    property string wording: qsTr("Saved copy from %1 — prices may have changed")
 
     objectName: "savedCopyNote"
     visible: !isNaN(savedAt.getTime())
@@ -19,6 +22,5 @@ Label {
     horizontalAlignment: Text.AlignHCenter
     font.pixelSize: 13
     color: Theme.textSecondary
-    text: visible ? qsTr("Saved copy from %1 — prices may have changed")
-                    .arg(savedAt.toLocaleString(Qt.locale(), Locale.ShortFormat)) : ""
+    text: visible ? wording.arg(savedAt.toLocaleString(Qt.locale(), Locale.ShortFormat)) : ""
 }

@@ -1,4 +1,5 @@
 #include "BrowseFixture.h"
+#include "app/ConnectionStatus.h"
 #include "task/AnswerCache.h"
 #include "view/detail/SearchDetailViewModel.h"
 #include "view/news/NewsViewModel.h"
@@ -97,6 +98,8 @@ private slots:
         detail->btnBookClick();
         QVERIFY(m_rig.waitUntilIdle());
         QCOMPARE(stack->depth(), depth);
+        // What the traveller reads of it: the connection banner.
+        QVERIFY(m_rig.app()->connectionStatus()->offline());
         QVERIFY2(m_rig.server().requestLog().filter(u"act=avail"_s).size() > 0, "the dates are asked of the server");
         QVERIFY(!m_rig.server().requestLog().join(u' ').contains(u"act=save"_s));
     }

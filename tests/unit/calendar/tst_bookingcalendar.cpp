@@ -17,9 +17,10 @@ namespace {
 
 KeptBooking twoTourBooking()
 {
-    KeptBooking::Tour timed{u"<b>Ubud</b> Rice Terraces &amp; Temples"_s, u"05-Jan-2027"_s, 2, 1, 0,
-                            u"Garden Kuta Lodge, Jl. Legian"_s, u"07:30"_s, QString(), 1500000};
-    KeptBooking::Tour allDay{u"Sunset at <i>Tanah Lot</i>"_s, u"07-Jan-2027"_s, 1, 0, 1, QString(), QString(),
+    KeptBooking::Tour timed{u"<b>Ubud</b> Rice Terraces &amp; Temples"_s, u"05-Jan-2027"_s,
+                            u"2 Adults, 1 Child (aged 7)"_s, u"Garden Kuta Lodge, Jl. Legian"_s, u"07:30"_s,
+                            u"Confirmed"_s, 1500000};
+    KeptBooking::Tour allDay{u"Sunset at <i>Tanah Lot</i>"_s, u"07-Jan-2027"_s, u"1 Adult"_s, QString(), QString(),
                              QString(), 650000};
     return KeptBooking::make(u"WF-2027-0042"_s, u"ann.lee@example.com"_s, {timed, allDay}, 2150000, u"IDR"_s,
                              QDateTime(QDate(2026, 12, 20), QTime(10, 0)));
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(timed.value(u"location"_s).toString(), u"Garden Kuta Lodge, Jl. Legian"_s);
         const QString description = timed.value(u"description"_s).toString();
         QVERIFY2(description.contains(u"WF-2027-0042"_s), qPrintable(description));
-        QVERIFY2(description.contains(u"Adults: 2, children: 1, infants: 0"_s), qPrintable(description));
+        QVERIFY2(description.contains(u"2 Adults, 1 Child (aged 7)"_s), qPrintable(description));
         QVERIFY(timed.value(u"stamped"_s).toBool());
 
         const QJsonObject allDay = events.at(1).toObject();
