@@ -246,8 +246,8 @@
         <translation>Buchungsnummer: %1</translation>
     </message>
     <message>
-        <source>Adults: %1, children: %2, infants: %3</source>
-        <translation>Erwachsene: %1, Kinder: %2, Kleinkinder: %3</translation>
+        <source>Travellers: %1</source>
+        <translation>Reisende: %1</translation>
     </message>
 </context>
 <context>
@@ -462,6 +462,10 @@
         <source>Your booking reference is %1. It had already reached us, so it was not booked a second time. The voucher will be sent to %2.</source>
         <translation>Ihre Buchungsnummer ist %1. Die Buchung war schon bei uns angekommen und wurde daher nicht zweimal gebucht. Der Voucher geht an %2.</translation>
     </message>
+    <message>
+        <source>Adults: %1, children: %2, infants: %3</source>
+        <translation>Erwachsene: %1, Kinder: %2, Kleinkinder: %3</translation>
+    </message>
 </context>
 <context>
     <name>BookingView</name>
@@ -625,6 +629,14 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert am %1</translation>
     </message>
 </context>
 <context>
@@ -841,6 +853,10 @@
     <message>
         <source>Remove booking</source>
         <translation>Buchung entfernen</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -244,8 +244,8 @@
         <translation>Nomor pemesanan: %1</translation>
     </message>
     <message>
-        <source>Adults: %1, children: %2, infants: %3</source>
-        <translation>Dewasa: %1, anak: %2, bayi: %3</translation>
+        <source>Travellers: %1</source>
+        <translation>Wisatawan: %1</translation>
     </message>
 </context>
 <context>
@@ -460,6 +460,10 @@
         <source>Your booking reference is %1. It had already reached us, so it was not booked a second time. The voucher will be sent to %2.</source>
         <translation>Kode referensi pemesanan Anda %1. Pemesanan ini sudah kami terima, jadi tidak dipesan dua kali. Voucher akan dikirim ke %2.</translation>
     </message>
+    <message>
+        <source>Adults: %1, children: %2, infants: %3</source>
+        <translation>Dewasa: %1, anak: %2, bayi: %3</translation>
+    </message>
 </context>
 <context>
     <name>BookingView</name>
@@ -623,6 +627,14 @@
     <message>
         <source>Back</source>
         <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat ulang</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Disimpan %1</translation>
     </message>
 </context>
 <context>
@@ -839,6 +851,10 @@
     <message>
         <source>Remove booking</source>
         <translation>Hapus pemesanan</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Tambahkan ke kalender</translation>
     </message>
 </context>
 <context>
