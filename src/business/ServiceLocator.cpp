@@ -45,11 +45,10 @@ void ServiceLocator::load(const QString &address, std::function<void(const Recor
     connect(reply, &QNetworkReply::finished, this, [this, reply, address, onList] {
         reply->deleteLater();
         AnswerCache *cache = NetworkAccess::answerCache();
+        const bool answered = reply->error() == QNetworkReply::NoError;
         QByteArray answer;
-        if (reply->error() == QNetworkReply::NoError) {
+        if (answered) {
             answer = reply->readAll();
-            if (cache)
-                cache->save(RequestKind::MasterData, address, answer);
         } else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                    cache && AnswerCache::standsInAfter(status)) {
             // Without a server the lists of the last run serve: the search
@@ -58,8 +57,12 @@ void ServiceLocator::load(const QString &address, std::function<void(const Recor
                 answer = copy->answer;
         }
         const RecordList list = RecordList::fromJsonText(QString::fromUtf8(answer));
-        if (!list.isEmpty())
+        if (!list.isEmpty()) {
+            // Only a list is kept, never a page that merely came with a 200.
+            if (answered && cache)
+                cache->save(RequestKind::MasterData, address, answer);
             onList(list);
+        }
         emit finished(address);
     });
 }

@@ -5,6 +5,7 @@
 #include "task/LogMask.h"
 #include "task/NetworkAccess.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -94,7 +95,10 @@ void ResourceLoader::finishLoad()
         return;
     }
     const QByteArray answer = reply->readAll();
-    if (AnswerCache *cache = NetworkAccess::answerCache(); cache && m_kind)
+    // Only JSON is kept: a captive portal's sign-in page, answered with a
+    // 200, must not replace the copy that would serve once the way is cut.
+    AnswerCache *cache = NetworkAccess::answerCache();
+    if (cache && m_kind && !QJsonDocument::fromJson(answer).isNull())
         cache->save(*m_kind, m_url, answer);
     signalComplete(QString::fromUtf8(answer));
 }

@@ -121,6 +121,28 @@ private slots:
         QCOMPARE(news->dummyNews().size(), 0);
     }
 
+    // A captive portal answers with its own page and a 200: that page is no
+    // copy of the news, and the one kept before still serves once the way is cut.
+    void aPageThatIsNoJsonLeavesTheCopy()
+    {
+        const QStringList online = browse().news;
+        QVERIFY(!online.isEmpty());
+        DemoServer::Override portal;
+        portal.body = "<html><body>Sign in to the hotel Wi-Fi</body></html>";
+        portal.contentType = "text/html";
+        m_rig.server().overrideEndpoint(u"master.ashx?act=news"_s, portal);
+        QVERIFY(m_rig.restartApp());
+        QVERIFY(browse().news.isEmpty());
+
+        DemoServer::Override gone;
+        gone.dropConnection = true;
+        m_rig.server().overrideEndpoint(u"master.ashx?act=news"_s, gone);
+        QVERIFY(m_rig.restartApp());
+        const Seen offline = browse();
+        QCOMPARE(offline.news, online);
+        QVERIFY(offline.newsSavedAt.isValid());
+    }
+
 private:
     struct Seen
     {
