@@ -1,5 +1,7 @@
 #pragma once
 
+#include "task/AnswerCache.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,7 +52,7 @@ public:
     static constexpr const char *LIGHT_THEME = "light";
     static constexpr const char *DARK_THEME = "dark";
     static constexpr int DEFAULT_PICTURE_CACHE_MIB = 24;
-    static constexpr int DEFAULT_OFFLINE_CACHE_MIB = 20;
+    static constexpr int DEFAULT_OFFLINE_CACHE_MIB = int(AnswerCache::DEFAULT_MAX_BYTES / (1024 * 1024));
 
     explicit Settings(QObject *parent = nullptr);
 

@@ -194,7 +194,7 @@ QString AnswerCache::pathOf(const QString &fileName) const
 
 void AnswerCache::takeStock()
 {
-    QFileInfoList files = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed);
+    const QFileInfoList files = QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed);
     for (const QFileInfo &file : files) {
         if (!isCopyFileName(file.fileName()))
             continue;

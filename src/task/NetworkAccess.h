@@ -2,10 +2,10 @@
 
 #include "task/TracedNetworkAccessManager.h"
 
-class AnswerCache;
-
 #include <QNetworkRequest>
 #include <QUrl>
+
+class AnswerCache;
 
 // The one network manager of the application. Every request, the image cache's
 // included, goes through it so that all of them share connections, the same

@@ -17,16 +17,20 @@ const QString kCurrency = u"curr"_s;
 const QString kConfirmed = u"confirmed"_s;
 const QString kSaved = u"saved"_s;
 
+// What is not known (a status before any look-up, all but the name and date
+// of a booking kept by an earlier build) is left out rather than shown empty.
 Record tourRecord(const KeptBooking::Tour &tour)
 {
     Record entry = Record::create();
     entry.setValue(kTourName, tour.name);
     entry.setValue(kTourDate, tour.date);
-    entry.setValue(kTravellers, tour.travellers);
-    entry.setValue(kPickup, tour.pickup);
-    entry.setValue(kPickupTime, tour.pickupTime);
-    entry.setValue(kStatus, tour.status);
-    entry.setValue(kTotal, tour.total);
+    for (const auto &[key, value] : {std::pair{kTravellers, tour.travellers}, std::pair{kPickup, tour.pickup},
+                                     std::pair{kPickupTime, tour.pickupTime}, std::pair{kStatus, tour.status}}) {
+        if (!value.isEmpty())
+            entry.setValue(key, value);
+    }
+    if (tour.total != 0)
+        entry.setValue(kTotal, tour.total);
     return entry;
 }
 

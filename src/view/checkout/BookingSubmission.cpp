@@ -1,5 +1,4 @@
 #include "view/checkout/BookingSubmission.h"
-#include "view/checkout/ConfirmationViewModel.h"
 
 #include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
@@ -12,6 +11,7 @@
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "view/checkout/ConfirmationViewModel.h"
 #include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"

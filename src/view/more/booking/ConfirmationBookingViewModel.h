@@ -56,7 +56,6 @@ public:
     QString notFound() const;
     QDateTime savedAt() const { return m_savedAt; }
     bool isKept() const { return !m_kept.isNull(); }
-    ResourceLoader *checkBooking() const { return m_checkBooking; }
     ResourceLoader *resentVoucer() const;
 
     // Sends the voucher to the address again; every tap sends.

@@ -6,7 +6,7 @@ import Wayfinch
 
 // One booking kept on this device: its reference, what was booked, the total
 // and when, with buttons that add it to the calendar and forget it here. A tap
-// on the row looks it up.
+// on the row opens it.
 ItemDelegate {
     id: row
 
