@@ -63,9 +63,36 @@ bool PopUpManager::stageKeyUp(int key)
 
 void PopUpManager::closeAll()
 {
+    m_busyHolds.clear();
     QList<PopUp *> open = popUps();
     for (auto it = open.crbegin(); it != open.crend(); ++it)
         (*it)->closeWith({});
+}
+
+PopUpManager::BusyHolder PopUpManager::newBusyHolder()
+{
+    return ++m_lastBusyHolder;
+}
+
+void PopUpManager::holdBusy(BusyHolder holder, const QString &text)
+{
+    releaseBusy(holder);
+    m_busyHolds.append({holder, text});
+}
+
+void PopUpManager::releaseBusy(BusyHolder holder)
+{
+    m_busyHolds.removeIf([holder](const std::pair<BusyHolder, QString> &hold) { return hold.first == holder; });
+}
+
+bool PopUpManager::isBusy() const
+{
+    return !m_busyHolds.isEmpty();
+}
+
+QString PopUpManager::busyText() const
+{
+    return m_busyHolds.isEmpty() ? QString() : m_busyHolds.constLast().second;
 }
 
 void PopUpManager::add(PopUp *popUp)

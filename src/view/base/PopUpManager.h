@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <utility>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <qqmlintegration.h>
@@ -42,8 +44,20 @@ public:
     // one of them stops it. Returns whether one did.
     bool stageKeyUp(int key);
 
-    // Closes every pop-up without a result (shutdown).
+    // Closes every pop-up without a result (shutdown), and forgets every
+    // hold on the busy indicator with it.
     void closeAll();
+
+    // Whoever waits holds the busy indicator up: it shows while any holder is
+    // left, so one screen letting go never ends another's wait. The text is
+    // the one of the holder that took or renewed its hold last.
+    using BusyHolder = quint64;
+    // A holder of its own for each waiter; never 0.
+    BusyHolder newBusyHolder();
+    void holdBusy(BusyHolder holder, const QString &text);
+    void releaseBusy(BusyHolder holder);
+    bool isBusy() const;
+    QString busyText() const;
 
 signals:
     void popUpsChanged();
@@ -58,4 +72,7 @@ private:
     static PopUp *popUpAt(QQmlListProperty<PopUp> *list, qsizetype index);
 
     QList<QPointer<PopUp>> m_popUps;
+    // Oldest hold first.
+    QList<std::pair<BusyHolder, QString>> m_busyHolds;
+    BusyHolder m_lastBusyHolder = 0;
 };

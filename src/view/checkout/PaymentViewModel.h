@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
@@ -68,7 +69,6 @@ public:
 
 
     PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
-    ~PaymentViewModel() override;
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
     // with the value that is stored and sent ("Visa", "MasterCard").
@@ -152,5 +152,7 @@ private:
     QDateTime m_dateStart;
     bool m_expiryChosen = false;
     BookingSubmission *m_submission;
+    // Held while the booking is out.
+    BusyToken m_sending;
     bool m_confirmed = false;
 };
