@@ -1,13 +1,13 @@
 #pragma once
 
 #include "view/base/PopUp.h"
+#include "view/base/PopUpListModel.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <utility>
 #include <QPointer>
-#include <QQmlListProperty>
 #include <qqmlintegration.h>
 
 // The open pop-ups of one application, top-most last. The application object
@@ -18,7 +18,8 @@ class PopUpManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one pop-up manager per application")
-    Q_PROPERTY(QQmlListProperty<PopUp> popUps READ popUpList NOTIFY popUpsChanged)
+    // The open pop-ups as rows that come and go one by one: what the layer draws.
+    Q_PROPERTY(PopUpListModel *openPopUps READ openPopUps CONSTANT)
 
 public:
     explicit PopUpManager(QObject *parent = nullptr);
@@ -35,7 +36,7 @@ public:
         }
         return nullptr;
     }
-    QQmlListProperty<PopUp> popUpList();
+    PopUpListModel *openPopUps() const;
     PopUp *topPopUp() const;
     int modalCount() const;
     bool hasModalPopUp() const;
@@ -60,7 +61,6 @@ public:
     QString busyText() const;
 
 signals:
-    void popUpsChanged();
     void popUpOpened(PopUp *popUp);
 
 private:
@@ -68,10 +68,8 @@ private:
 
     void add(PopUp *popUp);
     void remove(PopUp *popUp);
-    static qsizetype countOf(QQmlListProperty<PopUp> *list);
-    static PopUp *popUpAt(QQmlListProperty<PopUp> *list, qsizetype index);
 
-    QList<QPointer<PopUp>> m_popUps;
+    PopUpListModel *m_popUps;
     // Oldest hold first.
     QList<std::pair<BusyHolder, QString>> m_busyHolds;
     BusyHolder m_lastBusyHolder = 0;

@@ -21,11 +21,6 @@ QString ConfirmationViewModel::txtConfirmation() const
     return m_msg;
 }
 
-int ConfirmationViewModel::screensToClose(const QString &historyBooking)
-{
-    return historyBooking == ModelLocator::FROM_CART ? 3 : 7;
-}
-
 bool ConfirmationViewModel::backKeyHandler()
 {
     doneClick();
@@ -39,7 +34,13 @@ void ConfirmationViewModel::doneClick()
     const QString history = m_model->historyBooking();
     // This object goes with its screen: nothing of it is read after the pop.
     Shell *shell = m_shell;
-    m_navigator->popView(screensToClose(history));
+    // A checkout of the cart ends on the cart; a tour booked at once ends
+    // on the list it was found in (the results, the near-me list, the
+    // wishlist), past its detail, the booking steps and the checkout.
+    if (history == ModelLocator::FROM_CART)
+        m_navigator->popTo(ScreenNames::ShoppingCartView);
+    else
+        m_navigator->popFrom(ScreenNames::SearchDetailView);
     if (history == ModelLocator::FROM_SEARCH || history == ModelLocator::FROM_CART)
         shell->setSelectedIndex(Shell::SEARCH_TAB);
 }

@@ -29,11 +29,6 @@ public:
                           QObject *parent = nullptr);
 
     QString txtConfirmation() const;
-    // How many screens the button closes for a road: 3 from the cart (cart,
-    // guest form, payment, confirmation), 7 for a direct booking (search or
-    // near-me list, detail, three booking steps, guest form, payment,
-    // confirmation).
-    static int screensToClose(const QString &historyBooking);
 
     Q_INVOKABLE void doneClick();
     // The back key does what the button does: a filled payment form behind a

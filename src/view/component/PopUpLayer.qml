@@ -13,7 +13,7 @@ Item {
     z: 1000
 
     Repeater {
-        model: popUpLayer.manager ? popUpLayer.manager.popUps : null
+        model: popUpLayer.manager ? popUpLayer.manager.openPopUps : null
 
         delegate: Loader {
             id: drawing

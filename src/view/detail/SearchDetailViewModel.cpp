@@ -124,13 +124,15 @@ void SearchDetailViewModel::backClick()
         m_navigator->popView();
 }
 
-// Back to where the search began: the first screen of the tab (the search
-// form, the near-me list, the More screen of the wishlist).
+// Back to where the search began: a tour found near the device (or under
+// edit) was opened from where the search happened, one found in a list past
+// that list, on the first screen of its tab (the search form, the More
+// screen of the wishlist).
 void SearchDetailViewModel::searchClick()
 {
     if (!m_navigator)
         return;
-    if (m_cartItem.editSearch())
+    if (m_cartItem.isNearme() || m_cartItem.editSearch())
         m_navigator->popFrom(ScreenNames::SearchDetailView);
     else
         m_navigator->popToFirstView();

@@ -295,10 +295,18 @@ private slots:
         QTest::addColumn<int>("depthBefore");
         QTest::addColumn<int>("depthAfter");
         QTest::addColumn<int>("tabAfter");
-        QTest::newRow("from the cart") << ModelLocator::FROM_CART << 3 << 4 << 1 << 2;
-        QTest::newRow("from search") << ModelLocator::FROM_SEARCH << 2 << 9 << 2 << 2;
-        QTest::newRow("from near me") << ModelLocator::FROM_NEARME << 1 << 8 << 1 << 1;
-        QTest::newRow("no history") << QString() << 1 << 8 << 1 << 1;
+        // The screens each road stacks over the tab's first screen.
+        QTest::addColumn<QStringList>("road");
+        const QStringList checkout{ScreenNames::BookingFormView, ScreenNames::PaymentView};
+        const QStringList booking{ScreenNames::SearchDetailView, ScreenNames::BookingStep2View,
+                                  ScreenNames::BookingView, ScreenNames::BookingStep3View};
+        QTest::newRow("from the cart") << ModelLocator::FROM_CART << 3 << 4 << 1 << 2 << checkout;
+        QTest::newRow("from search") << ModelLocator::FROM_SEARCH << 2 << 9 << 2 << 2
+                                     << QStringList{ScreenNames::SearchResult} + booking + checkout;
+        QTest::newRow("from near me") << ModelLocator::FROM_NEARME << 1 << 8 << 1 << 1 << booking + checkout;
+        QTest::newRow("no history") << QString() << 1 << 8 << 1 << 1 << booking + checkout;
+        QTest::newRow("from the wishlist") << ModelLocator::FROM_SEARCH << 4 << 9 << 2 << 2
+                                           << QStringList{ScreenNames::WishlistView} + booking + checkout;
     }
 
     void confirmationClosesTheBookingScreens()
@@ -308,10 +316,11 @@ private slots:
         QFETCH(int, depthBefore);
         QFETCH(int, depthAfter);
         QFETCH(int, tabAfter);
+        QFETCH(QStringList, road);
         m_rig.app()->setSelectedIndex(tab);
         Navigator *navigator = m_rig.app()->navigator(tab);
-        while (navigator->depth() < depthBefore - 1)
-            navigator->pushView(u"Step"_s);
+        for (const QString &screen : road)
+            navigator->pushView(screen, QVariant::fromValue(Record::create()));
         m_rig.model()->setHistoryBooking(history);
         auto *confirmation = qobject_cast<ConfirmationViewModel *>(
             navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(record({{u"msg"_s, u"Booking ID123 confirmed"_s}}))));
