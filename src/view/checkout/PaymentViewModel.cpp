@@ -47,6 +47,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_shell(shell)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
+    , m_start(CheckoutStart::of(navigator, position))
     , m_cmbPayment(makeField("cmbPayment", "credit-card", false))
     , m_txtccnumber(makeField("txtccnumber", nullptr, true))
     , m_txtExpDate(makeField("txtExpDate", "event", false))
@@ -377,7 +378,7 @@ void PaymentViewModel::bookingConfirmed(const Record &confirmation)
     emit bookableChanged();
     DataPerson *person = m_model->dataPerson();
     person->removeDirectBookings();
-    if (m_model->historyBooking() == ModelLocator::FROM_CART)
+    if (m_start.fromCart())
         person->clearCart();
     m_shell->dispatchUpdateCart();
     if (m_navigator)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/checkout/CheckoutStart.h"
 #include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
 #include "vo/Record.h"
@@ -138,6 +139,8 @@ private:
     Shell *m_shell;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
+    // Where this checkout began: a checkout of the cart books it all.
+    CheckoutStart m_start;
     InputFieldSearch *m_cmbPayment;
     InputFieldSearch *m_txtccnumber;
     InputFieldSearch *m_txtExpDate;
