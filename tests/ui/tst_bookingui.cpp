@@ -219,6 +219,12 @@ private slots:
         typeKeys(window(), u"Hot"_s);
         QVERIFY(m_rig.busy());
         QVERIFY(field->hasActiveFocus());
+        // The back key still does nothing while the indicator shows.
+        const int depth = tab->depth();
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QCOMPARE(tab->depth(), depth);
+        QVERIFY(m_rig.busy());
+        QCOMPARE(field->property("text").toString(), u"Hot"_s);
         typeKeys(window(), u"el Azure"_s);
         QCOMPARE(field->property("text").toString(), u"Hotel Azure"_s);
         QVERIFY(field->hasActiveFocus());
