@@ -1,13 +1,13 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/checkout/CheckoutStart.h"
 #include "vo/Record.h"
 
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
 
-class ModelLocator;
 class Navigator;
 class Platform;
 class Shell;
@@ -29,16 +29,11 @@ public:
     // The confirmation's field with the booking kept for it (a KeptBooking).
     static inline const QString KEPT_BOOKING = QStringLiteral("keptBooking");
 
-    ConfirmationViewModel(ModelLocator *model, Shell *shell, Platform *platform, Navigator *navigator,
-                          const Record &confirmation, QObject *parent = nullptr);
+    ConfirmationViewModel(Shell *shell, Platform *platform, Navigator *navigator, const Record &confirmation,
+                          QObject *parent = nullptr);
 
     QString txtConfirmation() const;
     bool canAddToCalendar() const;
-    // How many screens the button closes for a road: 3 from the cart (cart,
-    // guest form, payment, confirmation), 7 for a direct booking (search or
-    // near-me list, detail, three booking steps, guest form, payment,
-    // confirmation).
-    static int screensToClose(const QString &historyBooking);
 
     Q_INVOKABLE void doneClick();
     // The back key does what the button does: a filled payment form behind a
@@ -48,10 +43,11 @@ public:
     Q_INVOKABLE void addToCalendar();
 
 private:
-    ModelLocator *m_model;
     Shell *m_shell;
     Platform *m_platform;
     QPointer<Navigator> m_navigator;
+    // Taken as the screen is pushed, on top of the checkout it ends.
+    CheckoutStart m_start;
     QString m_msg;
     Record m_keptBooking;
 };

@@ -2,6 +2,7 @@
 
 #include "task/RequestKind.h"
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -51,7 +52,6 @@ public:
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
                     Navigator *navigator, QObject *parent = nullptr);
-    ~SearchViewModel() override;
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -138,5 +138,6 @@ private:
     ResourceLoader *m_getCitiesService;
     ResourceLoader *m_getActivitiesInCityService;
     ResourceLoader *m_searchService;
-    bool m_loading = false;
+    // Held while a request is out.
+    BusyToken m_loading;
 };

@@ -6,7 +6,6 @@
 #include "view/base/Navigator.h"
 #include "model/ModelLocator.h"
 #include "view/component/Alert.h"
-#include "view/component/LoaderMessage.h"
 #include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
 #include "view/more/booking/LookupResult.h"
@@ -42,18 +41,11 @@ ConfirmationBookingViewModel::ConfirmationBookingViewModel(ModelLocator *model, 
     }
 }
 
-ConfirmationBookingViewModel::~ConfirmationBookingViewModel()
-{
-    if (m_refreshing)
-        LoaderMessage::hide(m_popUps);
-}
-
 void ConfirmationBookingViewModel::refresh()
 {
-    if (m_kept.isNull() || m_refreshing)
+    if (m_kept.isNull() || m_refreshing.isHeld())
         return;
-    m_refreshing = true;
-    LoaderMessage::show(m_popUps);
+    m_refreshing = BusyToken(m_popUps);
     m_checkBooking->setUrl(ServerApi::bookingLookupUrl(m_settings->apiBase(), m_code, m_email));
     m_checkBooking->execute();
 }
@@ -73,10 +65,7 @@ void ConfirmationBookingViewModel::lookUpAnswered()
 
 void ConfirmationBookingViewModel::lookUpEnded()
 {
-    if (!m_refreshing)
-        return;
-    m_refreshing = false;
-    LoaderMessage::hide(m_popUps);
+    m_refreshing.release();
 }
 
 RecordListModel *ConfirmationBookingViewModel::dataList() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/RecordListModel.h"
 #include "vo/Record.h"
 
@@ -48,7 +49,6 @@ public:
     // result: a LookupResult.
     ConfirmationBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
                                  Navigator *navigator, const Record &result, QObject *parent = nullptr);
-    ~ConfirmationBookingViewModel() override;
 
     RecordListModel *dataList() const;
     QString code() const;
@@ -82,5 +82,6 @@ private:
     ResourceLoader *m_checkBooking;
     Record m_kept;
     QDateTime m_savedAt;
-    bool m_refreshing = false;
+    // Held while the look-up of a kept booking is out.
+    BusyToken m_refreshing;
 };
