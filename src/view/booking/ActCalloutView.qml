@@ -6,8 +6,10 @@ import Wayfinch
 
 // The callout of a date on request: a small card before the row's action
 // button, centred on it, with a call and an e-mail button. The two are round
-// icon buttons, so that the card stays narrow enough to leave the row's date
-// and price in sight. A tap outside it closes it; either button leaves it open.
+// icon buttons one over the other, so that the card is narrow enough to
+// stand in the gap between the row's price and its button, leaving the date
+// and the price in sight. A tap outside it closes it; either button leaves
+// it open.
 Item {
     id: view
 
@@ -32,8 +34,12 @@ Item {
         icon.color: callButton.ink
         icon.width: 24
         icon.height: 24
-        implicitWidth: 56
-        implicitHeight: 56
+        implicitWidth: 48
+        implicitHeight: 48
+        topInset: 0
+        bottomInset: 0
+        leftInset: 0
+        rightInset: 0
         ToolTip.visible: callButton.hovered || callButton.pressed
         ToolTip.text: callButton.text
     }
@@ -48,7 +54,7 @@ Item {
     Pane {
         id: card
         objectName: "actCallout"
-        padding: Theme.smallSpacing
+        padding: 4
         contentWidth: actions.implicitWidth
         contentHeight: actions.implicitHeight
         Material.elevation: 8
@@ -68,9 +74,9 @@ Item {
             anchors.fill: parent
         }
 
-        RowLayout {
+        ColumnLayout {
             id: actions
-            spacing: Theme.smallSpacing
+            spacing: 4
 
             CalloutButton {
                 objectName: "btnCall"

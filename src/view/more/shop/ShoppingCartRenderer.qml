@@ -16,12 +16,9 @@ ItemDelegate {
     required property string pickup
     required property list<string> surcharges
     property ShoppingCartViewModel cart
-    // The tour's name as a screen reader says it: its words, no tags.
-    readonly property string spokenName: InlineStyle.plain(row.nama)
 
     objectName: "row"
-    Accessible.name: [row.spokenName, row.date, row.persons, row.price]
-                     .filter(part => part.length > 0).join(", ")
+    Accessible.name: row.spokenName()
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: implicitContentHeight
     leftPadding: Theme.spacing - 4
@@ -30,6 +27,16 @@ ItemDelegate {
     bottomPadding: 0
     hoverEnabled: false
     down: false
+
+    // The tour's name as its words, no tags, then what the row shows of it.
+    function spokenName(): string {
+        let spoken = InlineStyle.plain(row.nama);
+        for (const part of [row.date, row.persons, row.price]) {
+            if (part.length > 0)
+                spoken += (spoken.length > 0 ? ", " : "") + part;
+        }
+        return spoken;
+    }
 
     // A removed row waits in the list's pool until a new one is needed; it
     // is not drawn then, and must not be found or read out either.

@@ -4,6 +4,7 @@
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,15 +41,20 @@ class SearchResultViewModel : public QObject
     Q_PROPERTY(int record READ record CONSTANT)
     // Whether any tour is listed: a page of only the section label lists none.
     Q_PROPERTY(bool hasTours READ hasTours NOTIFY hasToursChanged)
+    // When the oldest page shown was saved, if the list shows kept copies
+    // (the server could not be reached); null while every page is fresh.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom NOTIFY savedCopyFromChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchResult;
     static inline const QString LOADING = QStringLiteral("loading");
     static inline const QString DEFAULT = QStringLiteral("default");
     static inline const QString NO_DATA = QStringLiteral("no_data");
+    static inline const QString SAVED_COPY_FROM = QStringLiteral("savedCopyFrom");
 
     // data: {searchUri: the search's address up to and including "&page=",
-    // firstData: its first page, {record, item, data}}. The screen lives on
+    // firstData: its first page, {record, item, data}, savedCopyFrom: when
+    // that page was saved, if it is a kept copy}. The screen lives on
     // the Search tab's stack.
     SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent = nullptr);
     ~SearchResultViewModel() override;
@@ -63,6 +69,7 @@ public:
     QString currencyCode() const;
     int record() const;
     bool hasTours() const;
+    QDateTime savedCopyFrom() const { return m_savedCopyFrom; }
 
     ResourceLoader *searchService() const;
     ResourceLoader *imgDetail() const;
@@ -84,12 +91,14 @@ signals:
     void currentStateChanged();
     void currencyCodeChanged();
     void hasToursChanged();
+    void savedCopyFromChanged();
 
 private:
     void setCurrentPage(int page);
     void setIsFiring(bool firing);
     void setCurrentState(const QString &state);
     void showListState();
+    void noteSavedCopy(const QDateTime &savedAt);
 
     void pageAnswered();
     void pageFailed();
@@ -106,4 +115,5 @@ private:
     QString m_currentState = LOADING;
     ResourceLoader *m_searchService;
     TourOpener *m_tour;
+    QDateTime m_savedCopyFrom;
 };
