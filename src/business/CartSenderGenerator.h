@@ -78,7 +78,8 @@ private:
     QString createPaymentDetail(const Shared &shared, const PaymentInfo &card);
 
     static QString generateDateFormat(const QDateTime &dateTime);
-    static double countTotal(const RecordList &cart);
+    // The items' totals added as decimals, in their shortest form ("0.3").
+    static QString countTotal(const RecordList &cart);
     QString generateRandomInt();
     // The booking number's code: the near-me entry carries it itself, a search
     // entry in the country record the search screens copied into it.

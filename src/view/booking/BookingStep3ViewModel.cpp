@@ -17,6 +17,7 @@
 #include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/DataPerson.h"
+#include "vo/DecimalSum.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
@@ -74,13 +75,14 @@ BookingStep3ViewModel::~BookingStep3ViewModel()
 
 double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
 {
-    double total = price.gtSell();
+    DecimalSum total;
+    total.add(price.gtSell());
     for (int i = 0; i < surcharges.size(); ++i) {
         const SurchargeOption surcharge(surcharges.recordAt(i));
         if (surcharge.selected())
-            total += surcharge.price();
+            total.add(surcharge.price());
     }
-    return total;
+    return total.value();
 }
 
 CartItem BookingStep3ViewModel::data() const
@@ -197,7 +199,9 @@ void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
     if (surcharge.selected() == checked)
         return;
     surcharge.setSelected(checked);
-    setTotal(checked ? m_totalCount + surcharge.price() : m_totalCount - surcharge.price());
+    // Counted again from the ticks rather than stepped up and down: a
+    // running sum would gather the binary fractions of every tick.
+    setTotal(recountTotal(m_data.price(), m_data.surchage()));
     m_dataSurchage->refresh(index);
 }
 

@@ -323,6 +323,10 @@ private slots:
         const RecordList ticked = listOf({surcharge(u"1"_s, 10, u"False"_s, true), surcharge(u"2"_s, 2.5, u"True"_s, true)});
         QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(price), ticked), 162.5);
         QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(Record()), RecordList()), 0.0);
+        // Added as decimals: the record is never written 0.30000000000000004.
+        price.setValue(u"gt_sell"_s, 0.1);
+        const RecordList fifths = listOf({surcharge(u"1"_s, 0.2, u"False"_s, true)});
+        QCOMPARE(WireFormat::number(BookingStep3ViewModel::recountTotal(PriceQuote(price), fifths)), u"0.3"_s);
     }
 
     // The running total on the form: 150 with a ticked 10 is 160, unticked
