@@ -208,6 +208,10 @@
         <source>Are you sure you want to remove item from Wishlist?</source>
         <translation>Möchten Sie diese Tour wirklich von der Merkliste nehmen?</translation>
     </message>
+    <message>
+        <source>Please choose at least one traveller.</source>
+        <translation>Bitte wählen Sie mindestens einen Reisenden.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

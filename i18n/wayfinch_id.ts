@@ -207,6 +207,10 @@
         <source>Are you sure you want to remove item from Wishlist?</source>
         <translation>Yakin ingin menghapus tur ini dari Wishlist?</translation>
     </message>
+    <message>
+        <source>Please choose at least one traveller.</source>
+        <translation>Silakan pilih setidaknya satu wisatawan.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

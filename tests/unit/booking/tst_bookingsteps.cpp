@@ -276,6 +276,23 @@ private slots:
         QVERIFY(BookingViewModel::generatelinkPrice(item, u"IDR"_s).isNull());
     }
 
+    // Children only, and none chosen: no one to price, and no question
+    // with empty price records goes out.
+    void aPartyOfNoOneIsNotPriced()
+    {
+        CartItem item = pricedRecord(QString(), {});
+        item.setPax(listOf({category(u"C"_s, 0, 2, 11)}));
+        BookingViewModel passengers(&m_model, popUps(), nullptr, nullptr, item.record());
+        QCOMPARE(passengers.boxTravelers().size(), 1);
+        passengers.nextClick();
+        Alert *alert = topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), BookingViewModel::NO_TRAVELLERS);
+        QCOMPARE(alert->title(), BookingViewModel::CHECK_TITLE);
+        QVERIFY(passengers.getPrice()->url().isEmpty());
+        QVERIFY(passengers.getSurchage()->url().isEmpty());
+    }
+
     void surchargeAddress()
     {
         CartItem item = pricedRecord(QString(), {});
