@@ -36,11 +36,10 @@ CartSenderGenerator::CartSenderGenerator(CartSenderSource *source)
 
 CartSenderGenerator::~CartSenderGenerator() = default;
 
-QString CartSenderGenerator::generate(DataPerson *person)
+QString CartSenderGenerator::generate(DataPerson *person, const RecordList &cart)
 {
     if (!person)
         return {};
-    const RecordList cart = person->myCartData();
 
     Shared shared;
     shared.idxComp = m_source->uniqueIdentifier();

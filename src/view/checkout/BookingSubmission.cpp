@@ -1,5 +1,6 @@
 #include "view/checkout/BookingSubmission.h"
 
+#include "business/BookedItems.h"
 #include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
@@ -41,12 +42,19 @@ BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settin
     connect(m_checkBooking, &Task::fault, this, [this] { fail(OUTCOME_UNKNOWN, true); });
 }
 
+RecordList BookingSubmission::itemsToBook() const
+{
+    const DataPerson *person = m_model->dataPerson();
+    return BookedItems::of(person ? person->myCartData() : RecordList(), m_model->historyBooking());
+}
+
 bool BookingSubmission::send()
 {
     if (m_sending)
         return false;
     DataPerson *person = m_model->dataPerson();
-    const QString linkSave = CartItem(person->myCartData().recordAt(0)).data().linksave();
+    const RecordList items = itemsToBook();
+    const QString linkSave = CartItem(items.recordAt(0)).data().linksave();
     if (!BookingDestination::isTrusted(NetworkAccess::linkUrl(linkSave), QUrl(m_settings->apiBase()),
                                        m_settings->trustedHosts())) {
         qCWarning(lcNet).noquote() << "Booking not sent: its address is not trusted:"
@@ -56,9 +64,9 @@ bool BookingSubmission::send()
     }
 
     SystemCartSenderSource device;
-    RepeatableCartSenderSource source(person, &device);
+    RepeatableCartSenderSource source(person, items, &device);
     CartSenderGenerator generator(&source);
-    const QString record = generator.generate(person);
+    const QString record = generator.generate(person, items);
     m_email = person->personInfo() ? person->personInfo()->email() : QString();
     const QString address = ServerApi::bookingLink(linkSave, record, m_email);
     // A save link without its two keys has nowhere to put the booking.
@@ -68,6 +76,7 @@ bool BookingSubmission::send()
     }
     // Kept before it goes out: whatever happens to the answer, a retry is this very booking.
     source.keep(generator.bookingNumber());
+    m_items = items;
     m_payCart->setUrl(address);
     m_payCart->execute();
     setSending(true);
@@ -155,13 +164,12 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     if (reference.isEmpty() || email.isEmpty())
         return KeptBooking();
     const DataPerson *person = m_model->dataPerson();
-    const RecordList cart = person->myCartData();
     QList<KeptBooking::Tour> tours;
-    for (int i = 0; i < cart.size(); ++i) {
-        const CartItem item(cart.recordAt(i));
+    for (int i = 0; i < m_items.size(); ++i) {
+        const CartItem item(m_items.recordAt(i));
         tours.append({item.data().nama(), item.date().tgl()});
     }
-    return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
+    return KeptBooking::make(reference, email, tours, CartTotal::count(m_items),
                              person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vo/Record.h"
+#include "vo/RecordList.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,8 @@ class ModelLocator;
 class ResourceLoader;
 class Settings;
 
-// Sends the cart as one booking and tells how it went. The booking carries
+// Sends what the checkout books (the whole cart, or a direct booking's own
+// item) as one booking and tells how it went. The booking carries
 // the full card number and security code, so it goes only to a trusted
 // address; it is written once per checkout and sent again unchanged after an
 // answer that never came, and a server that already has it (409) is asked
@@ -33,7 +35,9 @@ public:
 
     BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent = nullptr);
 
-    // Writes the cart's booking record and sends it. False when nothing was
+    // The cart items this checkout books, in cart order (BookedItems).
+    RecordList itemsToBook() const;
+    // Writes their booking record and sends it. False when nothing was
     // sent (failed() has said why).
     bool send();
     bool isSending() const;
@@ -65,6 +69,8 @@ private:
     ResourceLoader *m_payCart;
     ResourceLoader *m_checkBooking;
     QString m_email;
+    // What the booking out holds, so that its confirmation keeps those tours.
+    RecordList m_items;
     bool m_sending = false;
     bool m_outcomeUnknown = false;
 };

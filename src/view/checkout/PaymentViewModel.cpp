@@ -185,10 +185,10 @@ QString PaymentViewModel::submitLabel() const
 
 QString PaymentViewModel::totalText() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    if (!person || person->myCartData().isEmpty())
+    const RecordList items = m_submission->itemsToBook();
+    if (items.isEmpty())
         return {};
-    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(person->myCartData()));
+    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(items));
 }
 
 ResourceLoader *PaymentViewModel::payCart() const
@@ -367,9 +367,9 @@ void PaymentViewModel::save()
 void PaymentViewModel::submit()
 {
     save();
-    DataPerson *person = m_model->dataPerson();
-    // Back from the confirmation finds this screen over an emptied cart.
-    if (!person || person->myCartData().isEmpty()) {
+    // Back from the confirmation finds this screen over an emptied cart, or
+    // a direct booking whose item has left the cart on its own tab.
+    if (m_submission->itemsToBook().isEmpty()) {
         Alert::show(m_popUps, EMPTY_CART);
         return;
     }

@@ -285,6 +285,70 @@ private slots:
         QCOMPARE(badge(), u"1"_s);
     }
 
+    // Book now with an empty cart, then another tour into the cart on
+    // another tab before paying: the booking holds the direct item alone,
+    // the other stays in the cart, and checking it out later books it once.
+    void aDirectBookingChargesOnlyItsOwnItem()
+    {
+        const int before = storedBookings();
+        QVERIFY(before >= 0);
+        fillCart({true});
+        const CartItem direct(m_rig.person()->myCartData().recordAt(0));
+        m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_rig.model()->setHistoryBooking(ModelLocator::FROM_SEARCH);
+        auto *form = qobject_cast<BookingFormViewModel *>(m_rig.app()->vn2()->pushView(BookingFormViewModel::SCREEN));
+        QVERIFY(form);
+        fillGuest(form);
+        form->nextClick();
+        auto *payment = AppRig::topScreen<PaymentViewModel>(m_rig.app()->vn2());
+        QVERIFY(payment);
+        fillCard(payment);
+        CartItem other(m_items.at(1).record().deepCopy());
+        other.setDirectBooking(false);
+        m_rig.person()->addCartItem(other.record());
+        m_rig.app()->dispatchUpdateCart();
+        QCOMPARE(badge(), u"2"_s);
+        QCOMPARE(payment->totalText(), PriceText::withCurrency(u"USD"_s, direct.totalCount()));
+
+        QVERIFY(submit(payment));
+        QCOMPARE(m_rig.app()->vn2()->activeScreen(), ConfirmationViewModel::SCREEN);
+        const QStringList saves = m_rig.requestsWith(u"act=save"_s);
+        QCOMPARE(saves.size(), 1);
+        const QString record = QUrlQuery(QUrl(saves.first()).query()).queryItemValue(u"dt"_s, QUrl::FullyDecoded);
+        QCOMPARE(record.count(u"~H|"_s), 1);
+        QVERIFY(record.contains(u"|"_s + direct.result().idxExcur() + u"|"_s));
+        QCOMPARE(record.section(u'|', 5, 5).toDouble(), direct.totalCount());
+        const RecordList booked = CartFixture::loadList(
+            ServerApi::bookingLookupUrl(m_rig.base(), bookingNumberOf(saves.first()), u"ann.lee@example.com"_s));
+        QCOMPARE(booked.size(), 1);
+        QCOMPARE(booked.recordAt(0).text(u"nama"_s), direct.data().nama());
+        QCOMPARE(storedBookings(), before + 1);
+        QCOMPARE(m_rig.person()->myCartData().size(), 1);
+        QVERIFY(m_rig.person()->myCartData().recordAt(0).isSameAs(other.record()));
+        QCOMPARE(badge(), u"1"_s);
+
+        // Checked out later, the other tour is booked once, on its own.
+        m_rig.server().clearRequestLog();
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        m_rig.app()->setSelectedIndex(3);
+        QVERIFY(m_rig.waitUntilIdle());
+        PaymentViewModel *later = checkoutFromCart(cart);
+        QVERIFY(later);
+        fillCard(later);
+        QVERIFY(submit(later));
+        QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        const QStringList second = m_rig.requestsWith(u"act=save"_s);
+        QCOMPARE(second.size(), 1);
+        QVERIFY(bookingNumberOf(second.first()) != bookingNumberOf(saves.first()));
+        const RecordList found = CartFixture::loadList(
+            ServerApi::bookingLookupUrl(m_rig.base(), bookingNumberOf(second.first()), u"ann.lee@example.com"_s));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.recordAt(0).text(u"nama"_s), other.data().nama());
+        QCOMPARE(storedBookings(), before + 2);
+        QVERIFY(m_rig.person()->myCartData().isEmpty());
+        QCOMPARE(badge(), QString());
+    }
+
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
@@ -339,7 +403,7 @@ private slots:
         NetworkAccess::setTransferTimeout(transferTimeoutMs);
         // Writing the record puts each pickup's place index into the cart;
         // done once beforehand, that leaves the submission nothing to change.
-        CartSenderGenerator().generate(m_rig.person());
+        CartSenderGenerator().generate(m_rig.person(), m_rig.person()->myCartData());
         const RecordList items = m_rig.person()->myCartData();
         const QJsonArray before = items.toJson();
 

@@ -108,7 +108,7 @@ QString generateFor(DataPerson &person)
 {
     FixedSource source;
     exampleSource(source);
-    return CartSenderGenerator(&source).generate(&person);
+    return CartSenderGenerator(&source).generate(&person, person.myCartData());
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void TestCartSenderGenerator::workedExampleIsTheWholeRecord()
     auto person = examplePerson();
     FixedSource source;
     exampleSource(source);
-    const QString record = CartSenderGenerator(&source).generate(person.get());
+    const QString record = CartSenderGenerator(&source).generate(person.get(), person->myCartData());
 
     QVERIFY(record.startsWith(u"~INSERT_MFExcursionHeader|"_s));
     QVERIFY(record.endsWith(u"|GUEST|2015-03-01 10:20:30|"_s));
@@ -504,8 +504,8 @@ void TestCartSenderGenerator::deviceSourceGivesFreshIdentifiersAndDigits()
 {
     auto person = examplePerson();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    const QStringList first = subRecords(CartSenderGenerator().generate(person.get()));
-    const QStringList second = subRecords(CartSenderGenerator().generate(person.get()));
+    const QStringList first = subRecords(CartSenderGenerator().generate(person.get(), person->myCartData()));
+    const QStringList second = subRecords(CartSenderGenerator().generate(person.get(), person->myCartData()));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
     static const QRegularExpression identifier(u"^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"_s);
@@ -532,7 +532,7 @@ void TestCartSenderGenerator::generateReadsTheApplicationModel()
     FixedSource source;
     exampleSource(source);
 
-    const QStringList records = subRecords(CartSenderGenerator(&source).generate(model.dataPerson()));
+    const QStringList records = subRecords(CartSenderGenerator(&source).generate(model.dataPerson(), model.dataPerson()->myCartData()));
     QCOMPARE(records.size(), 7);
     QCOMPARE(field(records[1], 4), u"Ann"_s);
 }
