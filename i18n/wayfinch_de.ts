@@ -212,6 +212,10 @@
         <source>Please choose at least one traveller.</source>
         <translation>Bitte wählen Sie mindestens einen Reisenden.</translation>
     </message>
+    <message>
+        <source>A secure connection to the booking service could not be made, so nothing was sent and nothing was charged. Please try again later.</source>
+        <translation>Eine sichere Verbindung zum Buchungsdienst kam nicht zustande, daher wurde nichts gesendet und nichts berechnet. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -211,6 +211,10 @@
         <source>Please choose at least one traveller.</source>
         <translation>Silakan pilih setidaknya satu wisatawan.</translation>
     </message>
+    <message>
+        <source>A secure connection to the booking service could not be made, so nothing was sent and nothing was charged. Please try again later.</source>
+        <translation>Koneksi aman ke layanan pemesanan tidak dapat dibuat, jadi tidak ada yang dikirim dan tidak ada yang ditagih. Silakan coba lagi nanti.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

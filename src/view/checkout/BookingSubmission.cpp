@@ -100,17 +100,27 @@ ResourceLoader *BookingSubmission::payCart() const
 
 void BookingSubmission::payAnswered()
 {
-    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
-    if (confirmation.isNull()) {
-        m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
-        fail(NOT_CONFIRMED, false);
-    } else {
+    const QString answer = m_payCart->resultObject().toString();
+    const Record confirmation = BookingAnswer::confirmation(answer);
+    if (!confirmation.isNull()) {
         confirm(confirmation);
+        return;
     }
+    m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
+    // An answer the server wrote in whole and that confirms nothing is its
+    // refusal. One that is no JSON at all (cut off, an error page of a proxy,
+    // nothing) may have left a booking stored behind it: only a look-up tells.
+    const bool readable = !QJsonDocument::fromJson(answer.toUtf8()).isNull();
+    fail(readable ? NOT_CONFIRMED : OUTCOME_UNKNOWN, !readable);
 }
 
 void BookingSubmission::payFailed()
 {
+    // The secure connection never came about, so the booking never left.
+    if (m_payCart->networkError() == QNetworkReply::SslHandshakeFailedError) {
+        fail(NOT_SENT_INSECURE, false);
+        return;
+    }
     switch (m_payCart->httpStatus()) {
     case kRefused:
         // Refused as it stands: nothing was booked.

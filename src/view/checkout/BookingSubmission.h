@@ -29,6 +29,9 @@ public:
     static inline const QString NOT_SECURE = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
         "The booking service's address is not secure, so your booking and card details were not sent. "
         "Please contact us to book."));
+    static inline const QString NOT_SENT_INSECURE = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
+        "A secure connection to the booking service could not be made, so nothing was sent and nothing was "
+        "charged. Please try again later."));
     static inline const QString FOUND_AGAIN = QStringLiteral(QT_TR_NOOP(
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
         "The voucher will be sent to %2."));

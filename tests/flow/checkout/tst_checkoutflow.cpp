@@ -374,11 +374,15 @@ private slots:
         QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << false << noTimeout << refused;
         QTest::newRow("empty array") << 200 << QByteArray("[]") << false << noTimeout << refused;
         QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << false << noTimeout << refused;
-        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << false
-                                      << noTimeout << refused;
         QTest::newRow("record refused") << 400 << QByteArray(R"({"error":"refused"})") << false << noTimeout
                                         << refused;
-        // No answer at all, or a server failing midway, leaves the outcome unknown.
+        // No answer at all, an answer that cannot be read, or a server failing
+        // midway, leaves the outcome unknown.
+        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << false
+                                      << noTimeout << unknown;
+        QTest::newRow("cut off") << 200 << QByteArray("[{\"msg\":\"Thank you for your booking. Your booking ref")
+                                 << false << noTimeout << unknown;
+        QTest::newRow("empty body") << 200 << QByteArray() << false << noTimeout << unknown;
         QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false << noTimeout << unknown;
         QTest::newRow("connection dropped") << 200 << QByteArray() << true << noTimeout << unknown;
         QTest::newRow("no answer in time") << 200 << QByteArray("[]") << false << 300 << unknown;
@@ -441,12 +445,29 @@ private slots:
         QVERIFY(m_rig.person()->myCartData().isEmpty());
     }
 
-    // The server stores the booking and the answer is lost on the way back:
-    // the traveller is told the outcome is unknown, and the retry sends the
-    // very same booking, which the server knows: it is looked up and shown as
-    // confirmed, and the server holds it once.
+    // The server stores the booking and the answer is lost on the way back,
+    // or comes back in a state no one can read: the traveller is told the
+    // outcome is unknown, and the retry sends the very same booking, which
+    // the server knows: it is looked up and shown as confirmed, and the
+    // server holds it once.
+    void lostAnswerIsCheckedAndNeverBookedTwice_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::newRow("connection dropped") << true << QByteArray() << QByteArray("application/json");
+        QTest::newRow("cut off") << false << QByteArray("[{\"msg\":\"Thank you for your bo")
+                                 << QByteArray("application/json");
+        QTest::newRow("a proxy's HTML page") << false << QByteArray("<html><body>502 Bad Gateway</body></html>")
+                                             << QByteArray("text/html");
+        QTest::newRow("empty") << false << QByteArray() << QByteArray("application/json");
+    }
+
     void lostAnswerIsCheckedAndNeverBookedTwice()
     {
+        QFETCH(bool, dropped);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
         const int before = storedBookings();
         QVERIFY(before >= 0);
         QString number;
@@ -455,7 +476,9 @@ private slots:
             PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
             DemoServer::Override lost;
-            lost.dropConnection = true;
+            lost.dropConnection = dropped;
+            lost.body = body;
+            lost.contentType = contentType;
             lost.handleFirst = true;
             m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=save"_s, lost);
             m_rig.server().clearRequestLog();
@@ -491,6 +514,46 @@ private slots:
         QVERIFY(AppRig::topScreen<ConfirmationViewModel>(m_rig.app()->vn3())->txtConfirmation().contains(number));
         QVERIFY(m_rig.person()->myCartData().isEmpty());
         QVERIFY(m_rig.person()->pendingCheckout().isNull());
+    }
+
+    // A secure connection that cannot be made (here: a host of the booking
+    // server that answers the handshake with plain text) never carried the
+    // booking: the traveller is told nothing was sent or charged, not that
+    // it may have gone through.
+    void aFailedSecureConnectionSaysNothingWasSent()
+    {
+        const int before = storedBookings();
+        QTcpServer notSecure;
+        QVERIFY(notSecure.listen(QHostAddress::LocalHost));
+        connect(&notSecure, &QTcpServer::newConnection, &notSecure, [&notSecure] {
+            while (QTcpSocket *client = notSecure.nextPendingConnection())
+                client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+        });
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        PaymentViewModel *payment = paymentForCart(cart);
+        QVERIFY(payment);
+        for (int i = 0; i < m_rig.person()->myCartData().size(); ++i) {
+            TourDetail detail = CartItem(m_rig.person()->myCartData().recordAt(i)).data();
+            QUrl save = NetworkAccess::linkUrl(detail.linksave());
+            save.setScheme(u"https"_s);
+            save.setPort(notSecure.serverPort());
+            Record(detail.record()).setValue(u"linksave"_s, save.toString());
+        }
+        m_rig.server().clearRequestLog();
+        LogCapture log;
+
+        QVERIFY(submit(payment));
+        Alert *alert = m_rig.topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), BookingSubmission::NOT_SENT_INSECURE);
+        QCOMPARE(payment->submitLabel(), u"Book now"_s);
+        QVERIFY(payment->isBookable());
+        QVERIFY(m_rig.requestsWith(u"act=save"_s).isEmpty());
+        QCOMPARE(storedBookings(), before);
+        QCOMPARE(m_rig.person()->myCartData().size(), 2);
+        const QStringList warnings = log.messages(u"wayfinch.net"_s, QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(u"https://"_s), qPrintable(warnings.first()));
     }
 
     // A checkout whose cart changes is a new one: it gets a booking number of its own.
