@@ -37,13 +37,16 @@ const Settings::Key Settings::PICTURE_CACHE{"pictures/memoryCacheMiB", "WAYFINCH
                                             "picture-cache",
                                             "Memory for decoded pictures, in MiB (their encoded bytes are kept on "
                                             "disk besides)."};
+const Settings::Key Settings::MAX_REQUEST_BYTES{"api/maxRequestBytes", "WAYFINCH_MAX_REQUEST_BYTES",
+                                                "max-request-bytes",
+                                                "Longest booking address that is sent, in bytes (default: 8190)."};
 
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
                                          &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE,
-                                         &Settings::THEME};
+                                         &Settings::THEME, &Settings::MAX_REQUEST_BYTES};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -181,6 +184,8 @@ void Settings::set(const Key &key, const QString &value)
         m_theme = themeNamed(trimmed);
     else if (&key == &PICTURE_CACHE)
         m_pictureCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_PICTURE_CACHE_MIB;
+    else if (&key == &MAX_REQUEST_BYTES)
+        m_maxRequestBytes = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_MAX_REQUEST_BYTES;
     emit addressesChanged();
 }
 
@@ -251,6 +256,11 @@ int Settings::requestTimeoutMs() const
 QString Settings::nmeaLog() const
 {
     return m_nmeaLog;
+}
+
+int Settings::maxRequestBytes() const
+{
+    return m_maxRequestBytes;
 }
 
 int Settings::requestDeadlineMs() const

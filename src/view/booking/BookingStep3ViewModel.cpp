@@ -11,6 +11,7 @@
 #include "view/booking/BookingScreen.h"
 #include "view/component/PriceText.h"
 #include "view/component/Alert.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
@@ -52,6 +53,9 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     m_txtPickup->setIsEditable(true);
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
+    m_txtEmail->setMaxCharValue(FieldLimits::PLACE);
+    m_txtPickup->setMaxCharValue(FieldLimits::MEETING_POINT);
+    m_txtComment->setMaxCharValue(FieldLimits::NOTE);
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);

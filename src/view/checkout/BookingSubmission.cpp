@@ -74,6 +74,15 @@ bool BookingSubmission::send()
         fail(NOT_CONFIRMED, false);
         return false;
     }
+    // A server refuses an address over its limit every time, so it is not
+    // sent at all: "Check and retry" could never get it through.
+    const qsizetype bytes = NetworkAccess::linkUrl(address).toEncoded().size();
+    if (bytes > m_settings->maxRequestBytes()) {
+        qCWarning(lcNet).noquote() << "Booking not sent: its address of" << bytes << "bytes is over the"
+                                   << m_settings->maxRequestBytes() << "a server takes";
+        fail(TOO_LONG, false);
+        return false;
+    }
     // Kept before it goes out: whatever happens to the answer, a retry is this very booking.
     source.keep(generator.bookingNumber());
     m_items = items;

@@ -32,6 +32,9 @@ public:
     static inline const QString NOT_SENT_INSECURE = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
         "A secure connection to the booking service could not be made, so nothing was sent and nothing was "
         "charged. Please try again later."));
+    static inline const QString TOO_LONG = QStringLiteral(QT_TRANSLATE_NOOP("Alert",
+        "This booking is too long to send. Please shorten the notes and meeting points of your tours, or the "
+        "names and address you typed, or check out fewer tours at a time. Nothing was sent."));
     static inline const QString FOUND_AGAIN = QStringLiteral(QT_TR_NOOP(
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
         "The voucher will be sent to %2."));

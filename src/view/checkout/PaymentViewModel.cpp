@@ -15,6 +15,7 @@
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"
 #include "view/component/DateComponent.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
@@ -63,7 +64,12 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);
-    m_txtvcc->setMaxCharValue(4);
+    const std::pair<InputFieldSearch *, int> limits[] = {
+        {m_txtccnumber, FieldLimits::CARD_NUMBER}, {m_txtvcc, FieldLimits::SECURITY_CODE},
+        {m_txtName, FieldLimits::CARD_HOLDER}, {m_txtAddress, FieldLimits::ADDRESS}, {m_txtCity, FieldLimits::CITY},
+        {m_txtState, FieldLimits::STATE}, {m_txtZipCode, FieldLimits::ZIP_CODE}, {m_txtCountry, FieldLimits::COUNTRY}};
+    for (const auto &[field, limit] : limits)
+        field->setMaxCharValue(limit);
     m_txtZipCode->setReturnKeyLabel(u"next"_s);
     m_txtCountry->setReturnKeyLabel(u"go"_s);
     translate();
