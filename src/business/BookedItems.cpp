@@ -1,13 +1,11 @@
 #include "business/BookedItems.h"
 
-#include "model/ModelLocator.h"
 #include "vo/CartItem.h"
 
 namespace BookedItems {
 
-RecordList of(const RecordList &cart, const QString &historyBooking)
+RecordList of(const RecordList &cart, bool wholeCart)
 {
-    const bool wholeCart = historyBooking == ModelLocator::FROM_CART;
     RecordList items = RecordList::create();
     for (int i = 0; i < cart.size(); ++i) {
         const Record item = cart.recordAt(i);

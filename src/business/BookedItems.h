@@ -2,8 +2,6 @@
 
 #include "vo/RecordList.h"
 
-#include <QString>
-
 // Which cart items a checkout books. A checkout from the cart books the
 // whole cart. Book now books only what it stored itself (the items marked
 // directBooking): anything else in the cart was put there to be checked out
@@ -12,7 +10,8 @@
 // exactly this.
 namespace BookedItems {
 
-// A list of its own, in cart order, holding the very records of the cart.
-RecordList of(const RecordList &cart, const QString &historyBooking);
+// A list of its own, in cart order, holding the very records of the cart:
+// all of them for a checkout of the whole cart, else those of book now.
+RecordList of(const RecordList &cart, bool wholeCart);
 
 } // namespace BookedItems

@@ -29,10 +29,11 @@ constexpr int kRefused = 400;
 constexpr int kAlreadyBooked = 409;
 }
 
-BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent)
+BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, bool wholeCart, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
+    , m_wholeCart(wholeCart)
     , m_payCart(new ResourceLoader(this))
     , m_checkBooking(new ResourceLoader(this))
 {
@@ -45,7 +46,7 @@ BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settin
 RecordList BookingSubmission::itemsToBook() const
 {
     const DataPerson *person = m_model->dataPerson();
-    return BookedItems::of(person ? person->myCartData() : RecordList(), m_model->historyBooking());
+    return BookedItems::of(person ? person->myCartData() : RecordList(), m_wholeCart);
 }
 
 bool BookingSubmission::send()

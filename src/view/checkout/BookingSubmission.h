@@ -39,7 +39,9 @@ public:
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
         "The voucher will be sent to %2."));
 
-    BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent = nullptr);
+    // wholeCart: the checkout began at the cart (CheckoutStart), else it is
+    // a booking made at once.
+    BookingSubmission(ModelLocator *model, const Settings *settings, bool wholeCart, QObject *parent = nullptr);
 
     // The cart items this checkout books, in cart order (BookedItems).
     RecordList itemsToBook() const;
@@ -72,6 +74,7 @@ private:
 
     ModelLocator *m_model;
     const Settings *m_settings;
+    bool m_wholeCart;
     ResourceLoader *m_payCart;
     ResourceLoader *m_checkBooking;
     QString m_email;

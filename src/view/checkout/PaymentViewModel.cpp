@@ -60,7 +60,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
     , m_dateStart(QDate::currentDate().startOfDay())
-    , m_submission(new BookingSubmission(model, settings, this))
+    , m_submission(new BookingSubmission(model, settings, m_start.fromCart(), this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);
