@@ -1,5 +1,6 @@
 #include "AppRig.h"
 #include "CartFixture.h"
+#include "CheckoutProbe.h"
 #include "LogCapture.h"
 #include "app/Wayfinch.h"
 #include "model/ModelLocator.h"
@@ -102,15 +103,7 @@ class TestBookingSize : public QObject
         return payment;
     }
 
-    bool submit(PaymentViewModel *payment)
-    {
-        payment->nextClick();
-        Alert *question = m_rig.topAlert();
-        if (!question || question->text() != PaymentViewModel::VERIFY_QUESTION)
-            return false;
-        question->press(Alert::YES);
-        return m_rig.waitUntilIdle();
-    }
+    bool submit(PaymentViewModel *payment) { return CheckoutProbe::submit(m_rig.popUps(), payment); }
 
 private slots:
     void initTestCase()

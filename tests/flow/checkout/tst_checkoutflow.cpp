@@ -2,6 +2,7 @@
 #include "app/Wayfinch.h"
 #include "business/CartSenderGenerator.h"
 #include "CartFixture.h"
+#include "CheckoutProbe.h"
 #include "LogCapture.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
@@ -92,6 +93,12 @@ private:
     PaymentViewModel *paymentForCart(ShoppingCartViewModel &cart, const QList<bool> &direct = {false, false})
     {
         fillCart(direct);
+        return paymentForStoredCart(cart);
+    }
+
+    // The cart as it is stored at the payment screen, card filled in.
+    PaymentViewModel *paymentForStoredCart(ShoppingCartViewModel &cart)
+    {
         m_rig.app()->setSelectedIndex(3);
         if (!m_rig.waitUntilIdle())
             return nullptr;
@@ -124,16 +131,7 @@ private:
         payment->setCheckCOnfirm(true);
     }
 
-    // Next, then Yes on the question; the payment answer has arrived after it.
-    bool submit(PaymentViewModel *payment)
-    {
-        payment->nextClick();
-        Alert *question = m_rig.topAlert();
-        if (!question || question->text() != PaymentViewModel::VERIFY_QUESTION)
-            return false;
-        question->press(Alert::YES);
-        return m_rig.waitUntilIdle();
-    }
+    bool submit(PaymentViewModel *payment) { return CheckoutProbe::submit(m_rig.popUps(), payment); }
 
     // From the cart's checkout to the payment screen, guest filled in.
     PaymentViewModel *checkoutFromCart(ShoppingCartViewModel &cart)
@@ -351,11 +349,8 @@ private slots:
         // Checked out later, the other tour is booked once, on its own.
         m_rig.server().clearRequestLog();
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        m_rig.app()->setSelectedIndex(3);
-        QVERIFY(m_rig.waitUntilIdle());
-        PaymentViewModel *later = checkoutFromCart(cart);
+        PaymentViewModel *later = paymentForStoredCart(cart);
         QVERIFY(later);
-        fillCard(later);
         QVERIFY(submit(later));
         QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         const QStringList second = m_rig.requestsWith(u"act=save"_s);
@@ -518,11 +513,8 @@ private slots:
         m_rig.server().resetOverrides();
         QVERIFY(m_rig.restartApp());
         ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        m_rig.app()->setSelectedIndex(3);
-        QVERIFY(m_rig.waitUntilIdle());
-        PaymentViewModel *payment = checkoutFromCart(cart);
+        PaymentViewModel *payment = paymentForStoredCart(cart);
         QVERIFY(payment);
-        fillCard(payment);
         m_rig.server().clearRequestLog();
 
         QVERIFY(submit(payment));
