@@ -8,6 +8,7 @@
 #include "view/component/ImageGallery.h"
 #include "view/component/RowData.h"
 #include "view/component/StepAnswer.h"
+#include "view/component/TourOpener.h"
 #include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
 
@@ -20,6 +21,10 @@ SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *
     , m_cartItem(cartItem)
     , m_getAvability(new ResourceLoader(this))
 {
+    // Said on this screen only: the mark is not the tour's, and must not
+    // travel on into the cart or the wishlist with it.
+    m_savedCopyFrom = m_cartItem.record().dateTime(TourOpener::SAVED_COPY_FROM);
+    Record(cartItem).remove(TourOpener::SAVED_COPY_FROM);
     const RecordList img = m_cartItem.img();
     m_imgGallery = img.isNull() ? RecordList::create() : img;
     connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);
