@@ -10,7 +10,6 @@
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "task/LogCategories.h"
-#include "task/NetworkAccess.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -85,9 +84,6 @@ void Launcher::setRecordHandoffs(bool record)
 
 bool Launcher::start()
 {
-    NetworkAccess::setTransferTimeout(m_settings->requestTimeoutMs());
-    NetworkAccess::setRequestDeadline(m_settings->requestDeadlineMs());
-
     if (m_settings->needsDemoServer()) {
         m_demoServer = std::make_unique<EmbeddedDemoServer>();
         if (!m_demoServer->start()) {

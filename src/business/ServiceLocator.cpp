@@ -2,18 +2,16 @@
 
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
-#include "task/NetworkAccess.h"
+#include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrl>
-
-ServiceLocator::ServiceLocator(ModelLocator *model, PersistentStore *store, QObject *parent)
+ServiceLocator::ServiceLocator(ModelLocator *model, PersistentStore *store, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_store(store)
+    , m_network(network)
 {
 }
 
@@ -40,16 +38,20 @@ void ServiceLocator::getCurrency()
 
 void ServiceLocator::load(const QString &address, std::function<void(const RecordList &)> onList)
 {
-    QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, address, onList] {
-        reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError) {
-            const RecordList list = RecordList::fromJsonText(QString::fromUtf8(reply->readAll()));
-            if (!list.isEmpty())
-                onList(list);
-        }
+    ResourceLoader *loader = AnswerShape::loader(RequestKind::MasterData, m_network, this);
+    connect(loader, &Task::complete, this, [this, loader, address, onList] {
+        loader->deleteLater();
+        const RecordList list = loader->resultObject().value<RecordList>();
+        if (!list.isEmpty())
+            onList(list);
         emit finished(address);
     });
+    connect(loader, &Task::fault, this, [this, loader, address] {
+        loader->deleteLater();
+        emit finished(address);
+    });
+    loader->setUrl(address);
+    loader->execute();
 }
 
 void ServiceLocator::settle(const RecordList &list, const Selection &selection)

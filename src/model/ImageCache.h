@@ -28,6 +28,8 @@ class QQuickImageProvider;
 // Rows asking for the same address at once share one load; a load nobody
 // waits for any more is stopped. Lives on the main thread, where the network
 // manager lives.
+class NetworkAccess;
+
 class ImageCache : public QObject
 {
     Q_OBJECT
@@ -72,6 +74,9 @@ public:
     // a kept copy is used however old, whatever the server said of caching.
     static constexpr qint64 DEFAULT_DISK_BYTES = 50 * 1024 * 1024;
     void useDiskCache(const QString &folder, qint64 maxBytes = DEFAULT_DISK_BYTES);
+    // The network pictures are downloaded through: the application's. Without
+    // one, a picture not kept in memory or on disk fails to load.
+    void useNetwork(NetworkAccess *network);
 
     // A new front for this cache that serves image://cache/<id>; the QML
     // engine that takes it owns it, the cache must outlive the engine.
@@ -127,6 +132,8 @@ private:
     QHash<QString, PendingLoad> m_pending;
     QList<QString> m_queue;
     QNetworkDiskCache *m_disk = nullptr;
+    // The application may go first at exit, taking its network.
+    QPointer<NetworkAccess> m_network;
     // Last, so it is gone first: its destructor waits for running decodes.
     QThreadPool m_decoders;
 };

@@ -9,8 +9,27 @@
 
 using namespace Qt::StringLiterals;
 
-ResourceLoader::ResourceLoader(QObject *parent)
+namespace {
+
+AnswerReader asText()
+{
+    return {u"text"_s, [](const QByteArray &body) -> std::optional<QVariant> { return QString::fromUtf8(body); }};
+}
+
+} // namespace
+
+ResourceLoader::ResourceLoader(RequestKind kind, NetworkAccess *network, AnswerReader reader, QObject *parent)
     : InvokerBase(parent)
+    , m_kind(kind)
+    , m_network(network)
+    , m_reader(std::move(reader))
+{
+}
+
+ResourceLoader::ResourceLoader(NetworkAccess *network, QObject *parent)
+    : InvokerBase(parent)
+    , m_network(network)
+    , m_reader(asText())
 {
 }
 
@@ -32,6 +51,7 @@ void ResourceLoader::execute()
     discardLoad();
     initialize();
     m_httpStatus = 0;
+    m_body.clear();
     setArguments(m_url);
     if (isUseCache())
         return;
@@ -45,19 +65,25 @@ void ResourceLoader::stop()
     signalCancel();
 }
 
+QString ResourceLoader::describeRequest() const
+{
+    return TracedNetworkAccessManager::describe(QNetworkAccessManager::GetOperation,
+                                                m_network->request(NetworkAccess::linkUrl(m_url)));
+}
+
 void ResourceLoader::reportUnreadableAnswer(const QString &expected) const
 {
-    const QNetworkRequest sent = NetworkAccess::request(NetworkAccess::linkUrl(m_url));
-    qCWarning(lcNet).noquote() << TracedNetworkAccessManager::describe(QNetworkAccessManager::GetOperation, sent)
-                               << u"failed: the answer (%1 characters) is not %2"_s
-                                      .arg(resultObject().toString().size())
-                                      .arg(expected);
+    const QString kind = m_kind ? u" (%1)"_s.arg(RequestKinds::nameOf(*m_kind)) : QString();
+    qCWarning(lcNet).noquote() << describeRequest()
+                               << u"failed: the answer (%1 characters) is not %2%3"_s
+                                      .arg(QString::fromUtf8(m_body).size())
+                                      .arg(expected, kind);
+    m_network->tellEnded(NetworkAccess::Ending::BadAnswer);
 }
 
 void ResourceLoader::reportCutList(int listed, int kept) const
 {
-    const QNetworkRequest sent = NetworkAccess::request(NetworkAccess::linkUrl(m_url));
-    qCWarning(lcNet).noquote() << TracedNetworkAccessManager::describe(QNetworkAccessManager::GetOperation, sent)
+    qCWarning(lcNet).noquote() << describeRequest()
                                << u"answered %1 entries; only the first %2 are kept"_s.arg(listed).arg(kept);
 }
 
@@ -67,13 +93,14 @@ void ResourceLoader::startLoad()
     if (!address.isValid()) {
         // An empty address has no error text of its own, and a fault without
         // a message would read as no fault at all.
-        failWith(m_url.isEmpty() ? u"No address to load"_s : address.errorString());
+        const QString message = m_url.isEmpty() ? u"No address to load"_s : address.errorString();
         // No request goes out, so the network manager never sees this one.
-        qCWarning(lcNet).noquote() << "GET" << LogMask::masked(m_url)
-                                   << "not sent:" << LogMask::masked(faultObject().message);
+        qCWarning(lcNet).noquote() << "GET" << LogMask::masked(m_url) << "not sent:" << LogMask::masked(message);
+        m_network->tellEnded(NetworkAccess::Ending::BadAnswer);
+        failWith(QString(), message);
         return;
     }
-    m_reply = NetworkAccess::manager()->get(NetworkAccess::request(address));
+    m_reply = m_network->manager()->get(m_network->request(address));
     connect(m_reply, &QNetworkReply::finished, this, &ResourceLoader::finishLoad);
 }
 
@@ -87,15 +114,29 @@ void ResourceLoader::finishLoad()
     // OperationCanceledError here comes from the network manager's own end
     // (a time-out, the deadline, a body over its cap), which it names.
     if (reply->error() != QNetworkReply::NoError) {
-        failWith(TracedNetworkAccessManager::faultText(reply));
+        m_network->tellEnded(NetworkAccess::endingOf(reply));
+        failWith(QString(), TracedNetworkAccessManager::faultText(reply));
         return;
     }
-    signalComplete(QString::fromUtf8(reply->readAll()));
+    answerArrived(reply->readAll());
 }
 
-void ResourceLoader::failWith(const QString &message)
+void ResourceLoader::answerArrived(const QByteArray &body)
 {
-    setFaultObject({QString(), message});
+    m_body = body;
+    std::optional<QVariant> answer = m_reader.read(body);
+    if (!answer) {
+        reportUnreadableAnswer(m_reader.expected);
+        failWith(UNREADABLE, u"The answer is not %1"_s.arg(m_reader.expected));
+        return;
+    }
+    m_network->tellEnded(NetworkAccess::Ending::Answered);
+    signalComplete(*answer);
+}
+
+void ResourceLoader::failWith(const QString &code, const QString &message)
+{
+    setFaultObject({code, message});
     emit fault(faultObject());
 }
 

@@ -34,6 +34,8 @@ public:
     // How a request ended, from its reply's error, its HTTP status (0 without
     // an answer) and whether its transfer time-out ended it.
     static Outcome outcomeOf(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
+    // How a finished reply this manager made ended, as its trace told it.
+    static Outcome outcomeOf(const QNetworkReply *reply);
 
     // A request as every line of the trace names it: the verb and the address
     // exactly as sent (encoded, as the server's own request log reads it),

@@ -9,23 +9,34 @@ namespace AnswerShape {
 
 namespace {
 
-std::optional<QJsonDocument> parsed(const QString &body)
+template<typename T>
+AnswerReader readerFor(const QString &expected, std::optional<T> (*read)(const QByteArray &))
+{
+    return {expected, [read](const QByteArray &body) -> std::optional<QVariant> {
+                const std::optional<T> value = read(body);
+                if (!value)
+                    return std::nullopt;
+                return QVariant::fromValue(*value);
+            }};
+}
+
+} // namespace
+
+std::optional<QJsonDocument> document(const QByteArray &body)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
     return document;
 }
 
-} // namespace
-
-std::optional<RecordList> arrayOfObjects(const QString &body)
+std::optional<RecordList> arrayOfObjects(const QByteArray &body)
 {
-    const std::optional<QJsonDocument> document = parsed(body);
-    if (!document || !document->isArray())
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isArray())
         return std::nullopt;
-    const QJsonArray array = document->array();
+    const QJsonArray array = parsed->array();
     for (const QJsonValue &element : array) {
         if (!element.isObject())
             return std::nullopt;
@@ -33,17 +44,98 @@ std::optional<RecordList> arrayOfObjects(const QString &body)
     return RecordList::fromJson(array);
 }
 
-std::optional<Record> priceQuote(const QString &body)
+std::optional<Record> priceQuote(const QByteArray &body)
 {
-    const std::optional<QJsonDocument> document = parsed(body);
-    if (!document || !document->isObject())
+    const std::optional<Record> quote = object(body);
+    if (!quote)
         return std::nullopt;
-    const Record quote = Record::fromJson(document->object());
     bool isNumber = false;
-    const double gtSell = quote.number(QStringLiteral("gt_sell"), &isNumber);
+    const double gtSell = quote->number(QStringLiteral("gt_sell"), &isNumber);
     if (!isNumber || !std::isfinite(gtSell))
         return std::nullopt;
     return quote;
+}
+
+std::optional<RecordList> array(const QByteArray &body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isArray())
+        return std::nullopt;
+    return RecordList::fromJson(parsed->array());
+}
+
+std::optional<RecordList> firstObject(const QByteArray &body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isArray() || parsed->array().isEmpty() || !parsed->array().first().isObject())
+        return std::nullopt;
+    return RecordList::fromJson(parsed->array());
+}
+
+std::optional<Record> object(const QByteArray &body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isObject())
+        return std::nullopt;
+    return Record::fromJson(parsed->object());
+}
+
+std::optional<Record> bookingConfirmation(const QByteArray &body)
+{
+    const std::optional<RecordList> answer = array(body);
+    if (!answer)
+        return std::nullopt;
+    const Record first = answer->recordAt(0);
+    if (first.isNull())
+        return std::nullopt;
+    const QVariant message = first.value(QStringLiteral("msg"));
+    if (message.typeId() != QMetaType::QString || message.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return first;
+}
+
+std::optional<QVariant> anything(const QByteArray &)
+{
+    return QVariant();
+}
+
+AnswerReader readerOf(RequestKind kind)
+{
+    switch (kind) {
+    case RequestKind::Availability:
+    case RequestKind::Passengers:
+    case RequestKind::Surcharges:
+    case RequestKind::Pickups:
+        return readerFor(ARRAY_OF_OBJECTS, &arrayOfObjects);
+    case RequestKind::Price:
+        return readerFor(PRICE_QUOTE, &priceQuote);
+    case RequestKind::TourDetail:
+        return readerFor(FIRST_OBJECT, &firstObject);
+    case RequestKind::SearchPage:
+    case RequestKind::NearMe:
+    case RequestKind::ReverseGeocoding:
+        return readerFor(JSON_OBJECT, &object);
+    case RequestKind::Save:
+        return readerFor(BOOKING_CONFIRMATION, &bookingConfirmation);
+    case RequestKind::LookUp:
+        return readerFor(JSON_TEXT, &document);
+    case RequestKind::Voucher:
+        return {ANY_ANSWER, &anything};
+    case RequestKind::MasterData:
+    case RequestKind::News:
+    case RequestKind::CountryPicker:
+    case RequestKind::StatePicker:
+    case RequestKind::ActivityPicker:
+    case RequestKind::PictureList:
+    case RequestKind::LocalCurrency:
+        break;
+    }
+    return readerFor(JSON_ARRAY, &array);
+}
+
+ResourceLoader *loader(RequestKind kind, NetworkAccess *network, QObject *parent)
+{
+    return new ResourceLoader(kind, network, readerOf(kind), parent);
 }
 
 } // namespace AnswerShape

@@ -287,9 +287,9 @@ private:
     }
 
     // One request through the app's network access; true once it has ended.
-    static bool load(const QString &address)
+    bool load(const QString &address)
     {
-        ResourceLoader loader;
+        ResourceLoader loader(m_rig.app()->network());
         loader.setUrl(address);
         bool ended = false;
         QObject::connect(&loader, &Task::complete, [&ended] { ended = true; });

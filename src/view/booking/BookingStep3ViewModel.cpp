@@ -4,6 +4,7 @@
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
+#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -30,7 +31,8 @@ QUrl icon(const char *name)
 }
 
 BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
-                                             QObject *parent)
+                                             NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -42,7 +44,8 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     , m_txtEmail(new InputFieldSearch(this))
     , m_txtPickup(new InputFieldSearch(this))
     , m_txtComment(new TextAreaSearch(this))
-    , m_getPickup(new ResourceLoader(this))
+    , m_network(network)
+    , m_getPickup(AnswerShape::loader(RequestKind::Pickups, network, this))
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);
@@ -350,24 +353,22 @@ void BookingStep3ViewModel::pickupAnswered()
 {
     m_loading = false;
     LoaderMessage::hide(m_popUps);
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
-    if (!places) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
+    const RecordList places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     QPointer<BookingStep3ViewModel> self(this);
-    ListDropdown::show(m_popUps, *places, QString(),
+    ListDropdown::show(m_popUps, places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));
                        },
-                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text());
+                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text(),
+                       m_network);
 }
 
 void BookingStep3ViewModel::pickupFailed()
 {
     m_loading = false;
     LoaderMessage::hide(m_popUps);
+    StepAnswer::tellIfUnreadable(m_popUps, m_getPickup);
 }
 
 void BookingStep3ViewModel::storeFields()

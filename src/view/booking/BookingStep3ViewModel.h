@@ -11,6 +11,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
@@ -59,7 +60,8 @@ public:
     static constexpr int MIN_PICKUP_LENGTH = 3;
 
     // record: a CartItem with travelers, surchage and price.
-    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~BookingStep3ViewModel() override;
 
     // gt_sell of the price plus the price of every selected surcharge.
@@ -131,6 +133,8 @@ private:
     InputFieldSearch *m_txtEmail;
     InputFieldSearch *m_txtPickup;
     TextAreaSearch *m_txtComment;
+    // The pickup picker searches through it too.
+    NetworkAccess *m_network;
     ResourceLoader *m_getPickup;
     // The stack depth at which this form is the top screen.
     int m_ownDepth = 0;

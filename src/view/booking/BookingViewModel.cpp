@@ -4,6 +4,7 @@
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ParalelTask.h"
+#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -39,7 +40,8 @@ bool allHaveAges(const QList<RenderAgeDropDown *> &pickers)
 }
 }
 
-BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent)
+BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -47,8 +49,8 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
-    , m_getPrice(new ResourceLoader(this))
-    , m_getSurchage(new ResourceLoader(this))
+    , m_getPrice(AnswerShape::loader(RequestKind::Price, network, this))
+    , m_getSurchage(AnswerShape::loader(RequestKind::Surcharges, network, this))
     , m_parTask(new ParalelTask(this))
 {
     m_parTask->setTasks({m_getPrice, m_getSurchage});
@@ -337,15 +339,11 @@ void BookingViewModel::bothAnswered()
     endLoad();
     // Both are read before either is written: a price without its
     // compulsory surcharges would book the tour for less than it costs.
-    const std::optional<PriceQuote> price = StepAnswer::price(m_getPrice);
-    const std::optional<RecordList> surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
-    if (!price || !surcharges) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    markSurcharges(*surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
-    m_data.setSurchage(*surcharges);
-    m_data.setPrice(*price);
+    const PriceQuote price = StepAnswer::price(m_getPrice);
+    const RecordList surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
+    markSurcharges(surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
+    m_data.setSurchage(surcharges);
+    m_data.setPrice(price);
     if (!(m_data.price().gtSell() > 0) || !m_navigator)
         return;
     m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()));
@@ -355,6 +353,7 @@ void BookingViewModel::requestFailed()
 {
     // The composite has stopped the other request already.
     endLoad();
+    StepAnswer::tellIfUnreadable(m_popUps, m_parTask);
 }
 
 void BookingViewModel::endLoad()

@@ -14,6 +14,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class ModelLocator;
 class Navigator;
 class ParalelTask;
@@ -49,7 +50,8 @@ public:
     static inline const QString CHECK_TITLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Informations"));
 
     // record: a CartItem with date (and tanggal) and pax.
-    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~BookingViewModel() override;
 
     // The price link of the record's date with the price records of its

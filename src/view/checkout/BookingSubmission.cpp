@@ -1,6 +1,5 @@
 #include "view/checkout/BookingSubmission.h"
 
-#include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
 #include "business/RepeatableCartSenderSource.h"
@@ -28,12 +27,13 @@ constexpr int kRefused = 400;
 constexpr int kAlreadyBooked = 409;
 }
 
-BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent)
+BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
-    , m_payCart(new ResourceLoader(this))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_payCart(AnswerShape::loader(RequestKind::Save, network, this))
+    , m_checkBooking(AnswerShape::loader(RequestKind::LookUp, network, this))
 {
     connect(m_payCart, &Task::complete, this, &BookingSubmission::payAnswered);
     connect(m_payCart, &Task::fault, this, &BookingSubmission::payFailed);
@@ -91,17 +91,17 @@ ResourceLoader *BookingSubmission::payCart() const
 
 void BookingSubmission::payAnswered()
 {
-    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
-    if (confirmation.isNull()) {
-        m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
-        fail(NOT_CONFIRMED, false);
-    } else {
-        confirm(confirmation);
-    }
+    // The loader takes only a confirmation for an answer.
+    confirm(m_payCart->resultObject().value<Record>());
 }
 
 void BookingSubmission::payFailed()
 {
+    // An answer that confirms nothing: the server took no booking.
+    if (ResourceLoader::isUnreadable(m_payCart->faultObject())) {
+        fail(NOT_CONFIRMED, false);
+        return;
+    }
     switch (m_payCart->httpStatus()) {
     case kRefused:
         // Refused as it stands: nothing was booked.
@@ -120,7 +120,7 @@ void BookingSubmission::payFailed()
 
 void BookingSubmission::lookUpAnswered()
 {
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8());
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     if (!answer.isArray()) {
         m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_ARRAY);
         fail(OUTCOME_UNKNOWN, true);

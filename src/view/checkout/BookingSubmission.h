@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class NetworkAccess;
 class KeptBooking;
 class ModelLocator;
 class ResourceLoader;
@@ -31,7 +32,8 @@ public:
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
         "The voucher will be sent to %2."));
 
-    BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent = nullptr);
+    BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
+        QObject *parent = nullptr);
 
     // Writes the cart's booking record and sends it. False when nothing was
     // sent (failed() has said why).

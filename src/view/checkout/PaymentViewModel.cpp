@@ -40,7 +40,8 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -59,7 +60,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
     , m_dateStart(QDate::currentDate().startOfDay())
-    , m_submission(new BookingSubmission(model, settings, this))
+    , m_submission(new BookingSubmission(model, settings, network, this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class ActiveScreenWatch;
 class BookingSubmission;
 class ModelLocator;
@@ -67,7 +68,8 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~PaymentViewModel() override;
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each

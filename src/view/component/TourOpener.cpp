@@ -1,6 +1,7 @@
 #include "view/component/TourOpener.h"
 
 #include "task/ParalelTask.h"
+#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
@@ -8,13 +9,14 @@
 #include "view/component/LoaderMessage.h"
 #include "vo/CartItem.h"
 
-TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent)
+TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess *network, bool isNearme,
+                       QObject *parent)
     : QObject(parent)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_isNearme(isNearme)
-    , m_imgDetail(new ResourceLoader(this))
-    , m_searchDetail(new ResourceLoader(this))
+    , m_imgDetail(AnswerShape::loader(RequestKind::PictureList, network, this))
+    , m_searchDetail(AnswerShape::loader(RequestKind::TourDetail, network, this))
     , m_parTask(new ParalelTask(this))
 {
     m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
@@ -63,8 +65,8 @@ void TourOpener::tourAnswered()
         return;
     m_openingTour = false;
     CartItem item(Record::create());
-    item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
-    item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
+    item.setImg(m_imgDetail->resultObject().value<RecordList>());
+    item.setData(TourDetail(m_searchDetail->resultObject().value<RecordList>().recordAt(0)));
     item.setIsNearme(m_isNearme);
     item.setResult(TourSummary(m_tappedRow));
     m_tappedRow = Record();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class NetworkAccess;
 class Navigator;
 class ParalelTask;
 class PopUpManager;
@@ -21,7 +22,8 @@ class TourOpener : public QObject
 
 public:
     // isNearme: the mark the new CartItem carries.
-    TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent = nullptr);
+    TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess *network, bool isNearme,
+               QObject *parent = nullptr);
     ~TourOpener() override;
 
     ResourceLoader *imgDetail() const;

@@ -2,6 +2,7 @@
 
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
+#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
@@ -13,13 +14,14 @@
 #include "vo/TourPicture.h"
 
 SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
-                                             QObject *parent)
+                                             NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
-    , m_getAvability(new ResourceLoader(this))
+    , m_getAvability(AnswerShape::loader(RequestKind::Availability, network, this))
 {
     const RecordList img = m_cartItem.img();
     m_imgGallery = img.isNull() ? RecordList::create() : img;
@@ -144,12 +146,7 @@ void SearchDetailViewModel::avabilityAnswered()
         return;
     m_booking = false;
     LoaderMessage::hide(m_popUps);
-    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
-    if (!dates) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    m_cartItem.setAvability(*dates);
+    m_cartItem.setAvability(StepAnswer::records(m_getAvability));
     if (m_navigator)
         m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()));
 }
@@ -160,4 +157,5 @@ void SearchDetailViewModel::avabilityFailed()
         return;
     m_booking = false;
     LoaderMessage::hide(m_popUps);
+    StepAnswer::tellIfUnreadable(m_popUps, m_getAvability);
 }

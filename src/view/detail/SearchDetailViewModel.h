@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
@@ -42,7 +43,8 @@ public:
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
-    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
+    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~SearchDetailViewModel() override;
 
     CartItem cartItem() const;

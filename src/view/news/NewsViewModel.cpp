@@ -1,16 +1,18 @@
 #include "view/news/NewsViewModel.h"
 
 #include "platform/Settings.h"
+#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
 #include "view/component/LoaderMessage.h"
 
-NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent)
+NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_popUps(popUps)
     , m_shell(shell)
-    , m_getNews(new ResourceLoader(this))
+    , m_getNews(AnswerShape::loader(RequestKind::News, network, this))
 {
     connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
     connect(m_getNews, &Task::fault, this, &NewsViewModel::newsFailed);
@@ -34,6 +36,11 @@ bool NewsViewModel::isLoaded() const
     return m_loaded;
 }
 
+bool NewsViewModel::hasFailed() const
+{
+    return m_failed;
+}
+
 ResourceLoader *NewsViewModel::getNews() const
 {
     return m_getNews;
@@ -44,6 +51,18 @@ void NewsViewModel::creationComplete()
     if (m_created)
         return;
     m_created = true;
+    requestNews();
+}
+
+void NewsViewModel::retryClick()
+{
+    if (!m_failed)
+        return;
+    requestNews();
+}
+
+void NewsViewModel::requestNews()
+{
     LoaderMessage::show(m_popUps);
     m_getNews->setUrl(m_settings->newsUrl());
     m_getNews->execute();
@@ -57,7 +76,7 @@ void NewsViewModel::btnGoSearchClick()
 void NewsViewModel::newsAnswered()
 {
     LoaderMessage::hide(m_popUps);
-    m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
+    m_dummyNews = m_getNews->resultObject().value<RecordList>();
     // The items themselves, so a tile reads the fields as the server sent
     // them; an entry that is no item has no tile.
     RecordList tiles = RecordList::create();
@@ -68,6 +87,7 @@ void NewsViewModel::newsAnswered()
     }
     m_dummyNewsRows->setList(tiles);
     m_loaded = true;
+    m_failed = false;
     emit dummyNewsChanged();
 }
 
@@ -75,5 +95,6 @@ void NewsViewModel::newsFailed()
 {
     LoaderMessage::hide(m_popUps);
     m_loaded = true;
+    m_failed = true;
     emit dummyNewsChanged();
 }

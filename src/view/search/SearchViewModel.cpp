@@ -17,8 +17,6 @@
 #include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 QUrl icon(const char *name)
@@ -33,7 +31,8 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 
 SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                                 Navigator *navigator, QObject *parent)
+                                 Navigator *navigator, NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -49,10 +48,10 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_dataCountry()
     , m_dataStates(RecordList::create())
     , m_dataActivities(RecordList::create())
-    , m_getCountriesService(makeLoader(&SearchViewModel::countriesAnswered))
-    , m_getCitiesService(makeLoader(&SearchViewModel::statesAnswered))
-    , m_getActivitiesInCityService(makeLoader(&SearchViewModel::activitiesAnswered))
-    , m_searchService(makeLoader(&SearchViewModel::searchAnswered))
+    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, network, &SearchViewModel::countriesAnswered))
+    , m_getCitiesService(makeLoader(RequestKind::StatePicker, network, &SearchViewModel::statesAnswered))
+    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, network, &SearchViewModel::activitiesAnswered))
+    , m_searchService(makeLoader(RequestKind::SearchPage, network, &SearchViewModel::searchAnswered))
 {
     m_cmbType->setLabelField(QStringLiteral("name"));
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
@@ -270,9 +269,10 @@ InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconN
     return field;
 }
 
-ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
+ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, NetworkAccess *network,
+                                            void (SearchViewModel::*answered)())
 {
-    auto *loader = new ResourceLoader(this);
+    ResourceLoader *loader = AnswerShape::loader(kind, network, this);
     connect(loader, &Task::complete, this, answered);
     connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
     return loader;
@@ -375,7 +375,7 @@ void SearchViewModel::translate()
 void SearchViewModel::countriesAnswered()
 {
     endLoad();
-    m_dataCountry = RecordList::fromJsonText(m_getCountriesService->resultObject().toString());
+    m_dataCountry = m_getCountriesService->resultObject().value<RecordList>();
     emit dataCountryChanged();
     openCountryPicker();
 }
@@ -383,7 +383,7 @@ void SearchViewModel::countriesAnswered()
 void SearchViewModel::statesAnswered()
 {
     endLoad();
-    m_dataStates = RecordList::fromJsonText(m_getCitiesService->resultObject().toString());
+    m_dataStates = m_getCitiesService->resultObject().value<RecordList>();
     emit dataStatesChanged();
     openStatePicker();
 }
@@ -391,7 +391,7 @@ void SearchViewModel::statesAnswered()
 void SearchViewModel::activitiesAnswered()
 {
     endLoad();
-    m_dataActivities = RecordList::fromJsonText(m_getActivitiesInCityService->resultObject().toString());
+    m_dataActivities = m_getActivitiesInCityService->resultObject().value<RecordList>();
     if (!m_dataActivities.isEmpty()) {
         Record all = Record::create();
         all.setValue(QStringLiteral("nama"), QStringLiteral("ALL"));
@@ -411,14 +411,9 @@ void SearchViewModel::activitiesAnswered()
 void SearchViewModel::searchAnswered()
 {
     endLoad();
-    // A body that is not one JSON object is no page: the form stays as it was.
-    const QJsonDocument document =
-        QJsonDocument::fromJson(m_searchService->resultObject().toString().toUtf8());
-    if (!document.isObject()) {
-        m_searchService->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
-        return;
-    }
-    Record page = Record::fromJson(document.object());
+    // A body that is not one JSON object is no page: the loader failed it,
+    // and the form stays as it was.
+    Record page = m_searchService->resultObject().value<Record>();
     amendFirstPage(page, m_model->selectedCountry(),
                    chosenRecord(m_cmbWhere).text(QStringLiteral("name_state")));
 

@@ -4,11 +4,14 @@
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
+#include "task/RequestKind.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class InputFieldSearch;
 class ModelLocator;
 class Navigator;
@@ -49,7 +52,8 @@ public:
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                    Navigator *navigator, QObject *parent = nullptr);
+                    Navigator *navigator, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~SearchViewModel() override;
 
     InputFieldSearch *cmbType() const;
@@ -96,7 +100,7 @@ signals:
 
 private:
     InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
-    ResourceLoader *makeLoader(void (SearchViewModel::*answered)());
+    ResourceLoader *makeLoader(RequestKind kind, NetworkAccess *network, void (SearchViewModel::*answered)());
 
     void startLoad(ResourceLoader *loader, const QString &url);
     void endLoad();

@@ -167,7 +167,7 @@ private slots:
 
     void cleanup()
     {
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         LoaderMessage::hide(m_rig.popUps());
         m_rig.stopApp();
     }
@@ -182,7 +182,8 @@ private slots:
         const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
 
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
@@ -287,7 +288,8 @@ private slots:
 
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart, {false, true, false});
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -327,7 +329,8 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
         QFETCH(QString, message);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override answer;
@@ -336,7 +339,7 @@ private slots:
         answer.dropConnection = dropped;
         answer.delayMs = transferTimeoutMs < NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS ? 3000 : 0;
         m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=save"_s, answer);
-        NetworkAccess::setTransferTimeout(transferTimeoutMs);
+        m_rig.app()->network()->setTransferTimeout(transferTimeoutMs);
         // Writing the record puts each pickup's place index into the cart;
         // done once beforehand, that leaves the submission nothing to change.
         CartSenderGenerator().generate(m_rig.person());
@@ -371,7 +374,7 @@ private slots:
         // The traveller can try again once the server answers properly.
         m_rig.popUps()->closeAll();
         m_rig.server().resetOverrides();
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         QVERIFY(submit(payment));
         QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         QVERIFY(m_rig.person()->myCartData().isEmpty());
@@ -387,7 +390,8 @@ private slots:
         QVERIFY(before >= 0);
         QString number;
         {
-            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
             PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
             DemoServer::Override lost;
@@ -409,7 +413,8 @@ private slots:
         // A restart in between changes nothing: the checkout is kept on the device.
         m_rig.server().resetOverrides();
         QVERIFY(m_rig.restartApp());
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         m_rig.app()->setSelectedIndex(3);
         QVERIFY(m_rig.waitUntilIdle());
         PaymentViewModel *payment = checkoutFromCart(cart);
@@ -432,7 +437,8 @@ private slots:
     // A checkout whose cart changes is a new one: it gets a booking number of its own.
     void aChangedCartIsANewBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override down;
@@ -468,7 +474,8 @@ private slots:
         QTcpServer elsewhere;
         QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
         trustHosts(trusted);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         // A changed detail answer: the save link names another host.
@@ -498,7 +505,8 @@ private slots:
     // The payment shows what it charges, on the form and beside the question.
     void theAmountToPayIsShownBeforeBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         const QString total = u"USD "_s + PriceText::amount(cart.count());
@@ -512,7 +520,8 @@ private slots:
     // does what its button does, and a payment screen uncovered anyway sends nothing.
     void aConfirmedCheckoutCannotBeSentAgain()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -548,7 +557,8 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QVERIFY(m_rig.waitUntilIdle());
         const Record second = m_rig.person()->myCartData().recordAt(1);
 
@@ -602,7 +612,8 @@ private slots:
     void cartIsListedAfreshEachTimeItIsShown()
     {
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();
         QCOMPARE(m_rig.topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);

@@ -22,7 +22,8 @@
 using namespace Qt::StringLiterals;
 
 CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                             Navigator *navigator, int position, QObject *parent)
+                                             Navigator *navigator, int position, NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -31,7 +32,7 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     , m_ownDepth(position + 1)
     , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
     , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_checkBooking(AnswerShape::loader(RequestKind::LookUp, network, this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
 {
@@ -213,13 +214,9 @@ void CheckBookingViewModel::lookUpAnswered()
         return;
     setFiring(false);
     LoaderMessage::hide(m_popUps);
-    QJsonParseError error;
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
-    // Not JSON at all is no answer: the form stays as it was, for another try.
-    if (error.error != QJsonParseError::NoError) {
-        m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_TEXT);
-        return;
-    }
+    // Not JSON at all is no answer: the loader failed it, and the form stays
+    // as it was, for another try.
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
     // The fields as they read now, when the answer is in.
     const LookupResult result = LookupResult::make(m_txtCode->text(), m_txtEmail->text(), entries);

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class KeptBooking;
 class ModelLocator;
 class Navigator;
@@ -48,7 +49,8 @@ public:
 
     // position: the screen's place on the navigator's stack.
     CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
-                          int position, QObject *parent = nullptr);
+                          int position, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~CheckBookingViewModel() override;
 
     InputFieldSearch *txtCode() const;

@@ -1,6 +1,7 @@
 #include "view/more/booking/ConfirmationBookingViewModel.h"
 
 #include "platform/Settings.h"
+#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -11,13 +12,14 @@ using namespace Qt::StringLiterals;
 
 ConfirmationBookingViewModel::ConfirmationBookingViewModel(PopUpManager *popUps, const Settings *settings,
                                                            Navigator *navigator, const Record &result,
-                                                           QObject *parent)
+                                                           NetworkAccess *network,
+        QObject *parent)
     : QObject(parent)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_navigator(navigator)
     , m_dataList(new RecordListModel(this))
-    , m_resentVoucer(new ResourceLoader(this))
+    , m_resentVoucer(AnswerShape::loader(RequestKind::Voucher, network, this))
 {
     const LookupResult lookup(result);
     m_code = lookup.code();

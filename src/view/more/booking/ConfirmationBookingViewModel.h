@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class Navigator;
 class PopUpManager;
 class ResourceLoader;
@@ -36,7 +37,8 @@ public:
 
     // result: a LookupResult.
     ConfirmationBookingViewModel(PopUpManager *popUps, const Settings *settings, Navigator *navigator,
-                                 const Record &result, QObject *parent = nullptr);
+                                 const Record &result, NetworkAccess *network,
+        QObject *parent = nullptr);
 
     RecordListModel *dataList() const;
     QString code() const;

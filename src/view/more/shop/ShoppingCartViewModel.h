@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class ActiveScreenWatch;
 class CartItem;
 class ModelLocator;
@@ -46,7 +47,8 @@ public:
 
     // navigator: the Cart tab's, on which this is the first screen.
     ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
-                          QObject *parent = nullptr);
+                          NetworkAccess *network,
+        QObject *parent = nullptr);
     ~ShoppingCartViewModel() override;
 
     RecordListModel *listData() const;

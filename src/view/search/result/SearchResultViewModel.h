@@ -9,6 +9,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class ModelLocator;
 class Navigator;
 class ParalelTask;
@@ -46,7 +47,8 @@ public:
     // data: {searchUri: the search's address up to and including "&page=",
     // firstData: its first page, {record, item, data}}. The screen lives on
     // the Search tab's stack.
-    SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent = nullptr);
+    SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, NetworkAccess *network,
+        QObject *parent = nullptr);
     ~SearchResultViewModel() override;
 
     int currentPage() const;
