@@ -40,7 +40,8 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
 {
     m_network->setTransferTimeout(settings->requestTimeoutMs());
     m_network->setRequestDeadline(settings->requestDeadlineMs());
-    model->imageCache()->useNetwork(m_network);
+    if (model)
+        model->imageCache()->useNetwork(m_network);
     for (int index = 0; index < TAB_COUNT; ++index) {
         const QString firstView = firstViewOf(index);
         Navigator *navigator = index == CART_TAB ? new BadgeViewNavigator(firstView, &m_screens, this)

@@ -54,7 +54,13 @@ QNetworkRequest NetworkAccess::request(const QUrl &url, Answer answer) const
 
 NetworkAccess::Ending NetworkAccess::endingOf(const QNetworkReply *reply)
 {
-    switch (TracedNetworkAccessManager::outcomeOf(reply)) {
+    return endingOf(TracedNetworkAccessManager::outcomeOf(reply), reply->error());
+}
+
+NetworkAccess::Ending NetworkAccess::endingOf(TracedNetworkAccessManager::Outcome outcome,
+                                              QNetworkReply::NetworkError error)
+{
+    switch (outcome) {
     case TracedNetworkAccessManager::Outcome::Answered:
         return Ending::Answered;
     case TracedNetworkAccessManager::Outcome::Abandoned:
@@ -66,7 +72,7 @@ NetworkAccess::Ending NetworkAccess::endingOf(const QNetworkReply *reply)
         // a failed handshake, a protocol it does not speak).
         return Ending::BadAnswer;
     }
-    switch (reply->error()) {
+    switch (error) {
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:

@@ -61,6 +61,8 @@ public:
     // for no picture of a row already passed.
     QNetworkRequest request(const QUrl &url, Answer answer = Answer::Json) const;
 
+    // How a request ended, from its manager's outcome and its reply's error.
+    static Ending endingOf(TracedNetworkAccessManager::Outcome outcome, QNetworkReply::NetworkError error);
     // How a reply of this network's manager ended, before its body is read.
     static Ending endingOf(const QNetworkReply *reply);
     // Told by whoever read a server request's answer, once it knows whether

@@ -106,7 +106,7 @@ void ResourceLoader::startLoad()
 
 void ResourceLoader::finishLoad()
 {
-    QNetworkReply *reply = m_reply;
+    QNetworkReply *reply = m_reply.data();
     m_reply = nullptr;
     reply->deleteLater();
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -144,7 +144,7 @@ void ResourceLoader::discardLoad()
 {
     if (!m_reply)
         return;
-    QNetworkReply *reply = m_reply;
+    QNetworkReply *reply = m_reply.data();
     m_reply = nullptr;
     reply->disconnect(this);
     reply->abort();

@@ -4,11 +4,12 @@
 #include "task/RequestKind.h"
 
 #include <QByteArray>
+#include <QNetworkReply>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
 class NetworkAccess;
-class QNetworkReply;
 
 // How a loader reads its answer's bytes: what it expects (as a log line
 // names it, e.g. "a JSON array of objects") and the reading itself, which
@@ -91,7 +92,8 @@ private:
     NetworkAccess *m_network;
     AnswerReader m_reader;
     QString m_url;
-    QNetworkReply *m_reply = nullptr;
+    // The network may go first at exit, taking its replies.
+    QPointer<QNetworkReply> m_reply;
     int m_httpStatus = 0;
     // The last answer's body, for the line that tells it could not be read.
     QByteArray m_body;

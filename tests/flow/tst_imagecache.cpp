@@ -162,6 +162,7 @@ void TestImageCache::leastRecentlyUsedIsDroppedPastTheByteBudget()
 {
     const QSize rowSize(60, 0);
     ImageCache probe;
+    probe.useNetwork(&m_network);
     const QImage row = fetchAndWait(probe, picture(100), rowSize).image;
     QCOMPARE(row.width(), 60);
     const qint64 oneRow = row.sizeInBytes();
@@ -195,6 +196,7 @@ void TestImageCache::leastRecentlyUsedIsDroppedPastTheByteBudget()
 
     // A picture bigger than the whole budget is answered but not kept.
     ImageCache tiny(oneRow / 2);
+    tiny.useNetwork(&m_network);
     QVERIFY(!fetchAndWait(tiny, picture(4), rowSize).image.isNull());
     QCOMPARE(tiny.count(), 0);
 }
@@ -425,6 +427,7 @@ void TestImageCache::diskCacheAnswersASecondLoad()
     const QString other = picture(401);
     {
         ImageCache firstRun;
+        firstRun.useNetwork(&m_network);
         firstRun.useDiskCache(folder.path());
         QVERIFY(!fetchAndWait(firstRun, address, QSize(60, 0)).image.isNull());
     }
@@ -432,6 +435,7 @@ void TestImageCache::diskCacheAnswersASecondLoad()
 
     // A memory that never held it, as after a scroll far away or a restart.
     ImageCache secondRun;
+    secondRun.useNetwork(&m_network);
     secondRun.useDiskCache(folder.path());
     const Answer again = fetchAndWait(secondRun, address, QSize(120, 0));
     QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
