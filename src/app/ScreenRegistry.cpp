@@ -44,7 +44,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         return new NearMeViewModel(s.model, s.popUps, s.settings, s.platform, s.shell, navigator, s.network);
     });
     add(SearchViewModel::SCREEN, u"view/search/SearchView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new SearchViewModel(s.model, s.popUps, s.settings, s.shell, navigator, s.network);
+        return new SearchViewModel(s.model, s.popUps, s.settings, s.shell, navigator, s.network, s.platform);
     });
     add(ShoppingCartViewModel::SCREEN, u"view/more/shop/ShoppingCartView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
@@ -78,7 +78,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         });
     add(PaymentViewModel::SCREEN, u"view/checkout/PaymentView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new PaymentViewModel(s.model, s.popUps, s.settings, s.shell, navigator, positionOnTop(navigator),
-                                    s.network);
+                                    s.network, s.platform);
     });
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {

@@ -5,6 +5,7 @@
 class QGeoPositionInfoSource;
 class StillCamera;
 class QObject;
+class QDateTime;
 class QUrl;
 class RepeatingTimer;
 
@@ -55,4 +56,7 @@ public:
     // The camera behind the capture screen, owned by parent; nullptr when
     // the device lists none.
     virtual StillCamera *createStillCamera(QObject *parent);
+
+    // The device's local date and time: what "today" is for the screens.
+    virtual QDateTime now() const;
 };

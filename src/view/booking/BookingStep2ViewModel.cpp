@@ -4,6 +4,7 @@
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "vo/AnswerShape.h"
+#include "platform/Platform.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
@@ -312,7 +313,7 @@ void BookingStep2ViewModel::endLoad()
 
 QDate BookingStep2ViewModel::today() const
 {
-    return m_today.isValid() ? m_today : QDate::currentDate();
+    return m_today.isValid() ? m_today : m_platform->now().date();
 }
 
 void BookingStep2ViewModel::openPassengers()

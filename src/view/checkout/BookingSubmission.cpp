@@ -4,6 +4,7 @@
 #include "business/CartSenderGenerator.h"
 #include "business/RepeatableCartSenderSource.h"
 #include "model/ModelLocator.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "task/BookingDestination.h"
 #include "task/LogCategories.h"
@@ -28,10 +29,12 @@ constexpr int kAlreadyBooked = 409;
 }
 
 BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
+                                     const Platform *platform,
         QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
+    , m_platform(platform)
     , m_payCart(AnswerShape::loader(RequestKind::Save, network, this))
     , m_checkBooking(AnswerShape::loader(RequestKind::LookUp, network, this))
 {
@@ -162,7 +165,7 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
         tours.append({item.data().nama(), item.date().tgl()});
     }
     return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
-                             person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
+                             person->selectedCurrency().text(u"code"_s), m_platform->now());
 }
 
 QString BookingSubmission::pendingBookingNumber() const

@@ -8,6 +8,7 @@
 class NetworkAccess;
 class KeptBooking;
 class ModelLocator;
+class Platform;
 class ResourceLoader;
 class Settings;
 
@@ -32,7 +33,7 @@ public:
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
         "The voucher will be sent to %2."));
 
-    BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
+    BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network, const Platform *platform,
         QObject *parent = nullptr);
 
     // Writes the cart's booking record and sends it. False when nothing was
@@ -64,6 +65,7 @@ private:
 
     ModelLocator *m_model;
     const Settings *m_settings;
+    const Platform *m_platform;
     ResourceLoader *m_payCart;
     ResourceLoader *m_checkBooking;
     QString m_email;

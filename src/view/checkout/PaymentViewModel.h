@@ -11,6 +11,7 @@
 #include <qqmlintegration.h>
 
 class NetworkAccess;
+class Platform;
 class ActiveScreenWatch;
 class BookingSubmission;
 class ModelLocator;
@@ -68,7 +69,7 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network,
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform,
         QObject *parent = nullptr);
     ~PaymentViewModel() override;
 

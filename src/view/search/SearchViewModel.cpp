@@ -1,5 +1,6 @@
 #include "view/search/SearchViewModel.h"
 
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
@@ -31,12 +32,13 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 
 SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                                 Navigator *navigator, NetworkAccess *network,
+                                 Navigator *navigator, NetworkAccess *network, Platform *platform,
         QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
+    , m_platform(platform)
     , m_shell(shell)
     , m_navigator(navigator)
     , m_cmbType(makeField("cmbType", "category", false))
@@ -223,11 +225,12 @@ void SearchViewModel::whenClick()
         self->m_cmbWhen->setSelectedData(QVariant::fromValue(period.record()));
     };
     if (!m_cmbWhen->hasSelection()) {
-        SearchDatePopup::show(m_popUps, chosen);
+        SearchDatePopup::show(m_popUps, m_platform->now(), chosen);
         return;
     }
     const DateRangeChoice period(chosenRecord(m_cmbWhen));
-    SearchDatePopup::show(m_popUps, chosen, period.timeIndex(), period.dateStart(), period.dateEnd());
+    SearchDatePopup::show(m_popUps, m_platform->now(), chosen, period.timeIndex(), period.dateStart(),
+                          period.dateEnd());
 }
 
 void SearchViewModel::whatClick()

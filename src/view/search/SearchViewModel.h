@@ -15,6 +15,7 @@ class NetworkAccess;
 class InputFieldSearch;
 class ModelLocator;
 class Navigator;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -52,7 +53,7 @@ public:
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                    Navigator *navigator, NetworkAccess *network,
+                    Navigator *navigator, NetworkAccess *network, Platform *platform,
         QObject *parent = nullptr);
     ~SearchViewModel() override;
 
@@ -125,6 +126,8 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
+    // The device's clock: where a search's dates start.
+    Platform *m_platform;
     Shell *m_shell;
     Navigator *m_navigator;
     InputFieldSearch *m_cmbType;
