@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <functional>
 
+class NetworkAccess;
 class QNetworkDiskCache;
 class QNetworkReply;
 class QQuickImageProvider;
@@ -28,8 +29,6 @@ class QQuickImageProvider;
 // Rows asking for the same address at once share one load; a load nobody
 // waits for any more is stopped. Lives on the main thread, where the network
 // manager lives.
-class NetworkAccess;
-
 class ImageCache : public QObject
 {
     Q_OBJECT

@@ -2,12 +2,12 @@
 
 #include "platform/PictureRequest.h"
 
-class QGeoPositionInfoSource;
-class StillCamera;
-class QObject;
 class QDateTime;
+class QGeoPositionInfoSource;
+class QObject;
 class QUrl;
 class RepeatingTimer;
+class StillCamera;
 
 // What the application asks of the device. Production uses Qt; tests and the
 // end-to-end runs use fakes. Everything else (HTTP, files, rendering) is

@@ -1,7 +1,7 @@
 #include "CartFixture.h"
 #include "DemoServer.h"
-#include "task/ParalelTask.h"
 #include "task/NetworkAccess.h"
+#include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"

@@ -13,9 +13,9 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;

@@ -31,8 +31,7 @@ QUrl icon(const char *name)
 }
 
 BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
-                                             NetworkAccess *network,
-        QObject *parent)
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

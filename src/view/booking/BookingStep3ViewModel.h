@@ -11,9 +11,9 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -60,8 +60,7 @@ public:
     static constexpr int MIN_PICKUP_LENGTH = 3;
 
     // record: a CartItem with travelers, surchage and price.
-    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, NetworkAccess *network,
-        QObject *parent = nullptr);
+    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent = nullptr);
     ~BookingStep3ViewModel() override;
 
     // gt_sell of the price plus the price of every selected surcharge.

@@ -40,8 +40,7 @@ bool allHaveAges(const QList<RenderAgeDropDown *> &pickers)
 }
 }
 
-BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network,
-        QObject *parent)
+BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

@@ -14,9 +14,9 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class ResourceLoader;
@@ -50,8 +50,7 @@ public:
     static inline const QString CHECK_TITLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Informations"));
 
     // record: a CartItem with date (and tanggal) and pax.
-    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network,
-        QObject *parent = nullptr);
+    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent = nullptr);
     ~BookingViewModel() override;
 
     // The price link of the record's date with the price records of its

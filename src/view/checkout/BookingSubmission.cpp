@@ -29,8 +29,7 @@ constexpr int kAlreadyBooked = 409;
 }
 
 BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
-                                     const Platform *platform,
-        QObject *parent)
+                                     const Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)

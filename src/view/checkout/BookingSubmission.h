@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QString>
 
-class NetworkAccess;
 class KeptBooking;
 class ModelLocator;
+class NetworkAccess;
 class Platform;
 class ResourceLoader;
 class Settings;
@@ -34,7 +34,7 @@ public:
         "The voucher will be sent to %2."));
 
     BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network, const Platform *platform,
-        QObject *parent = nullptr);
+                      QObject *parent = nullptr);
 
     // Writes the cart's booking record and sends it. False when nothing was
     // sent (failed() has said why).

@@ -41,8 +41,7 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform,
-        QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

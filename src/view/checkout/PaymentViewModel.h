@@ -10,12 +10,12 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
-class Platform;
 class ActiveScreenWatch;
 class BookingSubmission;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -69,8 +69,7 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform,
-        QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
     ~PaymentViewModel() override;
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each

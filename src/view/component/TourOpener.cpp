@@ -1,12 +1,12 @@
 #include "view/component/TourOpener.h"
 
 #include "task/ParalelTask.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
 #include "view/base/ScreenNames.h"
 #include "view/component/LoaderMessage.h"
+#include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 
 TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess *network, bool isNearme,

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-class NetworkAccess;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class ResourceLoader;

@@ -14,8 +14,7 @@
 #include "vo/TourPicture.h"
 
 SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
-                                             NetworkAccess *network,
-        QObject *parent)
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

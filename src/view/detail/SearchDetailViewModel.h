@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 
@@ -44,7 +44,7 @@ public:
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
     SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
-        QObject *parent = nullptr);
+                          QObject *parent = nullptr);
     ~SearchDetailViewModel() override;
 
     CartItem cartItem() const;

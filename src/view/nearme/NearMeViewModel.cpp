@@ -50,7 +50,7 @@ Record firstLevelRegion(const QJsonArray &components)
 
 NearMeViewModel::NearMeViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
                                  Platform *platform, Shell *shell, Navigator *navigator, NetworkAccess *network,
-        QObject *parent)
+                                 QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

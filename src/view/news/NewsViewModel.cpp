@@ -1,13 +1,13 @@
 #include "view/news/NewsViewModel.h"
 
 #include "platform/Settings.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
 #include "view/component/LoaderMessage.h"
+#include "vo/AnswerShape.h"
 
 NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network,
-        QObject *parent)
+                             QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_popUps(popUps)

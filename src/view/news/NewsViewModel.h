@@ -32,8 +32,7 @@ class NewsViewModel : public QObject
 public:
     static inline const QString SCREEN = ScreenNames::NewsView;
 
-    NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network,
-        QObject *parent = nullptr);
+    NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network, QObject *parent = nullptr);
     ~NewsViewModel() override;
 
     RecordList dummyNews() const;

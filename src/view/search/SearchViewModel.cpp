@@ -32,8 +32,7 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 
 SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                                 Navigator *navigator, NetworkAccess *network, Platform *platform,
-        QObject *parent)
+                                 Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

@@ -11,10 +11,10 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class InputFieldSearch;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;
@@ -53,8 +53,7 @@ public:
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                    Navigator *navigator, NetworkAccess *network, Platform *platform,
-        QObject *parent = nullptr);
+                    Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
     ~SearchViewModel() override;
 
     InputFieldSearch *cmbType() const;

@@ -22,8 +22,7 @@
 using namespace Qt::StringLiterals;
 
 CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                             Navigator *navigator, int position, NetworkAccess *network,
-        QObject *parent)
+                                             Navigator *navigator, int position, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

@@ -10,10 +10,10 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class KeptBooking;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -49,8 +49,7 @@ public:
 
     // position: the screen's place on the navigator's stack.
     CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
-                          int position, NetworkAccess *network,
-        QObject *parent = nullptr);
+                          int position, NetworkAccess *network, QObject *parent = nullptr);
     ~CheckBookingViewModel() override;
 
     InputFieldSearch *txtCode() const;

@@ -1,19 +1,18 @@
 #include "view/more/booking/ConfirmationBookingViewModel.h"
 
 #include "platform/Settings.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/more/booking/LookupResult.h"
+#include "vo/AnswerShape.h"
 
 using namespace Qt::StringLiterals;
 
 ConfirmationBookingViewModel::ConfirmationBookingViewModel(PopUpManager *popUps, const Settings *settings,
                                                            Navigator *navigator, const Record &result,
-                                                           NetworkAccess *network,
-        QObject *parent)
+                                                           NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_popUps(popUps)
     , m_settings(settings)

@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -37,8 +37,7 @@ public:
 
     // result: a LookupResult.
     ConfirmationBookingViewModel(PopUpManager *popUps, const Settings *settings, Navigator *navigator,
-                                 const Record &result, NetworkAccess *network,
-        QObject *parent = nullptr);
+                                 const Record &result, NetworkAccess *network, QObject *parent = nullptr);
 
     RecordListModel *dataList() const;
     QString code() const;

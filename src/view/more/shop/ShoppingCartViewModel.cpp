@@ -25,8 +25,7 @@
 using namespace Qt::StringLiterals;
 
 ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell,
-                                             Navigator *navigator, NetworkAccess *network,
-        QObject *parent)
+                                             Navigator *navigator, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

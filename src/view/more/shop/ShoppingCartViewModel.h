@@ -10,11 +10,11 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class ActiveScreenWatch;
 class CartItem;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Shell;
@@ -47,8 +47,7 @@ public:
 
     // navigator: the Cart tab's, on which this is the first screen.
     ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
-                          NetworkAccess *network,
-        QObject *parent = nullptr);
+                          NetworkAccess *network, QObject *parent = nullptr);
     ~ShoppingCartViewModel() override;
 
     RecordListModel *listData() const;

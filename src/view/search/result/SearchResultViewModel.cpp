@@ -9,8 +9,7 @@
 #include "view/component/RecordListModel.h"
 #include "view/component/TourOpener.h"
 
-SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, NetworkAccess *network,
-        QObject *parent)
+SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_navigator(navigator)

@@ -9,9 +9,9 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-class NetworkAccess;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class RecordListModel;
@@ -48,7 +48,7 @@ public:
     // firstData: its first page, {record, item, data}}. The screen lives on
     // the Search tab's stack.
     SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, NetworkAccess *network,
-        QObject *parent = nullptr);
+                          QObject *parent = nullptr);
     ~SearchResultViewModel() override;
 
     int currentPage() const;
