@@ -100,7 +100,7 @@ private:
     enum class Source { Network, Disk, Memory };
     struct PendingLoad
     {
-        // The shared network manager may go first at exit, taking its replies.
+        // The application's network manager may go first at exit, taking its replies.
         QPointer<QNetworkReply> reply;
         // Once downloaded: the encoded picture, kept while sizes of it are decoded.
         bool downloaded = false;

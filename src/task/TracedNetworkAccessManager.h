@@ -6,7 +6,7 @@
 // The application's network manager. Every request it sends leaves a trace
 // under wayfinch.net, card data masked: a debug line when it goes out and
 // when it is answered, and one warning when it fails. Each request's end is
-// also told as an Outcome, which the connection banner follows.
+// also told as an Outcome, and kept on its reply for whoever reads it.
 //
 // It keeps the transfer time-out of each request (QNetworkRequest's) itself:
 // Qt's own time-out ends a request exactly as its caller's abort() does, and a
