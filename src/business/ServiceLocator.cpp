@@ -1,10 +1,10 @@
 #include "business/ServiceLocator.h"
 
+#include "business/AnswerLoader.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
-#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 
 ServiceLocator::ServiceLocator(ModelLocator *model, PersistentStore *store, NetworkAccess *network, QObject *parent)
@@ -38,7 +38,7 @@ void ServiceLocator::getCurrency()
 
 void ServiceLocator::load(const QString &address, std::function<void(const RecordList &)> onList)
 {
-    ResourceLoader *loader = AnswerShape::loader(RequestKind::MasterData, m_network, this);
+    ResourceLoader *loader = AnswerLoader::make(RequestKind::MasterData, m_network, this);
     connect(loader, &Task::complete, this, [this, loader, address, onList] {
         loader->deleteLater();
         const RecordList list = loader->resultObject().value<RecordList>();

@@ -7,21 +7,6 @@
 
 namespace AnswerShape {
 
-namespace {
-
-template<typename T>
-AnswerReader readerFor(const QString &expected, std::optional<T> (*read)(const QByteArray &))
-{
-    return {expected, [read](const QByteArray &body) -> std::optional<QVariant> {
-                const std::optional<T> value = read(body);
-                if (!value)
-                    return std::nullopt;
-                return QVariant::fromValue(*value);
-            }};
-}
-
-} // namespace
-
 std::optional<QJsonDocument> document(const QByteArray &body)
 {
     QJsonParseError error;
@@ -97,45 +82,6 @@ std::optional<Record> bookingConfirmation(const QByteArray &body)
 std::optional<QVariant> anything(const QByteArray &)
 {
     return QVariant();
-}
-
-AnswerReader readerOf(RequestKind kind)
-{
-    switch (kind) {
-    case RequestKind::Availability:
-    case RequestKind::Passengers:
-    case RequestKind::Surcharges:
-    case RequestKind::Pickups:
-        return readerFor(ARRAY_OF_OBJECTS, &arrayOfObjects);
-    case RequestKind::Price:
-        return readerFor(PRICE_QUOTE, &priceQuote);
-    case RequestKind::TourDetail:
-        return readerFor(FIRST_OBJECT, &firstObject);
-    case RequestKind::SearchPage:
-    case RequestKind::NearMe:
-    case RequestKind::ReverseGeocoding:
-        return readerFor(JSON_OBJECT, &object);
-    case RequestKind::Save:
-        return readerFor(BOOKING_CONFIRMATION, &bookingConfirmation);
-    case RequestKind::LookUp:
-        return readerFor(JSON_TEXT, &document);
-    case RequestKind::Voucher:
-        return {ANY_ANSWER, &anything};
-    case RequestKind::MasterData:
-    case RequestKind::News:
-    case RequestKind::CountryPicker:
-    case RequestKind::StatePicker:
-    case RequestKind::ActivityPicker:
-    case RequestKind::PictureList:
-    case RequestKind::LocalCurrency:
-        break;
-    }
-    return readerFor(JSON_ARRAY, &array);
-}
-
-ResourceLoader *loader(RequestKind kind, NetworkAccess *network, QObject *parent)
-{
-    return new ResourceLoader(kind, network, readerOf(kind), parent);
 }
 
 } // namespace AnswerShape

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "task/RequestKind.h"
-#include "task/ResourceLoader.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QString>
+#include <QVariant>
 #include <optional>
-
-class NetworkAccess;
 
 // The shapes the server's answers are read in, one for each kind of request.
 // An answer that is not its kind's shape is a failed request: an error page,
@@ -61,14 +58,5 @@ std::optional<QVariant> anything(const QByteArray &body);
 // Any JSON at all, handed out as its document (the look-up, whose screens
 // read on from there).
 std::optional<QJsonDocument> document(const QByteArray &body);
-
-// The reading of a kind's answers: the parsed value a loader of that kind
-// hands out is a RecordList for the lists, a Record for the objects, the
-// price and the booking's confirmation, a QJsonDocument for the look-up, and
-// nothing for the voucher.
-AnswerReader readerOf(RequestKind kind);
-
-// A loader of that kind, reading its answers as readerOf() says.
-ResourceLoader *loader(RequestKind kind, NetworkAccess *network, QObject *parent);
 
 } // namespace AnswerShape

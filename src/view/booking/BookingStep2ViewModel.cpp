@@ -1,9 +1,9 @@
 #include "view/booking/BookingStep2ViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
-#include "vo/AnswerShape.h"
 #include "platform/Platform.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -43,8 +43,8 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     , m_platform(platform)
     , m_navigator(navigator)
     , m_today(today)
-    , m_getAvability(AnswerShape::loader(RequestKind::Availability, network, this))
-    , m_getPaxData(AnswerShape::loader(RequestKind::Passengers, network, this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
+    , m_getPaxData(AnswerLoader::make(RequestKind::Passengers, network, this))
 {
     connect(m_getAvability, &Task::complete, this, &BookingStep2ViewModel::avabilityAnswered);
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, [this] {

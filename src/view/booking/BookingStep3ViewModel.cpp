@@ -1,10 +1,10 @@
 #include "view/booking/BookingStep3ViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -44,7 +44,7 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     , m_txtPickup(new InputFieldSearch(this))
     , m_txtComment(new TextAreaSearch(this))
     , m_network(network)
-    , m_getPickup(AnswerShape::loader(RequestKind::Pickups, network, this))
+    , m_getPickup(AnswerLoader::make(RequestKind::Pickups, network, this))
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);

@@ -1,10 +1,10 @@
 #include "view/booking/BookingViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ParalelTask.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -48,8 +48,8 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
-    , m_getPrice(AnswerShape::loader(RequestKind::Price, network, this))
-    , m_getSurchage(AnswerShape::loader(RequestKind::Surcharges, network, this))
+    , m_getPrice(AnswerLoader::make(RequestKind::Price, network, this))
+    , m_getSurchage(AnswerLoader::make(RequestKind::Surcharges, network, this))
     , m_parTask(new ParalelTask(this))
 {
     m_parTask->setTasks({m_getPrice, m_getSurchage});

@@ -1,5 +1,6 @@
 #include "view/checkout/BookingSubmission.h"
 
+#include "business/AnswerLoader.h"
 #include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
 #include "business/RepeatableCartSenderSource.h"
@@ -34,8 +35,8 @@ BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settin
     , m_model(model)
     , m_settings(settings)
     , m_platform(platform)
-    , m_payCart(AnswerShape::loader(RequestKind::Save, network, this))
-    , m_checkBooking(AnswerShape::loader(RequestKind::LookUp, network, this))
+    , m_payCart(AnswerLoader::make(RequestKind::Save, network, this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
 {
     connect(m_payCart, &Task::complete, this, &BookingSubmission::payAnswered);
     connect(m_payCart, &Task::fault, this, &BookingSubmission::payFailed);

@@ -1,5 +1,6 @@
 #include "view/component/ListDropdown.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/PopUpManager.h"
 
 #include "task/ResourceLoader.h"
@@ -7,7 +8,6 @@
 #include "view/component/InputFieldSearch.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
-#include "vo/AnswerShape.h"
 
 ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
                                  const QString &labelField, int selectedIndex, const QString &mode,
@@ -26,7 +26,7 @@ ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, c
     connect(picker->m_txtEmail, &InputFieldSearch::textChanged, picker, &ListDropdown::searchTextChanged);
     if (mode == WITH_SEARCH) {
         connect(picker->m_txtEmail, &InputFieldSearch::changeEventText, picker, &ListDropdown::searchTyped);
-        picker->m_getPickup = AnswerShape::loader(RequestKind::Pickups, network, picker);
+        picker->m_getPickup = AnswerLoader::make(RequestKind::Pickups, network, picker);
         connect(picker->m_getPickup, &Task::complete, picker, &ListDropdown::searchAnswered);
         connect(picker->m_getPickup, &Task::fault, picker, &ListDropdown::searchFailed);
         // A picker closed under a running search must not leave the busy

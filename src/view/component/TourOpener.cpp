@@ -1,12 +1,12 @@
 #include "view/component/TourOpener.h"
 
+#include "business/AnswerLoader.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
 #include "view/base/ScreenNames.h"
 #include "view/component/LoaderMessage.h"
-#include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 
 TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess *network, bool isNearme,
@@ -15,8 +15,8 @@ TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_isNearme(isNearme)
-    , m_imgDetail(AnswerShape::loader(RequestKind::PictureList, network, this))
-    , m_searchDetail(AnswerShape::loader(RequestKind::TourDetail, network, this))
+    , m_imgDetail(AnswerLoader::make(RequestKind::PictureList, network, this))
+    , m_searchDetail(AnswerLoader::make(RequestKind::TourDetail, network, this))
     , m_parTask(new ParalelTask(this))
 {
     m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);

@@ -1,8 +1,8 @@
 #include "view/detail/SearchDetailViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
@@ -20,7 +20,7 @@ SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
-    , m_getAvability(AnswerShape::loader(RequestKind::Availability, network, this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     const RecordList img = m_cartItem.img();
     m_imgGallery = img.isNull() ? RecordList::create() : img;

@@ -1,5 +1,6 @@
 #include "view/nearme/NearMeViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "model/ModelLocator.h"
 #include "platform/Platform.h"
 #include "platform/RepeatingTimer.h"
@@ -12,7 +13,6 @@
 #include "view/component/LoaderMessage.h"
 #include "view/component/RecordListModel.h"
 #include "view/component/TourOpener.h"
-#include "vo/AnswerShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,8 +57,8 @@ NearMeViewModel::NearMeViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_settings(settings)
     , m_platform(platform)
     , m_shell(shell)
-    , m_getLocation(AnswerShape::loader(RequestKind::ReverseGeocoding, network, this))
-    , m_getNearMeResult(AnswerShape::loader(RequestKind::NearMe, network, this))
+    , m_getLocation(AnswerLoader::make(RequestKind::ReverseGeocoding, network, this))
+    , m_getNearMeResult(AnswerLoader::make(RequestKind::NearMe, network, this))
     , m_listData(new RecordListModel(this))
     , m_tour(new TourOpener(popUps, navigator, network, true, this))
 {

@@ -1,10 +1,10 @@
 #include "view/news/NewsViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
 #include "view/component/LoaderMessage.h"
-#include "vo/AnswerShape.h"
 
 NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network,
                              QObject *parent)
@@ -12,7 +12,7 @@ NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, She
     , m_settings(settings)
     , m_popUps(popUps)
     , m_shell(shell)
-    , m_getNews(AnswerShape::loader(RequestKind::News, network, this))
+    , m_getNews(AnswerLoader::make(RequestKind::News, network, this))
 {
     connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
     connect(m_getNews, &Task::fault, this, &NewsViewModel::newsFailed);

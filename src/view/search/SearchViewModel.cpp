@@ -1,5 +1,6 @@
 #include "view/search/SearchViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
@@ -15,7 +16,6 @@
 #include "view/component/LoaderMessage.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
-#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 
 
@@ -274,7 +274,7 @@ InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconN
 ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, NetworkAccess *network,
                                             void (SearchViewModel::*answered)())
 {
-    ResourceLoader *loader = AnswerShape::loader(kind, network, this);
+    ResourceLoader *loader = AnswerLoader::make(kind, network, this);
     connect(loader, &Task::complete, this, answered);
     connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
     return loader;

@@ -4,13 +4,13 @@
 #include "PopUpProbe.h"
 #include "app/ConnectionStatus.h"
 #include "app/Wayfinch.h"
+#include "business/AnswerLoader.h"
 #include "task/NetworkAccess.h"
 #include "task/RequestKind.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/news/NewsViewModel.h"
 #include "view/search/result/SearchResultViewModel.h"
-#include "vo/AnswerShape.h"
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -204,7 +204,7 @@ private slots:
         m_rig.server().overrideEndpoint(endpointOf(kind), answerFor(kind, fault));
 
         LogCapture log;
-        ResourceLoader *loader = AnswerShape::loader(kind, m_rig.app()->network(), m_rig.app());
+        ResourceLoader *loader = AnswerLoader::make(kind, m_rig.app()->network(), m_rig.app());
         QCOMPARE(loader->kind(), kind);
         QSignalSpy completed(loader, &Task::complete);
         QSignalSpy faulted(loader, &Task::fault);
@@ -388,7 +388,7 @@ private slots:
         answer.setCookie = "session=traveller-1; Path=/; Max-Age=3600";
         m_rig.server().overrideEndpoint(endpointOf(RequestKind::News), answer);
         for (int i = 0; i < 3; ++i) {
-            ResourceLoader *loader = AnswerShape::loader(RequestKind::News, m_rig.app()->network(), m_rig.app());
+            ResourceLoader *loader = AnswerLoader::make(RequestKind::News, m_rig.app()->network(), m_rig.app());
             QSignalSpy completed(loader, &Task::complete);
             loader->setUrl(m_rig.settings()->newsUrl());
             loader->execute();

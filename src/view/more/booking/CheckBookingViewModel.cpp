@@ -1,5 +1,6 @@
 #include "view/more/booking/CheckBookingViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "business/EmailCheck.h"
 #include "model/ModelLocator.h"
 #include "platform/Settings.h"
@@ -11,7 +12,6 @@
 #include "view/component/LoaderMessage.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
-#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
 
@@ -31,7 +31,7 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     , m_ownDepth(position + 1)
     , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
     , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s))
-    , m_checkBooking(AnswerShape::loader(RequestKind::LookUp, network, this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
 {

@@ -1,12 +1,12 @@
 #include "view/more/booking/ConfirmationBookingViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/more/booking/LookupResult.h"
-#include "vo/AnswerShape.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +18,7 @@ ConfirmationBookingViewModel::ConfirmationBookingViewModel(PopUpManager *popUps,
     , m_settings(settings)
     , m_navigator(navigator)
     , m_dataList(new RecordListModel(this))
-    , m_resentVoucer(AnswerShape::loader(RequestKind::Voucher, network, this))
+    , m_resentVoucer(AnswerLoader::make(RequestKind::Voucher, network, this))
 {
     const LookupResult lookup(result);
     m_code = lookup.code();

@@ -1,11 +1,11 @@
 #include "view/more/shop/ShoppingCartViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/Shell.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
 #include "model/ImageCache.h"
 #include "model/ModelLocator.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
@@ -32,8 +32,8 @@ ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *
     , m_shell(shell)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, 0, this))
-    , m_changeCurr(AnswerShape::loader(RequestKind::LocalCurrency, network, this))
-    , m_getAvability(AnswerShape::loader(RequestKind::Availability, network, this))
+    , m_changeCurr(AnswerLoader::make(RequestKind::LocalCurrency, network, this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     connect(m_changeCurr, &Task::complete, this, &ShoppingCartViewModel::currencyAnswered);
     connect(m_changeCurr, &Task::fault, this, &ShoppingCartViewModel::currencyFailed);

@@ -1,8 +1,8 @@
 #include "view/search/result/SearchResultViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
-#include "vo/AnswerShape.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
@@ -14,7 +14,7 @@ SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *
     , m_model(model)
     , m_navigator(navigator)
     , m_listData(new RecordListModel(this))
-    , m_searchService(AnswerShape::loader(RequestKind::SearchPage, network, this))
+    , m_searchService(AnswerLoader::make(RequestKind::SearchPage, network, this))
     , m_tour(new TourOpener(popUps, navigator, network, false, this))
 {
     connect(m_searchService, &Task::complete, this, &SearchResultViewModel::pageAnswered);
