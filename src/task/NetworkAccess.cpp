@@ -1,5 +1,7 @@
 #include "task/NetworkAccess.h"
 
+#include "task/AnswerCache.h"
+
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 
@@ -25,6 +27,16 @@ NetworkAccess::NetworkAccess(QObject *parent)
     , m_manager(new TracedNetworkAccessManager(this))
 {
     m_manager->setCookieJar(new NoCookies(m_manager));
+}
+
+AnswerCache *NetworkAccess::answerCache() const
+{
+    return m_answerCache;
+}
+
+void NetworkAccess::setAnswerCache(AnswerCache *cache)
+{
+    m_answerCache = cache;
 }
 
 qint64 NetworkAccess::maxBytesOf(Answer answer)

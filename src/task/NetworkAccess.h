@@ -4,7 +4,10 @@
 
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
+
+class AnswerCache;
 
 // The network of one application: its one network manager, the transfer
 // time-out and the deadline its requests carry, and the end of every server
@@ -49,6 +52,11 @@ public:
 
     TracedNetworkAccessManager *manager() const { return m_manager; }
 
+    // Where browsed answers are kept for offline use; none (null) keeps none.
+    // Not owned.
+    AnswerCache *answerCache() const;
+    void setAnswerCache(AnswerCache *cache);
+
     int transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(int milliseconds);
     // The whole request, from sending to the last byte of its answer.
@@ -81,4 +89,5 @@ private:
     TracedNetworkAccessManager *m_manager;
     int m_transferTimeout = DEFAULT_TRANSFER_TIMEOUT_MS;
     int m_requestDeadline = DEFAULT_REQUEST_DEADLINE_MS;
+    QPointer<AnswerCache> m_answerCache;
 };

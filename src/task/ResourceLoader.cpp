@@ -1,5 +1,6 @@
 #include "task/ResourceLoader.h"
 
+#include "task/AnswerCache.h"
 #include "task/LogCategories.h"
 #include "task/LogMask.h"
 #include "task/NetworkAccess.h"
@@ -52,6 +53,7 @@ void ResourceLoader::execute()
     initialize();
     m_httpStatus = 0;
     m_body.clear();
+    m_savedCopyTime = QDateTime();
     setArguments(m_url);
     if (isUseCache())
         return;
@@ -115,13 +117,27 @@ void ResourceLoader::finishLoad()
     // (a time-out, the deadline, a body over its cap), which it names.
     if (reply->error() != QNetworkReply::NoError) {
         m_network->tellEnded(NetworkAccess::endingOf(reply));
-        failWith(QString(), TracedNetworkAccessManager::faultText(reply));
+        if (!(AnswerCache::standsInAfter(m_httpStatus) && completeWithSavedCopy()))
+            failWith(QString(), TracedNetworkAccessManager::faultText(reply));
         return;
     }
-    answerArrived(reply->readAll());
+    answerArrived(reply->readAll(), true);
 }
 
-void ResourceLoader::answerArrived(const QByteArray &body)
+bool ResourceLoader::completeWithSavedCopy()
+{
+    AnswerCache *cache = m_network->answerCache();
+    if (!cache || !m_kind)
+        return false;
+    const std::optional<AnswerCache::Copy> copy = cache->find(*m_kind, m_url);
+    if (!copy)
+        return false;
+    m_savedCopyTime = copy->savedAt;
+    answerArrived(copy->answer, false);
+    return true;
+}
+
+void ResourceLoader::answerArrived(const QByteArray &body, bool fresh)
 {
     m_body = body;
     std::optional<QVariant> answer = m_reader.read(body);
@@ -130,7 +146,14 @@ void ResourceLoader::answerArrived(const QByteArray &body)
         failWith(UNREADABLE, u"The answer is not %1"_s.arg(m_reader.expected));
         return;
     }
-    m_network->tellEnded(NetworkAccess::Ending::Answered);
+    if (fresh) {
+        // Only an answer read in its kind's shape is kept: a captive
+        // portal's sign-in page, answered with a 200, must not replace the
+        // copy that would serve once the way is cut.
+        if (AnswerCache *cache = m_network->answerCache(); cache && m_kind)
+            cache->save(*m_kind, m_url, body);
+        m_network->tellEnded(NetworkAccess::Ending::Answered);
+    }
     signalComplete(*answer);
 }
 

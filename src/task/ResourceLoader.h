@@ -4,6 +4,7 @@
 #include "task/RequestKind.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QNetworkReply>
 #include <QPointer>
 #include <functional>
@@ -28,9 +29,12 @@ struct AnswerReader
 // error text; an answer that is not its shape is a fault coded UNREADABLE,
 // logged here once, naming the request and its kind.
 //
-// The body is read in one place (answerArrived): whatever keeps answers
-// between runs keeps them as these bytes, keyed on the kind and the address,
-// and hands them in there, so a kept answer is checked like a fresh one.
+// The body is read in one place (answerArrived). A loader of a kind keeps
+// each answer read in its shape in its network's answer cache when the kind
+// may be kept, and when the request then fails for want of a connection or
+// a server, it completes with that kept copy instead, read there like a
+// fresh answer (savedCopyTime() says from when); the failure itself still
+// reaches the banner.
 class ResourceLoader : public InvokerBase
 {
     Q_OBJECT
@@ -48,6 +52,9 @@ public:
     ~ResourceLoader() override;
 
     std::optional<RequestKind> kind() const { return m_kind; }
+    // When the last run's answer was kept, if it is a kept copy; null for an
+    // answer from the server.
+    QDateTime savedCopyTime() const { return m_savedCopyTime; }
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
@@ -81,8 +88,11 @@ signals:
 private:
     void startLoad();
     void finishLoad();
-    // The answer's bytes, read once, checked and handed out.
-    void answerArrived(const QByteArray &body);
+    // The answer's bytes, read once, checked and handed out; a fresh one
+    // (not a kept copy) is kept and tells the network it was answered.
+    void answerArrived(const QByteArray &body, bool fresh);
+    // Completes with the kept copy of this request, if there is one.
+    bool completeWithSavedCopy();
     void failWith(const QString &code, const QString &message);
     // Drops the open load without delivering anything it might still report.
     void discardLoad();
@@ -97,4 +107,5 @@ private:
     int m_httpStatus = 0;
     // The last answer's body, for the line that tells it could not be read.
     QByteArray m_body;
+    QDateTime m_savedCopyTime;
 };

@@ -4,7 +4,6 @@
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
-#include "view/component/LoaderMessage.h"
 
 NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network,
                              QObject *parent)
@@ -41,6 +40,11 @@ bool NewsViewModel::hasFailed() const
     return m_failed;
 }
 
+QDateTime NewsViewModel::savedCopyFrom() const
+{
+    return m_getNews->savedCopyTime();
+}
+
 ResourceLoader *NewsViewModel::getNews() const
 {
     return m_getNews;
@@ -63,7 +67,7 @@ void NewsViewModel::retryClick()
 
 void NewsViewModel::requestNews()
 {
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getNews->setUrl(m_settings->newsUrl());
     m_getNews->execute();
 }
@@ -75,7 +79,7 @@ void NewsViewModel::btnGoSearchClick()
 
 void NewsViewModel::newsAnswered()
 {
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
     m_dummyNews = m_getNews->resultObject().value<RecordList>();
     // The items themselves, so a tile reads the fields as the server sent
     // them; an entry that is no item has no tile.
@@ -93,7 +97,7 @@ void NewsViewModel::newsAnswered()
 
 void NewsViewModel::newsFailed()
 {
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
     m_loaded = true;
     m_failed = true;
     emit dummyNewsChanged();

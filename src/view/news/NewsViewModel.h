@@ -1,9 +1,11 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/RecordListModel.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <qqmlintegration.h>
 
@@ -28,6 +30,8 @@ class NewsViewModel : public QObject
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
     // The last request failed: the screen says so and offers another try.
     Q_PROPERTY(bool failed READ hasFailed NOTIFY dummyNewsChanged)
+    // When the news shown were saved, if they are a kept copy; else null.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom NOTIFY dummyNewsChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::NewsView;
@@ -40,6 +44,7 @@ public:
     // Whether the news request has answered (with or without items).
     bool isLoaded() const;
     bool hasFailed() const;
+    QDateTime savedCopyFrom() const;
     ResourceLoader *getNews() const;
 
     // Shows the busy indicator and sends the news request; only the first
@@ -65,6 +70,8 @@ private:
     ResourceLoader *m_getNews;
     RecordList m_dummyNews;
     bool m_created = false;
+    // Held while the news is out.
+    BusyToken m_loading;
     bool m_loaded = false;
     bool m_failed = false;
     RecordListModel *m_dummyNewsRows = new RecordListModel(this);

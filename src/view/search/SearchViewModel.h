@@ -1,6 +1,8 @@
 #pragma once
 
+#include "task/RequestKind.h"
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -54,7 +56,6 @@ public:
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
                     Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
-    ~SearchViewModel() override;
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -143,5 +144,6 @@ private:
     ResourceLoader *m_getCitiesService;
     ResourceLoader *m_getActivitiesInCityService;
     ResourceLoader *m_searchService;
-    bool m_loading = false;
+    // Held while a request is out.
+    BusyToken m_loading;
 };
