@@ -99,7 +99,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationBookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data),
-                                                    s.network);
+                                                    s.network, s.platform);
         });
     add(PostReviewViewModel::SCREEN, u"view/more/review/PostReviewView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {

@@ -13,6 +13,7 @@
 class ModelLocator;
 class Navigator;
 class NetworkAccess;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -50,7 +51,7 @@ public:
     // result: a LookupResult.
     ConfirmationBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
                                  Navigator *navigator, const Record &result, NetworkAccess *network,
-                                 QObject *parent = nullptr);
+                                 const Platform *platform, QObject *parent = nullptr);
 
     RecordListModel *dataList() const;
     QString code() const;
@@ -76,6 +77,8 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
+    // The device's clock: when a refreshed booking was looked up.
+    const Platform *m_platform;
     QPointer<Navigator> m_navigator;
     QString m_code;
     QString m_email;
