@@ -1,5 +1,6 @@
 #include "view/booking/BookingStep3ViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
@@ -13,11 +14,13 @@
 #include "view/booking/PaxCaption.h"
 #include "view/component/PriceText.h"
 #include "view/component/Alert.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/DataPerson.h"
+#include "vo/DecimalSum.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
@@ -31,7 +34,7 @@ QUrl icon(const char *name)
 }
 
 BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
-                                             QObject *parent)
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -43,7 +46,8 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     , m_txtEmail(new InputFieldSearch(this))
     , m_txtPickup(new InputFieldSearch(this))
     , m_txtComment(new TextAreaSearch(this))
-    , m_getPickup(new ResourceLoader(this))
+    , m_network(network)
+    , m_getPickup(AnswerLoader::make(RequestKind::Pickups, network, this))
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);
@@ -52,6 +56,9 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     m_txtPickup->setIsEditable(true);
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
+    m_txtEmail->setMaxCharValue(FieldLimits::PLACE);
+    m_txtPickup->setMaxCharValue(FieldLimits::MEETING_POINT);
+    m_txtComment->setMaxCharValue(FieldLimits::NOTE);
     translate();
     auto *language = new LanguageWatch(this);
     connect(language, &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
@@ -71,13 +78,14 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
 
 double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
 {
-    double total = price.gtSell();
+    DecimalSum total;
+    total.add(price.gtSell());
     for (int i = 0; i < surcharges.size(); ++i) {
         const SurchargeOption surcharge(surcharges.recordAt(i));
         if (surcharge.selected())
-            total += surcharge.price();
+            total.add(surcharge.price());
     }
-    return total;
+    return total.value();
 }
 
 CartItem BookingStep3ViewModel::data() const
@@ -199,7 +207,9 @@ void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
     if (surcharge.selected() == checked)
         return;
     surcharge.setSelected(checked);
-    setTotal(checked ? m_totalCount + surcharge.price() : m_totalCount - surcharge.price());
+    // Counted again from the ticks rather than stepped up and down: a
+    // running sum would gather the binary fractions of every tick.
+    setTotal(recountTotal(m_data.price(), m_data.surchage()));
     m_dataSurchage->refresh(index);
 }
 
@@ -345,29 +355,27 @@ void BookingStep3ViewModel::pickupTyped()
 void BookingStep3ViewModel::pickupAnswered()
 {
     m_searching.release();
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
-    if (!places) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
+    const RecordList places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     // Typing on in the field asks again: the picker already open shows the
     // latest answer instead of another picker opening over it.
     if (m_picker && m_picker->isOpen()) {
-        m_picker->showSearchAnswer(m_txtEmail->text(), *places);
+        m_picker->showSearchAnswer(m_txtEmail->text(), places);
         return;
     }
     QPointer<BookingStep3ViewModel> self(this);
-    m_picker = ListDropdown::show(m_popUps, *places, QString(),
+    m_picker = ListDropdown::show(m_popUps, places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));
                        },
-                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text());
+                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text(),
+                       m_network);
 }
 
 void BookingStep3ViewModel::pickupFailed()
 {
     m_searching.release();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getPickup);
 }
 
 void BookingStep3ViewModel::storeFields()

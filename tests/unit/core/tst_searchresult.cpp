@@ -63,7 +63,8 @@ private slots:
             page.setValue(QStringLiteral("record"), record);
         if (item.isValid())
             page.setValue(QStringLiteral("item"), item);
-        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), handOn(page));
+        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), handOn(page),
+                                      m_rig.app()->network());
         QCOMPARE(results.totalPage(), totalPage);
         QCOMPARE(results.currentPage(), 1);
         QVERIFY(!results.isFiring());
@@ -103,7 +104,8 @@ private slots:
         QFETCH(int, record);
 
         const Record data = handOn(parsed(page.constData()));
-        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), data);
+        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), data,
+                                      m_rig.app()->network());
         QCOMPARE(results.currentState(), state);
         QCOMPARE(results.listModel()->count(), rows);
         // A page of only its section label lists no tour: the screen says

@@ -14,6 +14,7 @@
 class KeptBooking;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;
@@ -50,7 +51,7 @@ public:
 
     // position: the screen's place on the navigator's stack.
     CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Platform *platform,
-                          Navigator *navigator, int position, QObject *parent = nullptr);
+                          Navigator *navigator, int position, NetworkAccess *network, QObject *parent = nullptr);
 
     InputFieldSearch *txtCode() const;
     InputFieldSearch *txtEmail() const;
@@ -80,7 +81,8 @@ signals:
     void isFiringChanged();
 
 private:
-    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey);
+    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey,
+                                int maxChars);
     // The prompts and the kept bookings' dates in the interface language.
     void translate();
     RecordList keptBookings() const;
