@@ -467,7 +467,7 @@ private slots:
         QFETCH(QString, adultsHint);
         CartItem item = pricedRecord(QString(), {});
         item.setPax(listOf(pax));
-        BookingViewModel passengers(&m_model, popUps(), nullptr, nullptr, item.record());
+        BookingViewModel passengers(&m_model, popUps(), nullptr, nullptr, item.record(), &m_network);
         const QList<ComponentPax *> rows = passengers.boxTravelers();
         QCOMPARE(rows.size(), pax.size());
         QCOMPARE(rows.at(0)->hint(), adultsHint);
