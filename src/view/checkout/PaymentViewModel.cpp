@@ -10,7 +10,7 @@
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/base/ActiveScreenWatch.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"

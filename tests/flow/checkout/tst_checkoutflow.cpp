@@ -10,7 +10,7 @@
 #include "StoreTypes.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"

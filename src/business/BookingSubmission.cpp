@@ -1,4 +1,4 @@
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 
 #include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
