@@ -2,6 +2,7 @@
 
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -13,7 +14,6 @@
 #include "view/component/PriceText.h"
 #include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
-#include "vo/DataPerson.h"
 
 #include <QLocale>
 
@@ -33,7 +33,7 @@ QDate firstEntryDate(const RecordList &list)
 }
 }
 
-BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today,
+BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, const CartService *cart, Platform *platform, Navigator *navigator, const Record &record, QDate today,
                                              QObject *parent)
     : QObject(parent)
     , m_model(model)
@@ -58,8 +58,7 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     // A tour booked again from a detail screen whose record already went
     // into the cart: the new booking must not rewrite the stored one, nor be
     // the same cart entry twice, so it goes on as a record of its own.
-    const DataPerson *person = m_model->dataPerson();
-    if (!CartItem(item).editSearch() && person && person->myCartData().indexOf(item) >= 0)
+    if (!CartItem(item).editSearch() && cart->contains(item))
         item = item.deepCopy();
     setData(item);
 }

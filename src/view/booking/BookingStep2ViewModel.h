@@ -13,6 +13,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class CartService;
 class ModelLocator;
 class Navigator;
 class Platform;
@@ -53,7 +54,7 @@ public:
     // (under edit also date, pax, … and editSearch); navigator: the stack the
     // screen is on. today: the day the month rules count from; invalid for
     // the device's today.
-    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today = {},
+    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, const CartService *cart, Platform *platform, Navigator *navigator, const Record &record, QDate today = {},
                           QObject *parent = nullptr);
     ~BookingStep2ViewModel() override;
 

@@ -11,12 +11,12 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class CartService;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The booking form: the party, the surcharges with a running total, the
 // pickup search, a meeting point where the pickup asks for one, and a note.
@@ -59,7 +59,7 @@ public:
     static constexpr int MIN_PICKUP_LENGTH = 3;
 
     // record: a CartItem with travelers, surchage and price.
-    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart, Navigator *navigator, const Record &record, QObject *parent = nullptr);
     ~BookingStep3ViewModel() override;
 
     // gt_sell of the price plus the price of every selected surcharge.
@@ -119,7 +119,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    CartService *m_cart;
     QPointer<Navigator> m_navigator;
     CartItem m_data;
     QString m_currentState;

@@ -12,12 +12,12 @@
 
 class ActiveScreenWatch;
 class BookingSubmission;
+class CheckoutService;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The last checkout step: the card and the billing address, the card test,
 // a last question, then the whole cart as one booking record in the first
@@ -67,7 +67,7 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, QObject *parent = nullptr);
     ~PaymentViewModel() override;
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
@@ -135,7 +135,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    CheckoutService *m_checkout;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
     InputFieldSearch *m_cmbPayment;

@@ -10,12 +10,12 @@
 #include <qqmlintegration.h>
 
 class InputFieldSearch;
+class CartService;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The destination search form: type, destination (country, then state),
 // period, activity, text and promotion code. It loads the country, state and
@@ -48,7 +48,7 @@ public:
     static inline const QString WHEN = QStringLiteral(QT_TR_NOOP("When"));
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
-    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
+    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart,
                     Navigator *navigator, QObject *parent = nullptr);
     ~SearchViewModel() override;
 
@@ -121,7 +121,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    CartService *m_cart;
     Navigator *m_navigator;
     InputFieldSearch *m_cmbType;
     InputFieldSearch *m_cmbWhere;

@@ -60,7 +60,6 @@ private:
             copy.setDirectBooking(direct.at(i));
             m_rig.person()->addCartItem(copy.record());
         }
-        m_rig.app()->dispatchUpdateCart();
     }
 
     // Bookings the server has stored, read from its own database.
@@ -182,7 +181,7 @@ private slots:
         const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
 
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
@@ -287,7 +286,7 @@ private slots:
 
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         PaymentViewModel *payment = paymentForCart(cart, {false, true, false});
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -327,7 +326,7 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
         QFETCH(QString, message);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override answer;
@@ -387,7 +386,7 @@ private slots:
         QVERIFY(before >= 0);
         QString number;
         {
-            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
             PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
             DemoServer::Override lost;
@@ -409,7 +408,7 @@ private slots:
         // A restart in between changes nothing: the checkout is kept on the device.
         m_rig.server().resetOverrides();
         QVERIFY(m_rig.restartApp());
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         m_rig.app()->setSelectedIndex(3);
         QVERIFY(m_rig.waitUntilIdle());
         PaymentViewModel *payment = checkoutFromCart(cart);
@@ -432,7 +431,7 @@ private slots:
     // A checkout whose cart changes is a new one: it gets a booking number of its own.
     void aChangedCartIsANewBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override down;
@@ -468,7 +467,7 @@ private slots:
         QTcpServer elsewhere;
         QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
         trustHosts(trusted);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         // A changed detail answer: the save link names another host.
@@ -498,7 +497,7 @@ private slots:
     // The payment shows what it charges, on the form and beside the question.
     void theAmountToPayIsShownBeforeBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         const QString total = u"USD "_s + PriceText::amount(cart.count());
@@ -512,7 +511,7 @@ private slots:
     // does what its button does, and a payment screen uncovered anyway sends nothing.
     void aConfirmedCheckoutCannotBeSentAgain()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -548,7 +547,7 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         QVERIFY(m_rig.waitUntilIdle());
         const Record second = m_rig.person()->myCartData().recordAt(1);
 
@@ -602,7 +601,7 @@ private slots:
     void cartIsListedAfreshEachTimeItIsShown()
     {
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3());
         QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();
         QCOMPARE(m_rig.topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);

@@ -1,7 +1,7 @@
 #include "view/more/booking/CheckBookingViewModel.h"
 
+#include "business/CheckoutService.h"
 #include "business/EmailCheck.h"
-#include "model/ModelLocator.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -12,7 +12,6 @@
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
-#include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
 
 #include <QJsonArray>
@@ -21,10 +20,10 @@
 
 using namespace Qt::StringLiterals;
 
-CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
+CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings,
                                              Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_checkout(checkout)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_navigator(navigator)
@@ -54,8 +53,7 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     connect(m_checkBooking, &Task::cancel, this, &CheckBookingViewModel::lookUpFailed);
     if (m_navigator)
         connect(m_navigator, &Navigator::depthChanged, this, &CheckBookingViewModel::navigatorChanged);
-    if (DataPerson *person = m_model->dataPerson())
-        connect(person, &DataPerson::myBookingsChanged, this, &CheckBookingViewModel::listBookings);
+    connect(m_checkout, &CheckoutService::keptBookingsChanged, this, &CheckBookingViewModel::listBookings);
     listBookings();
 }
 
@@ -163,12 +161,11 @@ void CheckBookingViewModel::removeBooking(int row)
     if (asked.isNull())
         return;
     // The answer forgets the booking that was asked about, wherever it stands by then.
-    QPointer<ModelLocator> model(m_model);
+    QPointer<CheckoutService> checkout(m_checkout);
     Alert::show(m_popUps, Alert::tr(qUtf8Printable(REMOVE_QUESTION)).arg(KeptBooking(asked).reference()), QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")),
-                Alert::YES | Alert::NO, [model, asked](unsigned pressed) {
-                    if (pressed != Alert::YES || !model || !model->dataPerson())
-                        return;
-                    model->dataPerson()->removeKeptBooking(asked);
+                Alert::YES | Alert::NO, [checkout, asked](unsigned pressed) {
+                    if (pressed == Alert::YES && checkout)
+                        checkout->forgetKeptBooking(asked);
                 });
 }
 
@@ -186,8 +183,7 @@ InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const char 
 
 RecordList CheckBookingViewModel::keptBookings() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person && !person->myBookings().isNull() ? person->myBookings() : RecordList::create();
+    return m_checkout->keptBookings();
 }
 
 void CheckBookingViewModel::listBookings()

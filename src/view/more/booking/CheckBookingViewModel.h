@@ -10,8 +10,8 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class CheckoutService;
 class KeptBooking;
-class ModelLocator;
 class Navigator;
 class PopUpManager;
 class ResourceLoader;
@@ -47,7 +47,7 @@ public:
         "reference and e-mail address."));
 
     // position: the screen's place on the navigator's stack.
-    CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
+    CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
                           int position, QObject *parent = nullptr);
     ~CheckBookingViewModel() override;
 
@@ -87,7 +87,7 @@ private:
     void lookUpFailed();
     void setFiring(bool firing);
 
-    ModelLocator *m_model;
+    CheckoutService *m_checkout;
     PopUpManager *m_popUps;
     const Settings *m_settings;
     QPointer<Navigator> m_navigator;
