@@ -23,8 +23,7 @@ Record shownChoice(const Record &stored, const Record &display)
 }
 
 MoreViewModel::MoreViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart,
-                             WishlistService *wishlist, Navigator *navigator,
-                             QObject *parent)
+                             WishlistService *wishlist, Navigator *navigator, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

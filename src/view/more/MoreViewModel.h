@@ -43,8 +43,7 @@ public:
 
     // navigator: the More tab's, on which this is the first screen.
     MoreViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart, WishlistService *wishlist,
-                  Navigator *navigator,
-                  QObject *parent = nullptr);
+                  Navigator *navigator, QObject *parent = nullptr);
 
     InputFieldSearch *cmbCurrency() const;
     InputFieldSearch *cmbLanguage() const;

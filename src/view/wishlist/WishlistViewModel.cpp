@@ -12,8 +12,7 @@
 using namespace Qt::StringLiterals;
 
 WishlistViewModel::WishlistViewModel(ModelLocator *model, WishlistService *wishlist, PopUpManager *popUps,
-                                     Navigator *navigator, int position,
-                                     QObject *parent)
+                                     Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_wishlist(wishlist)

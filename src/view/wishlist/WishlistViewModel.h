@@ -42,8 +42,7 @@ public:
 
     // position: the screen's place on navigator's stack.
     WishlistViewModel(ModelLocator *model, WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator,
-                      int position,
-                      QObject *parent = nullptr);
+                      int position, QObject *parent = nullptr);
 
     RecordListModel *listData() const;
     QString currentState() const;
