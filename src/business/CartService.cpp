@@ -37,16 +37,17 @@ bool CartService::contains(const Record &item) const
     return items().indexOf(item) >= 0;
 }
 
-void CartService::add(const Record &item)
+bool CartService::add(const Record &item)
 {
     DataPerson *stored = person();
     if (!stored)
-        return;
+        return false;
     CartItem(item).setDirectBooking(false);
     if (contains(item))
         stored->notifyChanged();
     else
         stored->addCartItem(item);
+    return true;
 }
 
 bool CartService::bookNow(const Record &item)

@@ -30,7 +30,8 @@ public:
 
     // Add to cart. An item book now stored already (back from the guest
     // form) becomes a cart item where it stands, not a twin of itself.
-    void add(const Record &item);
+    // False while there is no stored record to keep it in.
+    bool add(const Record &item);
     // Book now: earlier book-now items go, and the item is stored as the one
     // booked directly. False when other items remain in the cart: then
     // nothing is stored, since the booking belongs with them.

@@ -373,7 +373,8 @@ void BookingStep3ViewModel::storeFields()
 void BookingStep3ViewModel::addToCart()
 {
     storeFields();
-    m_cart->add(m_data.record());
+    if (!m_cart->add(m_data.record()))
+        return;
     QPointer<BookingStep3ViewModel> self(this);
     Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK, [self](unsigned) {
         if (self)
