@@ -81,7 +81,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     });
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
+            return new ConfirmationViewModel(s.shell, navigator, recordOf(data));
         });
     add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new WishlistViewModel(s.model, s.wishlist, s.popUps, navigator, positionOnTop(navigator));

@@ -12,7 +12,6 @@
 #include "view/booking/BookingScreen.h"
 #include "view/booking/BookingViewModel.h"
 #include "view/component/PriceText.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
 
 #include <QLocale>
@@ -61,13 +60,6 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     if (!CartItem(item).editSearch() && cart->contains(item))
         item = item.deepCopy();
     setData(item);
-}
-
-// A request still out when the screen goes must not leave the busy indicator up.
-BookingStep2ViewModel::~BookingStep2ViewModel()
-{
-    if (m_loading)
-        LoaderMessage::hide(m_popUps);
 }
 
 QDate BookingStep2ViewModel::previousMonth(QDate current, QDate today)
@@ -183,7 +175,7 @@ void BookingStep2ViewModel::nextMonthClick()
 
 void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
 {
-    if (index < 0 || index >= m_dateList.size() || m_loading)
+    if (index < 0 || index >= m_dateList.size() || m_loading.isHeld())
         return;
     AvailabilityDate entry(m_dateList.recordAt(index));
     m_data.setDate(entry);
@@ -192,8 +184,7 @@ void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
         return;
     }
     entry.setTanggal(WireFormat::parseServerDate(entry.tgl()).startOfDay());
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getPaxData->setUrl(entry.linkmaxpax());
     m_getPaxData->execute();
 }
@@ -206,12 +197,7 @@ void BookingStep2ViewModel::backClick()
 
 void BookingStep2ViewModel::closeClick()
 {
-    if (!m_navigator)
-        return;
-    if (m_data.editSearch())
-        m_navigator->popView(1);
-    else
-        m_navigator->popView(m_data.isNearme() ? 2 : 3);
+    BookingScreen::closeRoad(m_navigator, m_data);
 }
 
 void BookingStep2ViewModel::continueClick()
@@ -262,8 +248,7 @@ void BookingStep2ViewModel::getService()
     const QString address = ServerApi::availabilityMonthLink(m_data.data().linkAvailability(), m_currentDate);
     if (address.isNull())
         return;
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getAvability->setUrl(address);
     m_getAvability->execute();
 }
@@ -313,8 +298,7 @@ void BookingStep2ViewModel::requestFailed()
 
 void BookingStep2ViewModel::endLoad()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
 }
 
 QDate BookingStep2ViewModel::today() const

@@ -1,17 +1,16 @@
 #include "view/checkout/ConfirmationViewModel.h"
 
 #include "view/base/Shell.h"
-#include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
 
 using namespace Qt::StringLiterals;
 
-ConfirmationViewModel::ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,
+ConfirmationViewModel::ConfirmationViewModel(Shell *shell, Navigator *navigator, const Record &confirmation,
                                              QObject *parent)
     : QObject(parent)
-    , m_model(model)
     , m_shell(shell)
     , m_navigator(navigator)
+    , m_start(CheckoutStart::of(navigator, navigator ? navigator->depth() - 1 : -1))
     , m_msg(confirmation.text(u"msg"_s))
 {
 }
@@ -19,11 +18,6 @@ ConfirmationViewModel::ConfirmationViewModel(ModelLocator *model, Shell *shell, 
 QString ConfirmationViewModel::txtConfirmation() const
 {
     return m_msg;
-}
-
-int ConfirmationViewModel::screensToClose(const QString &historyBooking)
-{
-    return historyBooking == ModelLocator::FROM_CART ? 3 : 7;
 }
 
 bool ConfirmationViewModel::backKeyHandler()
@@ -36,10 +30,16 @@ void ConfirmationViewModel::doneClick()
 {
     if (!m_navigator)
         return;
-    const QString history = m_model->historyBooking();
     // This object goes with its screen: nothing of it is read after the pop.
     Shell *shell = m_shell;
-    m_navigator->popView(screensToClose(history));
-    if (history == ModelLocator::FROM_SEARCH || history == ModelLocator::FROM_CART)
+    const CheckoutStart start = m_start;
+    // A checkout of the cart ends on the cart; a tour booked at once ends
+    // on the list it was found in (the results, the near-me list, the
+    // wishlist), past its detail, the booking steps and the checkout.
+    if (start.fromCart())
+        m_navigator->popTo(ScreenNames::ShoppingCartView);
+    else
+        m_navigator->popFrom(ScreenNames::SearchDetailView);
+    if (!start.foundNearMe())
         shell->setSelectedIndex(Shell::SEARCH_TAB);
 }

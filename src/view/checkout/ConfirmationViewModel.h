@@ -1,13 +1,13 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/checkout/CheckoutStart.h"
 #include "vo/Record.h"
 
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
 
-class ModelLocator;
 class Navigator;
 class Shell;
 
@@ -25,15 +25,9 @@ public:
     static inline const QString SCREEN = ScreenNames::ConfirmationView;
 
 
-    ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,
-                          QObject *parent = nullptr);
+    ConfirmationViewModel(Shell *shell, Navigator *navigator, const Record &confirmation, QObject *parent = nullptr);
 
     QString txtConfirmation() const;
-    // How many screens the button closes for a road: 3 from the cart (cart,
-    // guest form, payment, confirmation), 7 for a direct booking (search or
-    // near-me list, detail, three booking steps, guest form, payment,
-    // confirmation).
-    static int screensToClose(const QString &historyBooking);
 
     Q_INVOKABLE void doneClick();
     // The back key does what the button does: a filled payment form behind a
@@ -41,8 +35,9 @@ public:
     Q_INVOKABLE bool backKeyHandler();
 
 private:
-    ModelLocator *m_model;
     Shell *m_shell;
     QPointer<Navigator> m_navigator;
+    // Taken as the screen is pushed, on top of the checkout it ends.
+    CheckoutStart m_start;
     QString m_msg;
 };

@@ -16,7 +16,6 @@
 #include "view/component/DateComponent.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/PriceText.h"
 #include "vo/CartItem.h"
 #include "vo/PaymentInfo.h"
@@ -45,6 +44,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_checkout(checkout)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
+    , m_start(CheckoutStart::of(navigator, position))
     , m_cmbPayment(makeField("cmbPayment", "credit-card", false))
     , m_txtccnumber(makeField("txtccnumber", nullptr, true))
     , m_txtExpDate(makeField("txtExpDate", "event", false))
@@ -85,12 +85,6 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     connect(m_checkout, &CheckoutService::totalChanged, this, &PaymentViewModel::totalTextChanged);
     connect(m_watch, &ActiveScreenWatch::activated, this, &PaymentViewModel::fill);
     m_watch->start();
-}
-
-PaymentViewModel::~PaymentViewModel()
-{
-    if (isFiring())
-        LoaderMessage::hide(m_popUps);
 }
 
 RecordList PaymentViewModel::cardTypes()
@@ -363,22 +357,22 @@ void PaymentViewModel::submit()
         return;
     }
     if (m_submission->send())
-        LoaderMessage::show(m_popUps);
+        m_sending = BusyToken(m_popUps);
 }
 
 void PaymentViewModel::bookingConfirmed(const Record &confirmation)
 {
-    LoaderMessage::hide(m_popUps);
+    m_sending.release();
     m_confirmed = true;
     emit bookableChanged();
-    m_checkout->bookingConfirmed(m_model->historyBooking() == ModelLocator::FROM_CART);
+    m_checkout->bookingConfirmed(m_start.fromCart());
     if (m_navigator)
         m_navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(confirmation));
 }
 
 void PaymentViewModel::bookingFailed(const QString &message)
 {
-    LoaderMessage::hide(m_popUps);
+    m_sending.release();
     // The cart stays as it was for another try.
     Alert::show(m_popUps, message, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")));
 }

@@ -5,7 +5,6 @@
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
 #include "view/base/ScreenNames.h"
-#include "view/component/LoaderMessage.h"
 #include "vo/CartItem.h"
 
 TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent)
@@ -21,12 +20,6 @@ TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme
     connect(m_parTask, &Task::complete, this, &TourOpener::tourAnswered);
     connect(m_parTask, &Task::fault, this, &TourOpener::tourFailed);
     connect(m_parTask, &Task::cancel, this, &TourOpener::tourFailed);
-}
-
-TourOpener::~TourOpener()
-{
-    if (m_openingTour)
-        LoaderMessage::hide(m_popUps);
 }
 
 ResourceLoader *TourOpener::imgDetail() const
@@ -50,8 +43,7 @@ void TourOpener::open(const Record &entry)
         return;
     const TourSummary tour(entry);
     m_tappedRow = entry;
-    m_openingTour = true;
-    LoaderMessage::show(m_popUps);
+    m_openingTour = BusyToken(m_popUps);
     m_imgDetail->setUrl(tour.linkpic());
     m_searchDetail->setUrl(tour.linkdetail());
     m_parTask->execute();
@@ -59,9 +51,10 @@ void TourOpener::open(const Record &entry)
 
 void TourOpener::tourAnswered()
 {
-    if (!m_openingTour)
+    if (!m_openingTour.isHeld())
         return;
-    m_openingTour = false;
+    // Held until the detail is pushed, then let go with this call.
+    const BusyToken opening = std::move(m_openingTour);
     CartItem item(Record::create());
     item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
     item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
@@ -69,14 +62,10 @@ void TourOpener::tourAnswered()
     item.setResult(TourSummary(m_tappedRow));
     m_tappedRow = Record();
     m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
-    LoaderMessage::hide(m_popUps);
 }
 
 void TourOpener::tourFailed()
 {
-    if (!m_openingTour)
-        return;
-    m_openingTour = false;
+    m_openingTour.release();
     m_tappedRow = Record();
-    LoaderMessage::hide(m_popUps);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 
 #include <QObject>
@@ -22,7 +23,6 @@ class TourOpener : public QObject
 public:
     // isNearme: the mark the new CartItem carries.
     TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent = nullptr);
-    ~TourOpener() override;
 
     ResourceLoader *imgDetail() const;
     ResourceLoader *searchDetail() const;
@@ -43,5 +43,6 @@ private:
     ParalelTask *m_parTask;
     // The entry whose tour is being loaded.
     Record m_tappedRow;
-    bool m_openingTour = false;
+    // Held while that tour loads.
+    BusyToken m_openingTour;
 };

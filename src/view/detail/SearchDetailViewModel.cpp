@@ -5,7 +5,6 @@
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/RowData.h"
 #include "view/component/StepAnswer.h"
 #include "vo/TourPicture.h"
@@ -24,12 +23,6 @@ SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpMan
     connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);
     connect(m_getAvability, &Task::fault, this, &SearchDetailViewModel::avabilityFailed);
     connect(m_getAvability, &Task::cancel, this, &SearchDetailViewModel::avabilityFailed);
-}
-
-SearchDetailViewModel::~SearchDetailViewModel()
-{
-    if (m_booking)
-        LoaderMessage::hide(m_popUps);
 }
 
 CartItem SearchDetailViewModel::cartItem() const
@@ -98,8 +91,7 @@ void SearchDetailViewModel::btnBookClick()
 {
     // Availability changes by the hour: it is loaded again on every press,
     // also for a tour that carries an earlier answer.
-    m_booking = true;
-    LoaderMessage::show(m_popUps);
+    m_booking = BusyToken(m_popUps);
     m_getAvability->setUrl(m_cartItem.data().linkAvailability());
     m_getAvability->execute();
 }
@@ -110,18 +102,25 @@ void SearchDetailViewModel::backClick()
         m_navigator->popView();
 }
 
+// Back to where the search began: a tour found near the device (or under
+// edit) was opened from where the search happened, one found in a list past
+// that list, on the first screen of its tab (the search form, the More
+// screen of the wishlist).
 void SearchDetailViewModel::searchClick()
 {
-    if (m_navigator)
-        m_navigator->popView(m_cartItem.isNearme() || m_cartItem.editSearch() ? 1 : 2);
+    if (!m_navigator)
+        return;
+    if (m_cartItem.isNearme() || m_cartItem.editSearch())
+        m_navigator->popFrom(ScreenNames::SearchDetailView);
+    else
+        m_navigator->popToFirstView();
 }
 
 void SearchDetailViewModel::avabilityAnswered()
 {
-    if (!m_booking)
+    if (!m_booking.isHeld())
         return;
-    m_booking = false;
-    LoaderMessage::hide(m_popUps);
+    m_booking.release();
     const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
     if (!dates) {
         StepAnswer::tellUnreadable(m_popUps);
@@ -134,8 +133,5 @@ void SearchDetailViewModel::avabilityAnswered()
 
 void SearchDetailViewModel::avabilityFailed()
 {
-    if (!m_booking)
-        return;
-    m_booking = false;
-    LoaderMessage::hide(m_popUps);
+    m_booking.release();
 }

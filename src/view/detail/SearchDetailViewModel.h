@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
@@ -43,7 +44,6 @@ public:
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
     SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
-    ~SearchDetailViewModel() override;
 
     CartItem cartItem() const;
     RecordList imgGallery() const;
@@ -75,5 +75,6 @@ private:
     CartItem m_cartItem;
     RecordList m_imgGallery;
     ResourceLoader *m_getAvability;
-    bool m_booking = false;
+    // Held while the availability is out.
+    BusyToken m_booking;
 };

@@ -3,7 +3,6 @@
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
-#include "view/component/LoaderMessage.h"
 
 NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent)
     : QObject(parent)
@@ -44,7 +43,7 @@ void NewsViewModel::creationComplete()
     if (m_created)
         return;
     m_created = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getNews->setUrl(m_settings->newsUrl());
     m_getNews->execute();
 }
@@ -56,7 +55,7 @@ void NewsViewModel::btnGoSearchClick()
 
 void NewsViewModel::newsAnswered()
 {
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
     m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
     // The items themselves, so a tile reads the fields as the server sent
     // them; an entry that is no item has no tile.
@@ -73,7 +72,7 @@ void NewsViewModel::newsAnswered()
 
 void NewsViewModel::newsFailed()
 {
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
     m_loaded = true;
     emit dummyNewsChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/RecordListModel.h"
 #include "vo/RecordList.h"
 
@@ -56,6 +57,8 @@ private:
     ResourceLoader *m_getNews;
     RecordList m_dummyNews;
     bool m_created = false;
+    // Held while the news is out.
+    BusyToken m_loading;
     bool m_loaded = false;
     RecordListModel *m_dummyNewsRows = new RecordListModel(this);
 };

@@ -11,7 +11,6 @@
 #include "view/component/DateRangeChoice.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
 #include "vo/AnswerShape.h"
@@ -68,13 +67,6 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     // Return steps from the text to the code, and from the code to the search.
     connect(m_cmbSearch, &InputFieldSearch::onEnter, m_cmbPromo, &InputFieldSearch::setFocus);
     connect(m_cmbPromo, &InputFieldSearch::onEnter, this, &SearchViewModel::searchClick);
-}
-
-// A request still out when the screen goes must not leave the busy indicator up.
-SearchViewModel::~SearchViewModel()
-{
-    if (m_loading)
-        LoaderMessage::hide(m_popUps);
 }
 
 InputFieldSearch *SearchViewModel::cmbType() const
@@ -279,16 +271,14 @@ ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
 
 void SearchViewModel::startLoad(ResourceLoader *loader, const QString &url)
 {
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     loader->setUrl(url);
     loader->execute();
 }
 
 void SearchViewModel::endLoad()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
 }
 
 void SearchViewModel::openCountryPicker()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -50,7 +51,6 @@ public:
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart,
                     Navigator *navigator, QObject *parent = nullptr);
-    ~SearchViewModel() override;
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -137,5 +137,6 @@ private:
     ResourceLoader *m_getCitiesService;
     ResourceLoader *m_getActivitiesInCityService;
     ResourceLoader *m_searchService;
-    bool m_loading = false;
+    // Held while a request is out.
+    BusyToken m_loading;
 };

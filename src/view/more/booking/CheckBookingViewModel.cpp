@@ -8,7 +8,6 @@
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
@@ -57,13 +56,6 @@ CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpMan
     listBookings();
 }
 
-// A look-up still out when the screen goes must not leave the busy indicator up.
-CheckBookingViewModel::~CheckBookingViewModel()
-{
-    if (m_isFiring)
-        LoaderMessage::hide(m_popUps);
-}
-
 InputFieldSearch *CheckBookingViewModel::txtCode() const
 {
     return m_txtCode;
@@ -86,7 +78,7 @@ RecordListModel *CheckBookingViewModel::myBookings() const
 
 bool CheckBookingViewModel::isFiring() const
 {
-    return m_isFiring;
+    return m_firing.isHeld();
 }
 
 ResourceLoader *CheckBookingViewModel::checkBooking() const
@@ -112,7 +104,7 @@ QVariantMap CheckBookingViewModel::rowOf(const KeptBooking &booking)
 void CheckBookingViewModel::checkClick()
 {
     // The busy indicator covers the screen while a look-up is out.
-    if (m_isFiring || !m_navigator)
+    if (isFiring() || !m_navigator)
         return;
     const QString code = m_txtCode->text();
     const QString email = m_txtEmail->text();
@@ -121,7 +113,6 @@ void CheckBookingViewModel::checkClick()
     m_checkBooking->setUrl(ServerApi::bookingLookupUrl(m_settings->apiBase(), code, email));
     m_checkBooking->execute();
     setFiring(true);
-    LoaderMessage::show(m_popUps);
 }
 
 void CheckBookingViewModel::resetClick()
@@ -148,7 +139,7 @@ void CheckBookingViewModel::backClick()
 void CheckBookingViewModel::openBooking(int row)
 {
     const KeptBooking booking(keptBookings().recordAt(row));
-    if (booking.isNull() || m_isFiring)
+    if (booking.isNull() || isFiring())
         return;
     m_txtCode->setText(booking.reference());
     m_txtEmail->setText(booking.email());
@@ -205,10 +196,9 @@ void CheckBookingViewModel::navigatorChanged()
 
 void CheckBookingViewModel::lookUpAnswered()
 {
-    if (!m_isFiring)
+    if (!isFiring())
         return;
     setFiring(false);
-    LoaderMessage::hide(m_popUps);
     QJsonParseError error;
     const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
     // Not JSON at all is no answer: the form stays as it was, for another try.
@@ -225,16 +215,15 @@ void CheckBookingViewModel::lookUpAnswered()
 
 void CheckBookingViewModel::lookUpFailed()
 {
-    if (!m_isFiring)
+    if (!isFiring())
         return;
     setFiring(false);
-    LoaderMessage::hide(m_popUps);
 }
 
 void CheckBookingViewModel::setFiring(bool firing)
 {
-    if (m_isFiring == firing)
+    if (isFiring() == firing)
         return;
-    m_isFiring = firing;
+    m_firing = firing ? BusyToken(m_popUps) : BusyToken();
     emit isFiringChanged();
 }

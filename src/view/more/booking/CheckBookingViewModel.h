@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/RecordListModel.h"
 #include "vo/Record.h"
@@ -49,7 +50,6 @@ public:
     // position: the screen's place on the navigator's stack.
     CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
                           int position, QObject *parent = nullptr);
-    ~CheckBookingViewModel() override;
 
     InputFieldSearch *txtCode() const;
     InputFieldSearch *txtEmail() const;
@@ -97,6 +97,7 @@ private:
     InputFieldSearch *m_txtEmail;
     ResourceLoader *m_checkBooking;
     RecordListModel *m_myBookings;
-    bool m_isFiring = false;
+    // Held while the look-up is out.
+    BusyToken m_firing;
     bool m_canCheck = false;
 };
