@@ -2,22 +2,36 @@
 
 #include "view/base/Shell.h"
 #include "view/base/Navigator.h"
+#include "view/component/BookingCalendar.h"
+#include "vo/KeptBooking.h"
 
 using namespace Qt::StringLiterals;
 
-ConfirmationViewModel::ConfirmationViewModel(Shell *shell, Navigator *navigator, const Record &confirmation,
-                                             QObject *parent)
+ConfirmationViewModel::ConfirmationViewModel(Shell *shell, Platform *platform, Navigator *navigator,
+                                             const Record &confirmation, QObject *parent)
     : QObject(parent)
     , m_shell(shell)
+    , m_platform(platform)
     , m_navigator(navigator)
     , m_start(CheckoutStart::of(navigator, navigator ? navigator->depth() - 1 : -1))
     , m_msg(confirmation.text(u"msg"_s))
+    , m_keptBooking(confirmation.record(KEPT_BOOKING))
 {
 }
 
 QString ConfirmationViewModel::txtConfirmation() const
 {
     return m_msg;
+}
+
+bool ConfirmationViewModel::canAddToCalendar() const
+{
+    return !BookingCalendar::eventsOf(KeptBooking(m_keptBooking)).isEmpty();
+}
+
+void ConfirmationViewModel::addToCalendar()
+{
+    BookingCalendar::exportTo(KeptBooking(m_keptBooking), BookingCalendar::defaultFolder(), m_platform);
 }
 
 bool ConfirmationViewModel::backKeyHandler()

@@ -16,6 +16,8 @@ TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme
     , m_searchDetail(new ResourceLoader(this))
     , m_parTask(new ParalelTask(this))
 {
+    m_imgDetail->setRequestKind(RequestKind::PictureList);
+    m_searchDetail->setRequestKind(RequestKind::TourDetail);
     m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
     connect(m_parTask, &Task::complete, this, &TourOpener::tourAnswered);
     connect(m_parTask, &Task::fault, this, &TourOpener::tourFailed);
@@ -55,13 +57,24 @@ void TourOpener::tourAnswered()
         return;
     // Held until the detail is pushed, then let go with this call.
     const BusyToken opening = std::move(m_openingTour);
-    CartItem item(Record::create());
+    Record entry = Record::create();
+    CartItem item(entry);
     item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
     item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
     item.setIsNearme(m_isNearme);
     item.setResult(TourSummary(m_tappedRow));
+    const QDateTime savedAt = olderOf(m_imgDetail->savedCopyTime(), m_searchDetail->savedCopyTime());
+    if (savedAt.isValid())
+        entry.setValue(SAVED_COPY_FROM, savedAt);
     m_tappedRow = Record();
     m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
+}
+
+QDateTime TourOpener::olderOf(const QDateTime &one, const QDateTime &other)
+{
+    if (!one.isValid() || !other.isValid())
+        return one.isValid() ? one : other;
+    return std::min(one, other);
 }
 
 void TourOpener::tourFailed()

@@ -7,6 +7,7 @@
 #include "view/component/ImageGallery.h"
 #include "view/component/RowData.h"
 #include "view/component/StepAnswer.h"
+#include "view/component/TourOpener.h"
 #include "vo/TourPicture.h"
 
 SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
@@ -18,6 +19,10 @@ SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpMan
     , m_cartItem(cartItem)
     , m_getAvability(new ResourceLoader(this))
 {
+    // Said on this screen only: the mark is not the tour's, and must not
+    // travel on into the cart or the wishlist with it.
+    m_savedCopyFrom = m_cartItem.record().dateTime(TourOpener::SAVED_COPY_FROM);
+    Record(cartItem).remove(TourOpener::SAVED_COPY_FROM);
     const RecordList img = m_cartItem.img();
     m_imgGallery = img.isNull() ? RecordList::create() : img;
     connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);

@@ -5,6 +5,7 @@
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,6 +35,9 @@ class SearchDetailViewModel : public QObject
     // One image://cache/ source per photo, from its thumbnail address.
     Q_PROPERTY(QStringList thumbnails READ thumbnails CONSTANT)
     Q_PROPERTY(bool isNearme READ isNearme CONSTANT)
+    // When the tour's detail was saved, if it is shown from a kept copy;
+    // null for a detail the server just gave.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom CONSTANT)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchDetailView;
@@ -46,6 +50,7 @@ public:
     SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
 
     CartItem cartItem() const;
+    QDateTime savedCopyFrom() const { return m_savedCopyFrom; }
     RecordList imgGallery() const;
     ResourceLoader *getAvability() const;
 
@@ -77,4 +82,5 @@ private:
     ResourceLoader *m_getAvability;
     // Held while the availability is out.
     BusyToken m_booking;
+    QDateTime m_savedCopyFrom;
 };

@@ -11,6 +11,7 @@ NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, She
     , m_shell(shell)
     , m_getNews(new ResourceLoader(this))
 {
+    m_getNews->setRequestKind(RequestKind::News);
     connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
     connect(m_getNews, &Task::fault, this, &NewsViewModel::newsFailed);
     connect(m_getNews, &Task::cancel, this, &NewsViewModel::newsFailed);
@@ -31,6 +32,11 @@ RecordListModel *NewsViewModel::dummyNewsRows() const
 bool NewsViewModel::isLoaded() const
 {
     return m_loaded;
+}
+
+QDateTime NewsViewModel::savedCopyFrom() const
+{
+    return m_getNews->savedCopyTime();
 }
 
 ResourceLoader *NewsViewModel::getNews() const

@@ -5,6 +5,7 @@
 #include "view/component/RecordListModel.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <qqmlintegration.h>
 
@@ -25,6 +26,8 @@ class NewsViewModel : public QObject
     // The items shown, in the order of the answer, one record a tile.
     Q_PROPERTY(RecordListModel *dummyNews READ dummyNewsRows CONSTANT)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
+    // When the news shown were saved, if they are a kept copy; else null.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom NOTIFY dummyNewsChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::NewsView;
@@ -36,6 +39,7 @@ public:
     RecordListModel *dummyNewsRows() const;
     // Whether the news request has answered (with or without items).
     bool isLoaded() const;
+    QDateTime savedCopyFrom() const;
     ResourceLoader *getNews() const;
 
     // Shows the busy indicator and sends the news request; only the first

@@ -47,10 +47,10 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_dataCountry()
     , m_dataStates(RecordList::create())
     , m_dataActivities(RecordList::create())
-    , m_getCountriesService(makeLoader(&SearchViewModel::countriesAnswered))
-    , m_getCitiesService(makeLoader(&SearchViewModel::statesAnswered))
-    , m_getActivitiesInCityService(makeLoader(&SearchViewModel::activitiesAnswered))
-    , m_searchService(makeLoader(&SearchViewModel::searchAnswered))
+    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, &SearchViewModel::countriesAnswered))
+    , m_getCitiesService(makeLoader(RequestKind::StatePicker, &SearchViewModel::statesAnswered))
+    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, &SearchViewModel::activitiesAnswered))
+    , m_searchService(makeLoader(RequestKind::SearchPage, &SearchViewModel::searchAnswered))
 {
     m_cmbType->setLabelField(QStringLiteral("name"));
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
@@ -261,9 +261,10 @@ InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconN
     return field;
 }
 
-ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
+ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, void (SearchViewModel::*answered)())
 {
     auto *loader = new ResourceLoader(this);
+    loader->setRequestKind(kind);
     connect(loader, &Task::complete, this, answered);
     connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
     return loader;
@@ -410,6 +411,8 @@ void SearchViewModel::searchAnswered()
     Record data = Record::create();
     data.setValue(QStringLiteral("searchUri"), m_baseSearchUri);
     data.setValue(QStringLiteral("firstData"), page);
+    if (const QDateTime savedAt = m_searchService->savedCopyTime(); savedAt.isValid())
+        data.setValue(SearchResultViewModel::SAVED_COPY_FROM, savedAt);
     m_navigator->pushView(SearchResultViewModel::SCREEN, QVariant::fromValue(data));
 }
 

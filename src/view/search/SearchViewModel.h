@@ -1,5 +1,6 @@
 #pragma once
 
+#include "task/RequestKind.h"
 #include "view/base/ScreenNames.h"
 #include "view/component/BusyToken.h"
 #include "vo/Record.h"
@@ -96,7 +97,7 @@ signals:
 
 private:
     InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
-    ResourceLoader *makeLoader(void (SearchViewModel::*answered)());
+    ResourceLoader *makeLoader(RequestKind kind, void (SearchViewModel::*answered)());
 
     void startLoad(ResourceLoader *loader, const QString &url);
     void endLoad();

@@ -8,6 +8,7 @@
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
+#include "view/component/BookingCalendar.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
@@ -20,11 +21,12 @@
 using namespace Qt::StringLiterals;
 
 CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings,
-                                             Navigator *navigator, int position, QObject *parent)
+                                             Platform *platform, Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
     , m_checkout(checkout)
     , m_popUps(popUps)
     , m_settings(settings)
+    , m_platform(platform)
     , m_navigator(navigator)
     , m_ownDepth(position + 1)
     , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
@@ -139,11 +141,22 @@ void CheckBookingViewModel::backClick()
 void CheckBookingViewModel::openBooking(int row)
 {
     const KeptBooking booking(keptBookings().recordAt(row));
-    if (booking.isNull() || isFiring())
+    if (booking.isNull() || isFiring() || !m_navigator)
         return;
+    // The form names the booking as a typed look-up would, until the
+    // traveller comes back to it and it empties.
     m_txtCode->setText(booking.reference());
     m_txtEmail->setText(booking.email());
-    checkClick();
+    // Its kept details show at once; the result screen looks it up itself.
+    m_navigator->pushView(ScreenNames::ConfirmationBookingView,
+                          QVariant::fromValue(LookupResult::ofKept(booking).record()));
+}
+
+void CheckBookingViewModel::addToCalendar(int row)
+{
+    const KeptBooking booking(keptBookings().recordAt(row));
+    if (!booking.isNull())
+        BookingCalendar::exportTo(booking, BookingCalendar::defaultFolder(), m_platform);
 }
 
 void CheckBookingViewModel::removeBooking(int row)
