@@ -2,7 +2,6 @@
 
 #include "business/BookingSubmission.h"
 #include "business/CartService.h"
-#include "business/CartTotal.h"
 #include "business/StoredRecord.h"
 #include "model/ModelLocator.h"
 #include "vo/DataPerson.h"
@@ -59,19 +58,9 @@ void CheckoutService::forgetCard()
         stored->setPaymentInfo(nullptr);
 }
 
-bool CheckoutService::hasItems() const
+BookingSubmission *CheckoutService::submission(bool wholeCart, QObject *owner) const
 {
-    return !m_cart->isEmpty();
-}
-
-double CheckoutService::total() const
-{
-    return CartTotal::count(m_cart->items());
-}
-
-BookingSubmission *CheckoutService::submission(QObject *owner) const
-{
-    return new BookingSubmission(m_model, m_settings, owner);
+    return new BookingSubmission(m_model, m_settings, wholeCart, owner);
 }
 
 void CheckoutService::bookingConfirmed(bool wholeCart)

@@ -16,8 +16,7 @@ class Settings;
 class StoredRecord;
 
 // What a checkout keeps and does beside its forms: the lead guest and the
-// card it books with, the amount it charges, the submission that sends the
-// booking, what leaves the cart once the booking is confirmed, and the
+// card it books with, the submission that sends the booking, what leaves the cart once the booking is confirmed, and the
 // bookings confirmed on this device.
 class CheckoutService : public QObject
 {
@@ -37,12 +36,9 @@ public:
                   const QString &city, const QString &state, const QString &zipCode, const QString &country);
     void forgetCard();
 
-    // Whether there is anything to book, and what it costs.
-    bool hasItems() const;
-    double total() const;
-
-    // A submission of the cart for one checkout screen, owned by it.
-    BookingSubmission *submission(QObject *owner) const;
+    // A submission for one checkout screen, owned by it: of the whole cart,
+    // or of the item booked directly.
+    BookingSubmission *submission(bool wholeCart, QObject *owner) const;
     // The booking went through: what it booked leaves the cart. A checkout
     // from the cart booked all of it; a direct booking only its own item.
     void bookingConfirmed(bool wholeCart);

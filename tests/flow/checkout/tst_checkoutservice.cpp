@@ -96,14 +96,15 @@ private slots:
         QVERIFY(!checkout()->card());
     }
 
-    void theTotalFollowsTheCart()
+    void theAmountIsToldAgainWhenTheCartChanges()
     {
-        QVERIFY(!checkout()->hasItems());
         QSignalSpy totalChanged(checkout(), &CheckoutService::totalChanged);
         fillCart({false, false});
-        QVERIFY(totalChanged.size() >= 2);
-        QVERIFY(checkout()->hasItems());
-        QCOMPARE(checkout()->total(), m_items.at(0).totalCount() + m_items.at(1).totalCount());
+        QCOMPARE(totalChanged.size(), 2);
+        // A total written into a stored item, as the booking form's ticks do.
+        CartItem(m_rig.app()->cart()->items().recordAt(0)).setTotalCount(1);
+        m_rig.app()->cart()->itemChanged(m_rig.app()->cart()->items().recordAt(0));
+        QCOMPARE(totalChanged.size(), 3);
     }
 
     void aConfirmedBookingLeavesTheCart_data()
@@ -125,7 +126,7 @@ private slots:
         fillCart(direct);
         keepGuestAndCard();
         const Record kept = m_rig.person()->myCartData().recordAt(0);
-        BookingSubmission *submission = checkout()->submission(this);
+        BookingSubmission *submission = checkout()->submission(wholeCart, this);
         QSignalSpy confirmed(submission, &BookingSubmission::confirmed);
         QSignalSpy failed(submission, &BookingSubmission::failed);
 
