@@ -9,6 +9,7 @@
 class CartService;
 class CheckoutService;
 class ModelLocator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class Settings;
@@ -24,6 +25,7 @@ struct ScreenServices
     const Settings *settings = nullptr;
     Platform *platform = nullptr;
     Shell *shell = nullptr;
+    NetworkAccess *network = nullptr;
     CartService *cart = nullptr;
     WishlistService *wishlist = nullptr;
     CheckoutService *checkout = nullptr;

@@ -6,11 +6,14 @@
 #include "model/ModelLocator.h"
 #include "vo/DataPerson.h"
 
-CheckoutService::CheckoutService(ModelLocator *model, CartService *cart, const Settings *settings, QObject *parent)
+CheckoutService::CheckoutService(ModelLocator *model, CartService *cart, const Settings *settings,
+                                 NetworkAccess *network, const Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_cart(cart)
     , m_settings(settings)
+    , m_network(network)
+    , m_platform(platform)
     , m_stored(new StoredRecord(model, this))
 {
     connect(m_cart, &CartService::changed, this, &CheckoutService::totalChanged);
@@ -60,7 +63,7 @@ void CheckoutService::forgetCard()
 
 BookingSubmission *CheckoutService::submission(bool wholeCart, QObject *owner) const
 {
-    return new BookingSubmission(m_model, m_settings, wholeCart, owner);
+    return new BookingSubmission(m_model, m_settings, m_network, m_platform, wholeCart, owner);
 }
 
 void CheckoutService::bookingConfirmed(bool wholeCart)

@@ -10,8 +10,10 @@ class BookingSubmission;
 class CartService;
 class DataPerson;
 class ModelLocator;
+class NetworkAccess;
 class PaymentInfo;
 class PersonInfo;
+class Platform;
 class Settings;
 class StoredRecord;
 
@@ -23,7 +25,8 @@ class CheckoutService : public QObject
     Q_OBJECT
 
 public:
-    CheckoutService(ModelLocator *model, CartService *cart, const Settings *settings, QObject *parent = nullptr);
+    CheckoutService(ModelLocator *model, CartService *cart, const Settings *settings, NetworkAccess *network,
+                    const Platform *platform, QObject *parent = nullptr);
 
     // Null until the form first keeps them (and again once cleared).
     PersonInfo *guest() const;
@@ -59,5 +62,7 @@ private:
     ModelLocator *m_model;
     CartService *m_cart;
     const Settings *m_settings;
+    NetworkAccess *m_network;
+    const Platform *m_platform;
     StoredRecord *m_stored;
 };

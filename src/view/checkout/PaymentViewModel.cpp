@@ -1,5 +1,6 @@
 #include "view/checkout/PaymentViewModel.h"
 
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
 #include "business/CardCheck.h"
@@ -38,7 +39,7 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -57,7 +58,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtState(makeField("txtState", nullptr, true))
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
-    , m_dateStart(QDate::currentDate().startOfDay())
+    , m_dateStart(platform->now().date().startOfDay())
     , m_submission(checkout->submission(m_start.fromCart(), this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);

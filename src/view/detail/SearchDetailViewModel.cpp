@@ -1,6 +1,7 @@
 #include "view/detail/SearchDetailViewModel.h"
 
 #include "business/WishlistService.h"
+#include "business/AnswerLoader.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
@@ -11,13 +12,13 @@
 #include "vo/TourPicture.h"
 
 SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
-                                             QObject *parent)
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_wishlist(wishlist)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
-    , m_getAvability(new ResourceLoader(this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     // Said on this screen only: the mark is not the tour's, and must not
     // travel on into the cart or the wishlist with it.
@@ -126,12 +127,7 @@ void SearchDetailViewModel::avabilityAnswered()
     if (!m_booking.isHeld())
         return;
     m_booking.release();
-    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
-    if (!dates) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    m_cartItem.setAvability(*dates);
+    m_cartItem.setAvability(StepAnswer::records(m_getAvability));
     if (m_navigator)
         m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()));
 }
@@ -139,4 +135,5 @@ void SearchDetailViewModel::avabilityAnswered()
 void SearchDetailViewModel::avabilityFailed()
 {
     m_booking.release();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getAvability);
 }

@@ -13,6 +13,7 @@
 #include <qqmlintegration.h>
 
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class WishlistService;
@@ -47,7 +48,8 @@ public:
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
-    SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
+    SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
+                          QObject *parent = nullptr);
 
     CartItem cartItem() const;
     QDateTime savedCopyFrom() const { return m_savedCopyFrom; }

@@ -93,7 +93,8 @@ private slots:
         const QString told[] = {SearchDetailViewModel::ADDED, SearchDetailViewModel::ALREADY_ADDED};
         for (const QString &expected : told) {
             // Each time the tour is opened afresh, as the results list hands it on.
-            SearchDetailViewModel detail(wishlist(), m_rig.popUps(), m_rig.app()->vn2(), tour(u"7"_s));
+            SearchDetailViewModel detail(wishlist(), m_rig.popUps(), m_rig.app()->vn2(), tour(u"7"_s),
+                                         m_rig.app()->network());
             detail.btnWishlistClick();
             Alert *alert = m_rig.topAlert();
             QVERIFY(alert);

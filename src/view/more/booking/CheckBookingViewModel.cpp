@@ -1,6 +1,7 @@
 #include "view/more/booking/CheckBookingViewModel.h"
 
 #include "business/CheckoutService.h"
+#include "business/AnswerLoader.h"
 #include "business/EmailCheck.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
@@ -13,6 +14,7 @@
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
+#include "view/component/BookingCalendar.h"
 #include "vo/KeptBooking.h"
 
 #include <QJsonArray>
@@ -22,7 +24,8 @@
 using namespace Qt::StringLiterals;
 
 CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings,
-                                             Platform *platform, Navigator *navigator, int position, QObject *parent)
+                                             Platform *platform, Navigator *navigator, int position,
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_checkout(checkout)
     , m_popUps(popUps)
@@ -32,7 +35,7 @@ CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpMan
     , m_ownDepth(position + 1)
     , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s, FieldLimits::BOOKING_REFERENCE))
     , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s, FieldLimits::EMAIL))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
 {
@@ -214,13 +217,9 @@ void CheckBookingViewModel::lookUpAnswered()
     if (!isFiring())
         return;
     setFiring(false);
-    QJsonParseError error;
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
-    // Not JSON at all is no answer: the form stays as it was, for another try.
-    if (error.error != QJsonParseError::NoError) {
-        m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_TEXT);
-        return;
-    }
+    // Not JSON at all is no answer: the loader failed it, and the form stays
+    // as it was, for another try.
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
     // The fields as they read now, when the answer is in.
     const LookupResult result = LookupResult::make(m_txtCode->text(), m_txtEmail->text(), entries);

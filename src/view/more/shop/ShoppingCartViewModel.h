@@ -16,6 +16,7 @@ class CartItem;
 class CartService;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 
@@ -47,7 +48,7 @@ public:
 
     // navigator: the Cart tab's, on which this is the first screen.
     ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart, Navigator *navigator,
-                          QObject *parent = nullptr);
+                          NetworkAccess *network, QObject *parent = nullptr);
 
     RecordListModel *listData() const;
     double count() const;
