@@ -81,6 +81,14 @@ private slots:
         m_rig.server().clearRequestLog();
         QCOMPARE(list->property("count").toInt(), 11);
         QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
+        // Less than a screen is left below: the page is asked for early, but
+        // while the traveller still has rows to look at nothing turns.
+        scrollWithinAScreenOfTheEnd(list);
+        QTRY_VERIFY(results()->isFiring());
+        QCOMPARE(results()->currentState(), QStringLiteral("loading"));
+        QVERIFY(!list->property("atYEnd").toBool());
+        QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
+        // The list stands at its end and waits for the page: now it shows.
         scrollToTheEnd(list);
         QTRY_VERIFY(findVisible(screen, QStringLiteral("loadingMore")));
         QTRY_COMPARE(list->property("count").toInt(), 13);
@@ -169,6 +177,13 @@ private:
             list->setProperty("contentY", end);
             QTest::qWait(20);
         }
+    }
+
+    static void scrollWithinAScreenOfTheEnd(QQuickItem *list)
+    {
+        const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
+            + list->property("bottomMargin").toReal() - list->height();
+        list->setProperty("contentY", end - list->height() / 2);
     }
 
     static QQuickItem *stackOf(QQuickItem *screen)
