@@ -22,9 +22,9 @@
 #include "AppListRun.h"
 #include "BareListRun.h"
 #include "FlingResult.h"
+#include "LoadAverage.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickStyle>
@@ -55,15 +55,6 @@ Options optionsFrom(const QStringList &arguments)
     options.pictureMiB = qMax(1, number(2, options.pictureMiB));
     options.runs = qMax(1, number(3, options.runs));
     return options;
-}
-
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return "?";
-    const QList<QByteArray> fields = file.readAll().split(' ');
-    return fields.size() >= 3 ? fields.at(0) + ' ' + fields.at(1) + ' ' + fields.at(2) : "?";
 }
 
 double median(QList<double> values)

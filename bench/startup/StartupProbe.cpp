@@ -1,6 +1,7 @@
 #include "StartupProbe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -29,9 +30,19 @@ qint64 cpuMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The shader programs compiled so far, when Mesa logs each shader it
+// compiles into the working folder (MESA_GLSL=log): one fragment shader a
+// program. -1 when it does not.
+int programsCompiled()
+{
+    if (!qEnvironmentVariable("MESA_GLSL").contains(QLatin1String("log")))
+        return -1;
+    return int(QDir::current().entryList({QStringLiteral("shader_*.frag")}, QDir::Files).size());
+}
+
 void report(const char *line)
 {
-    std::printf("%s %lld %lld\n", line, peakResidentKb(), cpuMs());
+    std::printf("%s %lld %lld %d\n", line, peakResidentKb(), cpuMs(), programsCompiled());
     std::fflush(stdout);
 }
 }
@@ -52,9 +63,10 @@ void StartupProbe::frameShown()
         report(FRAME_LINE);
         m_firstFrameReported = true;
     }
-    if (m_readyInThisFrame) {
+    // Frames swapped before the event loop ends are not content again.
+    if (m_readyInThisFrame && !m_contentReported) {
         report(CONTENT_LINE);
-        disconnect();
+        m_contentReported = true;
         QCoreApplication::exit(0);
     }
 }
