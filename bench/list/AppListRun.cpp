@@ -10,6 +10,7 @@
 #include "model/ImageCache.h"
 #include "model/ModelLocator.h"
 #include "task/NetworkAccess.h"
+#include "view/base/Navigator.h"
 #include "view/search/result/SearchResultViewModel.h"
 
 #include <QElapsedTimer>
@@ -99,6 +100,7 @@ public:
                     endMiB, endMiB - startMiB, double(budget) / 1048576 + 10);
         std::printf("  decoded pictures held: %.1f MiB of %.1f\n", double(m_rig.model()->imageCache()->bytes()) / 1048576,
                     double(budget) / 1048576);
+        openTours(endMiB);
         std::printf("%s\n", FlingResult::of(frames.movingMs, frames.drawn, frames.synchronised, flungMiB - startMiB)
                                 .line()
                                 .constData());
@@ -149,6 +151,36 @@ private:
         // The first screen's pictures come in before the fling starts.
         QTest::qWait(500);
         return true;
+    }
+
+    // Tours opened from the list one after the other, each closed again once
+    // its pictures are in, then back to the search form: what the popped
+    // screens leave behind.
+    void openTours(double resultsMiB)
+    {
+        constexpr int kTours = 30;
+        Navigator *search = m_rig.app()->vn2();
+        int opened = 0;
+        for (int row = 1; row <= kTours && row < rows(); ++row) {
+            m_resultsModel->listChange(row);
+            if (!QTest::qWaitFor([search] { return search->depth() == 3; }, 10000))
+                continue;
+            ++opened;
+            // The detail's pictures come in, as a traveller looks at them.
+            QTest::qWait(700);
+            search->popView(1);
+            if (!QTest::qWaitFor([search] { return search->depth() == 2; }, 5000))
+                break;
+            QTest::qWait(300);
+        }
+        const double toursMiB = residentMiB();
+        search->popToFirstView();
+        QTest::qWait(1500);
+        const double formMiB = residentMiB();
+        std::printf("\n%d tours opened and closed, then back to the search form\n", opened);
+        std::printf("  memory with the results: %.1f MiB, after the tours %.1f (+%.1f), on the form %.1f (%+.1f "
+                    "against the results)\n",
+                    resultsMiB, toursMiB, toursMiB - resultsMiB, formMiB, formMiB - resultsMiB);
     }
 
     // The next search page the server gives: rows of their own, each picture an address of its own.

@@ -1,7 +1,7 @@
 #include "FlingResult.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include "MachineFigures.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -53,11 +53,6 @@ FlingResult FlingResult::of(const QList<double> &movingMs, int drawn, int synchr
 
 double residentMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression line(QStringLiteral("^VmRSS:\\s+(\\d+)\\s+kB"),
-                                         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024.0 : -1;
+    const qint64 kb = processStatusKb(QStringLiteral("VmRSS"));
+    return kb < 0 ? -1 : double(kb) / 1024.0;
 }

@@ -22,7 +22,7 @@
 #include "AppListRun.h"
 #include "BareListRun.h"
 #include "FlingResult.h"
-#include "LoadAverage.h"
+#include "MachineFigures.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

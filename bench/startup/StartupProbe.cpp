@@ -1,24 +1,17 @@
 #include "StartupProbe.h"
 
+#include "MachineFigures.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <cstdio>
 #include <sys/resource.h>
 
 namespace {
-// VmHWM of /proc/self/status, in kB.
 qint64 peakResidentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression line(QStringLiteral("^VmHWM:\\s+(\\d+)\\s+kB"),
-                                         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    return processStatusKb(QStringLiteral("VmHWM"));
 }
 
 // User and system time of every thread of the process so far.

@@ -9,7 +9,7 @@
 //   startup [runs]           prints the medians and the ratios
 //   startup --child app|bare one measured start (used by the runs above)
 
-#include "LoadAverage.h"
+#include "MachineFigures.h"
 #include "StartupProbe.h"
 #include "app/Launcher.h"
 
