@@ -178,7 +178,7 @@ private:
         QTest::qWait(1500);
         const double formMiB = residentMiB();
         std::printf("\n%d tours opened and closed, then back to the search form\n", opened);
-        std::printf("  memory with the results: %.1f MiB, after the tours %.1f (+%.1f), on the form %.1f (%+.1f "
+        std::printf("  memory with the results: %.1f MiB, after the tours %.1f (%+.1f), on the form %.1f (%+.1f "
                     "against the results)\n",
                     resultsMiB, toursMiB, toursMiB - resultsMiB, formMiB, formMiB - resultsMiB);
     }
