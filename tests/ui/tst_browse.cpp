@@ -5,6 +5,8 @@
 #include "view/component/ImageGallery.h"
 #include "view/detail/SearchDetailViewModel.h"
 
+#include <QJSEngine>
+#include <QPointer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QStyleHints>
 #include <QtTest>
@@ -151,12 +153,19 @@ private slots:
         tap(findVisible(scene(), QStringLiteral("OK")));
         QTRY_VERIFY(!findVisible(scene(), QStringLiteral("alert")));
 
+        // An object only the script heap holds, as the screen's scripts leave them.
+        QPointer<QObject> garbage = new QObject;
+        QJSEngine::setObjectOwnership(garbage, QJSEngine::JavaScriptOwnership);
+        engine()->newQObject(garbage);
+
         // Back to the list, exactly as it was left.
         tap(findVisible(detail, QStringLiteral("btnNavBack")));
         QTRY_VERIFY(!findVisible(scene(), QStringLiteral("SearchDetailView")));
         QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchResult")));
         QCOMPARE(list->property("count").toInt(), 13);
         QCOMPARE(list->property("contentY").toReal(), scrolled);
+        // Once the slide is over the popped screen's garbage is collected.
+        QTRY_VERIFY(garbage.isNull());
     }
 
     void drawnWithoutWarnings() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
