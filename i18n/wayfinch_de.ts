@@ -240,6 +240,17 @@
     </message>
 </context>
 <context>
+    <name>BookingCalendar</name>
+    <message>
+        <source>Booking reference: %1</source>
+        <translation>Buchungsnummer: %1</translation>
+    </message>
+    <message>
+        <source>Travellers: %1</source>
+        <translation>Reisende: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookingDateRenderer</name>
     <message>
         <source>%1, %2, %3</source>
@@ -451,6 +462,10 @@
         <source>Your booking reference is %1. It had already reached us, so it was not booked a second time. The voucher will be sent to %2.</source>
         <translation>Ihre Buchungsnummer ist %1. Die Buchung war schon bei uns angekommen und wurde daher nicht zweimal gebucht. Der Voucher geht an %2.</translation>
     </message>
+    <message>
+        <source>Adults: %1, children: %2, infants: %3</source>
+        <translation>Erwachsene: %1, Kinder: %2, Kleinkinder: %3</translation>
+    </message>
 </context>
 <context>
     <name>BookingView</name>
@@ -615,6 +630,14 @@
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert am %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationBookingViewModel</name>
@@ -636,6 +659,10 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -826,6 +853,10 @@
     <message>
         <source>Remove booking</source>
         <translation>Buchung entfernen</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1265,13 @@
     <message>
         <source>Select age</source>
         <translation>Alter wählen</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCopyNote</name>
+    <message>
+        <source>Saved copy from %1 — prices may have changed</source>
+        <translation>Gespeicherte Kopie vom %1 — Preise können sich geändert haben</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,17 @@
     </message>
 </context>
 <context>
+    <name>BookingCalendar</name>
+    <message>
+        <source>Booking reference: %1</source>
+        <translation>Nomor pemesanan: %1</translation>
+    </message>
+    <message>
+        <source>Travellers: %1</source>
+        <translation>Wisatawan: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookingDateRenderer</name>
     <message>
         <source>%1, %2, %3</source>
@@ -449,6 +460,10 @@
         <source>Your booking reference is %1. It had already reached us, so it was not booked a second time. The voucher will be sent to %2.</source>
         <translation>Kode referensi pemesanan Anda %1. Pemesanan ini sudah kami terima, jadi tidak dipesan dua kali. Voucher akan dikirim ke %2.</translation>
     </message>
+    <message>
+        <source>Adults: %1, children: %2, infants: %3</source>
+        <translation>Dewasa: %1, anak: %2, bayi: %3</translation>
+    </message>
 </context>
 <context>
     <name>BookingView</name>
@@ -613,6 +628,14 @@
         <source>Back</source>
         <translation>Kembali</translation>
     </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Muat ulang</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Disimpan %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationBookingViewModel</name>
@@ -634,6 +657,10 @@
     <message>
         <source>Done</source>
         <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Tambahkan ke kalender</translation>
     </message>
 </context>
 <context>
@@ -824,6 +851,10 @@
     <message>
         <source>Remove booking</source>
         <translation>Hapus pemesanan</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Tambahkan ke kalender</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1261,13 @@
     <message>
         <source>Select age</source>
         <translation>Pilih usia</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCopyNote</name>
+    <message>
+        <source>Saved copy from %1 — prices may have changed</source>
+        <translation>Salinan tersimpan dari %1 — harga mungkin sudah berubah</translation>
     </message>
 </context>
 <context>

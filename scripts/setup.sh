@@ -13,7 +13,7 @@ WAYFINCH_PACKAGES=(
     qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-window
     qml6-module-qt-labs-folderlistmodel
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
-    dbus dbus-x11 at-spi2-core python3-pyatspi
+    dbus dbus-x11 at-spi2-core python3-pyatspi python3-icalendar
     clang libfuzzer-14-dev
     dpkg-dev file lintian appstream desktop-file-utils
 )

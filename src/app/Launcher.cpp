@@ -10,6 +10,7 @@
 #include "model/ImageCache.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/AnswerCache.h"
 #include "task/LogCategories.h"
 #include "task/NetworkAccess.h"
 
@@ -112,6 +113,7 @@ bool Launcher::start()
     }
     if (m_recordHandoffs)
         m_handoffRecorder = std::make_unique<HandoffRecorder>(m_device.get());
+    openAnswerCache();
     m_model = std::make_unique<ModelLocator>();
     m_model->imageCache()->setMaxBytes(m_settings->pictureCacheBytes());
     m_model->imageCache()->useDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
@@ -169,4 +171,16 @@ QQuickWindow *Launcher::loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch
     new PoppedScreenSweep(wayfinch, &engine);
     const QList<QObject *> roots = engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+}
+
+void Launcher::openAnswerCache()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/answers");
+    m_answerCache = std::make_unique<AnswerCache>(folder, m_settings->offlineCacheBytes());
+    if (m_settings->offlineCopies()) {
+        NetworkAccess::setAnswerCache(m_answerCache.get());
+    } else {
+        m_answerCache->clear();
+        m_answerCache.reset();
+    }
 }

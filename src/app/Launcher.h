@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <memory>
 
+class AnswerCache;
 class EmbeddedDemoServer;
 class FakeDevicePlatform;
 class HandoffRecorder;
@@ -54,6 +55,9 @@ public:
     static QQuickWindow *loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch);
 
 private:
+    // Browsed answers are kept in the cache folder's answers/; with offline
+    // copies turned off, what earlier runs kept there is removed.
+    void openAnswerCache();
     // The app's own options, --help and --version among them.
     static void addOptions(QCommandLineParser &parser);
 
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<HandoffRecorder> m_handoffRecorder;
     bool m_recordHandoffs = false;
     // Outlives the application object and the engine, whose image provider reads its cache.
+    std::unique_ptr<AnswerCache> m_answerCache;
     std::unique_ptr<ModelLocator> m_model;
     std::unique_ptr<Wayfinch> m_wayfinch;
     QQmlApplicationEngine m_engine;

@@ -81,7 +81,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
     });
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new ConfirmationViewModel(s.model, s.shell, navigator, recordOf(data));
+            return new ConfirmationViewModel(s.shell, s.platform, navigator, recordOf(data));
         });
     add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new WishlistViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
@@ -92,11 +92,11 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         });
     add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new CheckBookingViewModel(s.model, s.popUps, s.settings, navigator, positionOnTop(navigator));
+            return new CheckBookingViewModel(s.model, s.popUps, s.settings, s.platform, navigator, positionOnTop(navigator));
         });
     add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new ConfirmationBookingViewModel(s.popUps, s.settings, navigator, recordOf(data));
+            return new ConfirmationBookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data));
         });
     add(PostReviewViewModel::SCREEN, u"view/more/review/PostReviewView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {

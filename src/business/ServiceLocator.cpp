@@ -2,6 +2,7 @@
 
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/AnswerCache.h"
 #include "task/NetworkAccess.h"
 #include "task/ServerApi.h"
 #include "vo/DataPerson.h"
@@ -43,10 +44,24 @@ void ServiceLocator::load(const QString &address, std::function<void(const Recor
     QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address)));
     connect(reply, &QNetworkReply::finished, this, [this, reply, address, onList] {
         reply->deleteLater();
-        if (reply->error() == QNetworkReply::NoError) {
-            const RecordList list = RecordList::fromJsonText(QString::fromUtf8(reply->readAll()));
-            if (!list.isEmpty())
-                onList(list);
+        AnswerCache *cache = NetworkAccess::answerCache();
+        const bool answered = reply->error() == QNetworkReply::NoError;
+        QByteArray answer;
+        if (answered) {
+            answer = reply->readAll();
+        } else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                   cache && AnswerCache::standsInAfter(status)) {
+            // Without a server the lists of the last run serve: the search
+            // form can still be filled in from what was seen.
+            if (const std::optional<AnswerCache::Copy> copy = cache->find(RequestKind::MasterData, address))
+                answer = copy->answer;
+        }
+        const RecordList list = RecordList::fromJsonText(QString::fromUtf8(answer));
+        if (!list.isEmpty()) {
+            // Only a list is kept, never a page that merely came with a 200.
+            if (answered && cache)
+                cache->save(RequestKind::MasterData, address, answer);
+            onList(list);
         }
         emit finished(address);
     });

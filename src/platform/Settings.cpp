@@ -38,12 +38,18 @@ const Settings::Key Settings::PICTURE_CACHE{"pictures/memoryCacheMiB", "WAYFINCH
                                             "Memory for decoded pictures, in MiB (their encoded bytes are kept on "
                                             "disk besides)."};
 
+const Settings::Key Settings::OFFLINE_COPIES{"offline/copies", "WAYFINCH_OFFLINE_COPIES", "offline-copies",
+                                             "Keep what was browsed for use without a connection: on or off "
+                                             "(default: on)."};
+const Settings::Key Settings::OFFLINE_CACHE{"offline/cacheMiB", "WAYFINCH_OFFLINE_CACHE_MIB", "offline-cache",
+                                            "Disk space for the answers kept for offline use, in MiB."};
+
 namespace {
 const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::COUNTRY_LIST_URL, &Settings::NEWS_URL,
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
                                          &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE,
-                                         &Settings::THEME};
+                                         &Settings::THEME, &Settings::OFFLINE_COPIES, &Settings::OFFLINE_CACHE};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -181,6 +187,10 @@ void Settings::set(const Key &key, const QString &value)
         m_theme = themeNamed(trimmed);
     else if (&key == &PICTURE_CACHE)
         m_pictureCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_PICTURE_CACHE_MIB;
+    else if (&key == &OFFLINE_COPIES)
+        m_offlineCopies = trimmed.isEmpty() || isTrue(trimmed);
+    else if (&key == &OFFLINE_CACHE)
+        m_offlineCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_OFFLINE_CACHE_MIB;
     emit addressesChanged();
 }
 
@@ -261,6 +271,16 @@ int Settings::requestDeadlineMs() const
 QString Settings::theme() const
 {
     return m_theme;
+}
+
+bool Settings::offlineCopies() const
+{
+    return m_offlineCopies;
+}
+
+qint64 Settings::offlineCacheBytes() const
+{
+    return qint64(m_offlineCacheMiB) * 1024 * 1024;
 }
 
 qint64 Settings::pictureCacheBytes() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "task/AnswerCache.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,7 @@ public:
         TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE, PICTURE_CACHE;
     static const Key NMEA_LOG;
     static const Key THEME;
+    static const Key OFFLINE_COPIES, OFFLINE_CACHE;
 
     static constexpr const char *PUBLIC_GEOCODING_URL = "https://maps.googleapis.com/maps/api/geocode/json";
     static constexpr const char *DEFAULT_CONTACT_PHONE = "+62 361 755 880";
@@ -49,6 +52,7 @@ public:
     static constexpr const char *LIGHT_THEME = "light";
     static constexpr const char *DARK_THEME = "dark";
     static constexpr int DEFAULT_PICTURE_CACHE_MIB = 24;
+    static constexpr int DEFAULT_OFFLINE_CACHE_MIB = int(AnswerCache::DEFAULT_MAX_BYTES / (1024 * 1024));
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -87,6 +91,10 @@ public:
     QString theme() const;
     // The memory the decoded pictures may take.
     qint64 pictureCacheBytes() const;
+    // Whether browsed answers are kept for use without a connection.
+    bool offlineCopies() const;
+    // The disk space those answers may take.
+    qint64 offlineCacheBytes() const;
     // The device's position, camera and gallery are set from outside instead
     // of asked of the machine (--fake-device, WAYFINCH_FAKE_DEVICE=1).
     bool fakeDevice() const;
@@ -112,6 +120,8 @@ private:
     int m_requestDeadlineMs = DEFAULT_REQUEST_DEADLINE_MS;
     QString m_theme = QString::fromLatin1(SYSTEM_THEME);
     int m_pictureCacheMiB = DEFAULT_PICTURE_CACHE_MIB;
+    bool m_offlineCopies = true;
+    int m_offlineCacheMiB = DEFAULT_OFFLINE_CACHE_MIB;
     bool m_fakeDevice = false;
     bool m_verbose = false;
 };

@@ -1,10 +1,14 @@
 #include "task/NetworkAccess.h"
 
+#include "task/AnswerCache.h"
+
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 int g_transferTimeout = NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS;
 int g_requestDeadline = NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS;
+QPointer<AnswerCache> g_answerCache;
 }
 
 TracedNetworkAccessManager *NetworkAccess::manager()
@@ -12,6 +16,16 @@ TracedNetworkAccessManager *NetworkAccess::manager()
     // Parented to the application so it is gone before Qt's own statics.
     static auto *instance = new TracedNetworkAccessManager(QCoreApplication::instance());
     return instance;
+}
+
+AnswerCache *NetworkAccess::answerCache()
+{
+    return g_answerCache;
+}
+
+void NetworkAccess::setAnswerCache(AnswerCache *cache)
+{
+    g_answerCache = cache;
 }
 
 qint64 NetworkAccess::maxBytesOf(Answer answer)

@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+class AnswerCache;
+
 // The one network manager of the application. Every request, the image cache's
 // included, goes through it so that all of them share connections, the same
 // transfer time-out and the same deadline: a request that hangs or drips ends
@@ -27,6 +29,10 @@ public:
     static qint64 maxBytesOf(Answer answer);
 
     static TracedNetworkAccessManager *manager();
+    // Where browsed answers are kept for offline use; none (null) keeps none.
+    // Not owned.
+    static AnswerCache *answerCache();
+    static void setAnswerCache(AnswerCache *cache);
 
     static int transferTimeout();
     static void setTransferTimeout(int milliseconds);

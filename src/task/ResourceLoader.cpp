@@ -1,9 +1,11 @@
 #include "task/ResourceLoader.h"
 
+#include "task/AnswerCache.h"
 #include "task/LogCategories.h"
 #include "task/LogMask.h"
 #include "task/NetworkAccess.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -32,6 +34,7 @@ void ResourceLoader::execute()
     discardLoad();
     initialize();
     m_httpStatus = 0;
+    m_savedCopyTime = QDateTime();
     setArguments(m_url);
     if (isUseCache())
         return;
@@ -87,10 +90,30 @@ void ResourceLoader::finishLoad()
     // OperationCanceledError here comes from the network manager's own end
     // (a time-out, the deadline, a body over its cap), which it names.
     if (reply->error() != QNetworkReply::NoError) {
-        failWith(TracedNetworkAccessManager::faultText(reply));
+        if (!(AnswerCache::standsInAfter(m_httpStatus) && completeWithSavedCopy()))
+            failWith(TracedNetworkAccessManager::faultText(reply));
         return;
     }
-    signalComplete(QString::fromUtf8(reply->readAll()));
+    const QByteArray answer = reply->readAll();
+    // Only JSON is kept: a captive portal's sign-in page, answered with a
+    // 200, must not replace the copy that would serve once the way is cut.
+    AnswerCache *cache = NetworkAccess::answerCache();
+    if (cache && m_kind && !QJsonDocument::fromJson(answer).isNull())
+        cache->save(*m_kind, m_url, answer);
+    signalComplete(QString::fromUtf8(answer));
+}
+
+bool ResourceLoader::completeWithSavedCopy()
+{
+    AnswerCache *cache = NetworkAccess::answerCache();
+    if (!cache || !m_kind)
+        return false;
+    const std::optional<AnswerCache::Copy> copy = cache->find(*m_kind, m_url);
+    if (!copy)
+        return false;
+    m_savedCopyTime = copy->savedAt;
+    signalComplete(QString::fromUtf8(copy->answer));
+    return true;
 }
 
 void ResourceLoader::failWith(const QString &message)

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "task/InvokerBase.h"
+#include "task/RequestKind.h"
+
+#include <QDateTime>
+
+#include <optional>
 
 class QNetworkReply;
 
@@ -8,6 +13,11 @@ class QNetworkReply;
 // access and completes with the response body as text. Transport errors,
 // HTTP error statuses, transfer time-outs, a passed deadline and a body over
 // its cap are faults with an empty code and the network layer's error text.
+//
+// A loader told its request kind keeps each answer in the application's
+// answer cache when the kind may be kept, and when the request then fails
+// for want of a connection or a server it completes with that kept copy
+// instead (savedCopyTime() says from when).
 class ResourceLoader : public InvokerBase
 {
     Q_OBJECT
@@ -19,6 +29,11 @@ public:
 
     QString url() const { return m_url; }
     void setUrl(const QString &url);
+
+    void setRequestKind(RequestKind kind) { m_kind = kind; }
+    // When the last run's answer was kept, if it is a kept copy; null for an
+    // answer from the server.
+    QDateTime savedCopyTime() const { return m_savedCopyTime; }
 
     // The run completed, but its answer is not what the caller can read
     // (expected: what it needed, e.g. "a JSON array of objects"). The
@@ -46,10 +61,14 @@ private:
     void startLoad();
     void finishLoad();
     void failWith(const QString &message);
+    // Completes with the kept copy of this request, if there is one.
+    bool completeWithSavedCopy();
     // Drops the open load without delivering anything it might still report.
     void discardLoad();
 
     QString m_url;
     QNetworkReply *m_reply = nullptr;
     int m_httpStatus = 0;
+    std::optional<RequestKind> m_kind;
+    QDateTime m_savedCopyTime;
 };

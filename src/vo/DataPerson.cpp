@@ -71,6 +71,18 @@ bool DataPerson::removeKeptBooking(const Record &kept)
     return true;
 }
 
+bool DataPerson::keptBookingLookedUp(const Record &kept, const RecordList &rows, const QDateTime &at)
+{
+    if (m_myBookings.indexOf(kept) < 0)
+        return false;
+    KeptBooking booking(kept);
+    if (!booking.takeLookup(rows, at))
+        return false;
+    emit myBookingsChanged();
+    emit changed();
+    return true;
+}
+
 Record DataPerson::selectedLanguage() const
 {
     return m_selectedLanguage;

@@ -45,6 +45,10 @@ public:
     void checkoutConfirmed(const Record &kept);
     // Removes this very entry; false when it is not listed.
     bool removeKeptBooking(const Record &kept);
+    // A look-up found the kept booking again: its tours take the answer's
+    // details (see KeptBooking::takeLookup). False when it is no longer kept
+    // or the answer named no tour.
+    bool keptBookingLookedUp(const Record &kept, const RecordList &rows, const QDateTime &at);
 
     Record selectedLanguage() const;
     void setSelectedLanguage(const Record &language);

@@ -48,7 +48,8 @@ bool E2eSession::start(const Options &options)
         m_serverStarted = true;
     }
 
-    m_home = std::make_unique<QTemporaryDir>();
+    if (!options.keepHome || !m_home)
+        m_home = std::make_unique<QTemporaryDir>();
     if (!m_home->isValid())
         return fail(QStringLiteral("no temporary folder"));
     const QString home = m_home->path();

@@ -42,6 +42,9 @@ public:
         QString inspectorDir;              // --inspector-dir; empty: a folder of this run's own
         // No addresses given: the app starts its embedded demo server, as ./run does.
         bool embeddedServer = false;
+        // The data, cache and settings folders of the last start, as the next
+        // start of an installed app finds them; a fresh set otherwise.
+        bool keepHome = false;
         // Called with the data folder before the app starts (to seed a store, say).
         std::function<void(const QString &dataHome)> prepare;
     };

@@ -75,6 +75,27 @@ private slots:
         QVERIFY(m_app.server().requestLog().filter(u"act=surcharge"_s).first().contains(u"&pax_a=2&pax_c=1"_s));
         QVERIFY(!m_app.query(Paths::addToCartButton).value(u"enabled"_s).toBool());
 
+        // A name typed on letter by letter: every letter lands in the field,
+        // each change from the third asks the server, and the answers fill the
+        // one picker that opened on the first of them.
+        m_app.server().clearRequestLog();
+        const QString name = u"Hotel Azure"_s;
+        for (const QChar letter : name) {
+            QVERIFY(m_app.type(Paths::pickupField, QString(letter)));
+            QVERIFY(Steps::waitUntilIdle(m_app));
+        }
+        QCOMPARE(text(Paths::textIn(Paths::pickupField)), name);
+        QCOMPARE(m_app.server().requestLog().filter(u"act=pickup"_s).size(), 9);
+        int pickers = 0;
+        for (const QJsonValue &popUp : Read::popUps(m_app))
+            pickers += popUp.toObject().value(u"type"_s).toString() == u"ListDropdown"_s ? 1 : 0;
+        QCOMPARE(pickers, 1);
+        QCOMPARE(Read::topPopUp(m_app).value(u"searchText"_s).toString(), name);
+        QVERIFY(Steps::pressBack(m_app));
+        QVERIFY(m_app.waitForGone(Paths::picker));
+        QVERIFY(m_app.clear(Paths::pickupField));
+        m_app.server().clearRequestLog();
+
         // The pickup: three letters ask the server and open the picker.
         QVERIFY(m_app.type(Paths::pickupField, u"kut"_s));
         QVERIFY(Steps::waitUntilIdle(m_app));

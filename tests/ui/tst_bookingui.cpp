@@ -6,6 +6,7 @@
 #include "view/base/PopUpManager.h"
 #include "view/booking/BookingStep2ViewModel.h"
 #include "view/booking/FormEmailContent.h"
+#include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
 
 #include <QDir>
@@ -21,6 +22,13 @@ namespace {
 QString textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();
+}
+
+// Key by key into whatever has the keyboard, as a traveller types.
+void typeKeys(QWindow *window, const QString &text)
+{
+    for (const QChar letter : text)
+        QTest::keyClick(window, letter.toLatin1());
 }
 }
 
@@ -182,6 +190,66 @@ private slots:
         QVERIFY(textOf(find(u"lblTotal"_s)).startsWith(u"USD "_s) || !textOf(find(u"lblTotal"_s)).isEmpty());
         photograph(u"booking-form"_s);
 
+        tab->popToFirstView();
+        QTRY_VERIFY(find(u"SearchView"_s));
+    }
+
+    // The busy indicator comes up at the third letter of the pickup field and
+    // leaves the keyboard where it was: the whole name lands in the field, and
+    // the picker that opens on the answer keeps its search field's keyboard
+    // through three searches of its own.
+    void pickupTypingKeepsTheKeyboard()
+    {
+        Navigator *tab = m_rig.app()->vn2();
+        tab->pushView(u"SearchResult"_s);
+        tab->pushView(u"SearchResult"_s);
+        tab->pushView(u"BookingStep3View"_s, QVariant::fromValue(m_item.deepCopy()));
+        QVERIFY(shows(u"BookingStep3View"_s));
+        // Slow answers, so every letter is typed while a search is out.
+        DemoServer::Override slow;
+        slow.body = R"([{"pickup":"Hotel Azure Kuta","idx_htl":"HAK","status":"2","pickuptime":"08:00"}])";
+        slow.delayMs = 3000;
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=pickup"_s, slow);
+
+        QVERIFY(m_rig.waitUntilIdle());
+        QTRY_VERIFY(drawnTopOf(tab) && drawnTopOf(tab)->objectName() == u"BookingStep3View"_s);
+        QQuickItem *field = findVisible(findVisible(drawnTopOf(tab), u"txtEmail"_s), u"txt"_s);
+        QVERIFY(click(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        typeKeys(window(), u"Hot"_s);
+        QVERIFY(m_rig.busy());
+        QVERIFY(field->hasActiveFocus());
+        // The back key still does nothing while the indicator shows.
+        const int depth = tab->depth();
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QCOMPARE(tab->depth(), depth);
+        QVERIFY(m_rig.busy());
+        QCOMPARE(field->property("text").toString(), u"Hot"_s);
+        typeKeys(window(), u"el Azure"_s);
+        QCOMPARE(field->property("text").toString(), u"Hotel Azure"_s);
+        QVERIFY(field->hasActiveFocus());
+
+        QVERIFY(m_rig.waitUntilIdle());
+        m_rig.server().resetOverrides();
+        QTRY_VERIFY(find(u"listDropdown"_s));
+        QCOMPARE(m_rig.top<ListDropdown>()->searchText(), u"Hotel Azure"_s);
+        QCOMPARE(allVisible(find(u"listDropdown"_s), u"row"_s).size(), 1);
+
+        QQuickItem *search = findVisible(findIn(u"listDropdown"_s, u"txtEmail"_s), u"txt"_s);
+        QVERIFY(click(search));
+        QTRY_VERIFY(search->hasActiveFocus());
+        for (const QString &letter : {u" "_s, u"K"_s, u"u"_s}) {
+            typeKeys(window(), letter);
+            QVERIFY(m_rig.busy());
+            QVERIFY(search->hasActiveFocus());
+            QVERIFY(m_rig.waitUntilIdle());
+            QVERIFY(search->hasActiveFocus());
+        }
+        QCOMPARE(search->property("text").toString(), u"Hotel Azure Ku"_s);
+        QCOMPARE(m_rig.top<ListDropdown>()->searchText(), u"Hotel Azure Ku"_s);
+
+        QVERIFY(click(findIn(u"listDropdown"_s, u"btnCancel"_s)));
+        QTRY_VERIFY(!find(u"listDropdown"_s));
         tab->popToFirstView();
         QTRY_VERIFY(find(u"SearchView"_s));
     }

@@ -90,6 +90,33 @@ void Navigator::popToFirstView()
     popView(depth() - 1);
 }
 
+bool Navigator::popTo(const QString &screen)
+{
+    const int index = topMostIndexOf(screen);
+    if (index < 0)
+        return false;
+    popView(depth() - 1 - index);
+    return true;
+}
+
+bool Navigator::popFrom(const QString &screen)
+{
+    const int index = topMostIndexOf(screen);
+    if (index < 1)
+        return false;
+    popView(depth() - index);
+    return true;
+}
+
+int Navigator::topMostIndexOf(const QString &screen) const
+{
+    for (int index = depth() - 1; index >= 0; --index) {
+        if (m_entries.at(index).screen == screen)
+            return index;
+    }
+    return -1;
+}
+
 void Navigator::resetFirstView(const QString &screen)
 {
     // The drawings are let go first, while the old screens' view-models still

@@ -53,6 +53,14 @@ public:
     // Pops up to count screens; the first screen always stays.
     Q_INVOKABLE void popView(int count = 1);
     Q_INVOKABLE void popToFirstView();
+    // Roads close to a screen by its name rather than by a count, so a step
+    // added to a road does not send its close somewhere else. popTo leaves the
+    // top-most entry of that screen on top; popFrom takes it away too, showing
+    // the screen it was opened from. Neither pops when the stack holds no such
+    // entry (popFrom: none above the first screen, which always stays); both
+    // say whether they found it.
+    Q_INVOKABLE bool popTo(const QString &screen);
+    Q_INVOKABLE bool popFrom(const QString &screen);
     // Replaces the whole stack by a fresh first screen.
     void resetFirstView(const QString &screen);
     // The home button of the tabs' first screens.
@@ -67,6 +75,8 @@ signals:
     void homeRequested();
 
 private:
+    // The index of the top-most entry of that screen; -1 for none.
+    int topMostIndexOf(const QString &screen) const;
     QObject *makeViewModel(Entry &entry);
     void dropEntriesAbove(int newDepth);
     void releaseViewModel(const Entry &entry);

@@ -12,6 +12,11 @@ QString PopUp::kind() const
     return QString::fromLatin1(metaObject()->className());
 }
 
+bool PopUp::takesKeyboardFromTyping() const
+{
+    return true;
+}
+
 bool PopUp::isOpen() const
 {
     return m_open;

@@ -17,12 +17,16 @@ class PopUp : public QObject
     QML_UNCREATABLE("Pop-ups are opened by their own show()")
     Q_PROPERTY(QString kind READ kind CONSTANT)
     Q_PROPERTY(bool modal READ isModal CONSTANT)
+    // Whether it takes the keyboard from a text field being typed in when it
+    // opens; any pop-up takes it from everything else.
+    Q_PROPERTY(bool takesKeyboardFromTyping READ takesKeyboardFromTyping CONSTANT)
 
 public:
     using ClosedCallback = std::function<void(const QVariant &result)>;
 
     QString kind() const;
     virtual bool isModal() const = 0;
+    virtual bool takesKeyboardFromTyping() const;
     bool isOpen() const;
 
     // The callback runs once, when the pop-up closes; an empty result means

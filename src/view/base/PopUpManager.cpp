@@ -5,32 +5,18 @@
 
 PopUpManager::PopUpManager(QObject *parent)
     : QObject(parent)
+    , m_popUps(new PopUpListModel(this))
 {
 }
 
 QList<PopUp *> PopUpManager::popUps() const
 {
-    QList<PopUp *> open;
-    for (const QPointer<PopUp> &popUp : m_popUps) {
-        if (popUp)
-            open.append(popUp);
-    }
-    return open;
+    return m_popUps->popUps();
 }
 
-QQmlListProperty<PopUp> PopUpManager::popUpList()
+PopUpListModel *PopUpManager::openPopUps() const
 {
-    return QQmlListProperty<PopUp>(this, nullptr, &PopUpManager::countOf, &PopUpManager::popUpAt);
-}
-
-qsizetype PopUpManager::countOf(QQmlListProperty<PopUp> *list)
-{
-    return static_cast<PopUpManager *>(list->object)->popUps().size();
-}
-
-PopUp *PopUpManager::popUpAt(QQmlListProperty<PopUp> *list, qsizetype index)
-{
-    return static_cast<PopUpManager *>(list->object)->popUps().value(index);
+    return m_popUps;
 }
 
 PopUp *PopUpManager::topPopUp() const
@@ -63,20 +49,45 @@ bool PopUpManager::stageKeyUp(int key)
 
 void PopUpManager::closeAll()
 {
+    m_busyHolds.clear();
     QList<PopUp *> open = popUps();
     for (auto it = open.crbegin(); it != open.crend(); ++it)
         (*it)->closeWith({});
 }
 
+PopUpManager::BusyHolder PopUpManager::newBusyHolder()
+{
+    return ++m_lastBusyHolder;
+}
+
+void PopUpManager::holdBusy(BusyHolder holder, const QString &text)
+{
+    releaseBusy(holder);
+    m_busyHolds.append({holder, text});
+}
+
+void PopUpManager::releaseBusy(BusyHolder holder)
+{
+    m_busyHolds.removeIf([holder](const std::pair<BusyHolder, QString> &hold) { return hold.first == holder; });
+}
+
+bool PopUpManager::isBusy() const
+{
+    return !m_busyHolds.isEmpty();
+}
+
+QString PopUpManager::busyText() const
+{
+    return m_busyHolds.isEmpty() ? QString() : m_busyHolds.constLast().second;
+}
+
 void PopUpManager::add(PopUp *popUp)
 {
-    m_popUps.append(popUp);
+    m_popUps->append(popUp);
     emit popUpOpened(popUp);
-    emit popUpsChanged();
 }
 
 void PopUpManager::remove(PopUp *popUp)
 {
-    m_popUps.removeAll(popUp);
-    emit popUpsChanged();
+    m_popUps->remove(popUp);
 }

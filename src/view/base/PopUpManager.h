@@ -1,11 +1,13 @@
 #pragma once
 
 #include "view/base/PopUp.h"
+#include "view/base/PopUpListModel.h"
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <utility>
 #include <QPointer>
-#include <QQmlListProperty>
 #include <qqmlintegration.h>
 
 // The open pop-ups of one application, top-most last. The application object
@@ -16,7 +18,8 @@ class PopUpManager : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one pop-up manager per application")
-    Q_PROPERTY(QQmlListProperty<PopUp> popUps READ popUpList NOTIFY popUpsChanged)
+    // The open pop-ups as rows that come and go one by one: what the layer draws.
+    Q_PROPERTY(PopUpListModel *openPopUps READ openPopUps CONSTANT)
 
 public:
     explicit PopUpManager(QObject *parent = nullptr);
@@ -33,7 +36,7 @@ public:
         }
         return nullptr;
     }
-    QQmlListProperty<PopUp> popUpList();
+    PopUpListModel *openPopUps() const;
     PopUp *topPopUp() const;
     int modalCount() const;
     bool hasModalPopUp() const;
@@ -42,11 +45,22 @@ public:
     // one of them stops it. Returns whether one did.
     bool stageKeyUp(int key);
 
-    // Closes every pop-up without a result (shutdown).
+    // Closes every pop-up without a result (shutdown), and forgets every
+    // hold on the busy indicator with it.
     void closeAll();
 
+    // Whoever waits holds the busy indicator up: it shows while any holder is
+    // left, so one screen letting go never ends another's wait. The text is
+    // the one of the holder that took or renewed its hold last.
+    using BusyHolder = quint64;
+    // A holder of its own for each waiter; never 0.
+    BusyHolder newBusyHolder();
+    void holdBusy(BusyHolder holder, const QString &text);
+    void releaseBusy(BusyHolder holder);
+    bool isBusy() const;
+    QString busyText() const;
+
 signals:
-    void popUpsChanged();
     void popUpOpened(PopUp *popUp);
 
 private:
@@ -54,8 +68,9 @@ private:
 
     void add(PopUp *popUp);
     void remove(PopUp *popUp);
-    static qsizetype countOf(QQmlListProperty<PopUp> *list);
-    static PopUp *popUpAt(QQmlListProperty<PopUp> *list, qsizetype index);
 
-    QList<QPointer<PopUp>> m_popUps;
+    PopUpListModel *m_popUps;
+    // Oldest hold first.
+    QList<std::pair<BusyHolder, QString>> m_busyHolds;
+    BusyHolder m_lastBusyHolder = 0;
 };

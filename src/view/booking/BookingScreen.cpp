@@ -1,6 +1,9 @@
 #include "view/booking/BookingScreen.h"
 
 #include "model/ModelLocator.h"
+#include "view/base/Navigator.h"
+#include "view/base/ScreenNames.h"
+#include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 
 namespace BookingScreen {
@@ -18,6 +21,16 @@ QString storedCurrencyCode(const ModelLocator *model)
 QString displayCurrencyCode(const ModelLocator *model)
 {
     return model ? model->selectedCurrency().text(QStringLiteral("code")) : QString();
+}
+
+void closeRoad(Navigator *navigator, const CartItem &record)
+{
+    if (!navigator)
+        return;
+    if (record.editSearch())
+        navigator->popTo(ScreenNames::ShoppingCartView);
+    else
+        navigator->popToFirstView();
 }
 
 } // namespace BookingScreen

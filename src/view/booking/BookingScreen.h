@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class CartItem;
 class ModelLocator;
+class Navigator;
 
 // What the three booking screens share.
 namespace BookingScreen {
@@ -21,5 +23,10 @@ QString stateFor(bool editSearch);
 QString storedCurrencyCode(const ModelLocator *model);
 // The display currency's code (the model's selected currency).
 QString displayCurrencyCode(const ModelLocator *model);
+
+// The close control of every booking step: a cart item under edit goes back
+// to the cart, a new booking to the first screen of its tab (the search
+// form, the near-me list, the More screen of the wishlist).
+void closeRoad(Navigator *navigator, const CartItem &record);
 
 } // namespace BookingScreen

@@ -11,7 +11,6 @@
 #include "view/booking/BookingScreen.h"
 #include "view/booking/BookingViewModel.h"
 #include "view/component/PriceText.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
 #include "vo/DataPerson.h"
 
@@ -62,13 +61,6 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     if (!CartItem(item).editSearch() && person && person->myCartData().indexOf(item) >= 0)
         item = item.deepCopy();
     setData(item);
-}
-
-// A request still out when the screen goes must not leave the busy indicator up.
-BookingStep2ViewModel::~BookingStep2ViewModel()
-{
-    if (m_loading)
-        LoaderMessage::hide(m_popUps);
 }
 
 QDate BookingStep2ViewModel::previousMonth(QDate current, QDate today)
@@ -184,7 +176,7 @@ void BookingStep2ViewModel::nextMonthClick()
 
 void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
 {
-    if (index < 0 || index >= m_dateList.size() || m_loading)
+    if (index < 0 || index >= m_dateList.size() || m_loading.isHeld())
         return;
     AvailabilityDate entry(m_dateList.recordAt(index));
     m_data.setDate(entry);
@@ -193,8 +185,7 @@ void BookingStep2ViewModel::rowTapped(int index, const QRectF &anchor)
         return;
     }
     entry.setTanggal(WireFormat::parseServerDate(entry.tgl()).startOfDay());
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getPaxData->setUrl(entry.linkmaxpax());
     m_getPaxData->execute();
 }
@@ -207,12 +198,7 @@ void BookingStep2ViewModel::backClick()
 
 void BookingStep2ViewModel::closeClick()
 {
-    if (!m_navigator)
-        return;
-    if (m_data.editSearch())
-        m_navigator->popView(1);
-    else
-        m_navigator->popView(m_data.isNearme() ? 2 : 3);
+    BookingScreen::closeRoad(m_navigator, m_data);
 }
 
 void BookingStep2ViewModel::continueClick()
@@ -263,8 +249,7 @@ void BookingStep2ViewModel::getService()
     const QString address = ServerApi::availabilityMonthLink(m_data.data().linkAvailability(), m_currentDate);
     if (address.isNull())
         return;
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getAvability->setUrl(address);
     m_getAvability->execute();
 }
@@ -314,8 +299,7 @@ void BookingStep2ViewModel::requestFailed()
 
 void BookingStep2ViewModel::endLoad()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
 }
 
 QDate BookingStep2ViewModel::today() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/RecordListModel.h"
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
@@ -55,7 +56,6 @@ public:
     // the device's today.
     BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today = {},
                           QObject *parent = nullptr);
-    ~BookingStep2ViewModel() override;
 
     // Month rules. previousMonth answers an invalid date when current lies
     // in today's month (no going back); otherwise a day of the month before,
@@ -125,6 +125,7 @@ private:
     QDate m_today;
     ResourceLoader *m_getAvability;
     ResourceLoader *m_getPaxData;
-    bool m_loading = false;
+    // Held while a request is out.
+    BusyToken m_loading;
     RecordListModel *m_rows = makeRows();
 };

@@ -13,7 +13,6 @@
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/DataPerson.h"
@@ -63,13 +62,6 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
         connect(m_navigator, &Navigator::depthChanged, this, &BookingStep3ViewModel::navigatorChanged);
     }
     receive();
-}
-
-// A search still out when the screen goes must not leave the busy indicator up.
-BookingStep3ViewModel::~BookingStep3ViewModel()
-{
-    if (m_loading)
-        LoaderMessage::hide(m_popUps);
 }
 
 double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
@@ -241,7 +233,7 @@ void BookingStep3ViewModel::updateClick()
     const CartEdit::Outcome outcome = m_model->cartEdit().writeBack(m_model->dataPerson(), m_data.record());
     Alert::show(m_popUps, outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
     if (m_navigator)
-        m_navigator->popView(3);
+        m_navigator->popTo(ScreenNames::ShoppingCartView);
 }
 
 void BookingStep3ViewModel::backClick()
@@ -252,12 +244,7 @@ void BookingStep3ViewModel::backClick()
 
 void BookingStep3ViewModel::closeClick()
 {
-    if (!m_navigator)
-        return;
-    if (m_data.editSearch())
-        m_navigator->popView(3);
-    else
-        m_navigator->popView(m_data.isNearme() ? 4 : 5);
+    BookingScreen::closeRoad(m_navigator, m_data);
 }
 
 void BookingStep3ViewModel::receive()
@@ -340,23 +327,27 @@ void BookingStep3ViewModel::pickupTyped()
         return;
     const TourSummary result = m_data.result();
     m_currentUrl = ServerApi::pickupBaseUrl(m_settings->apiBase(), result.idxExcur(), result.idxSub());
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_searching = BusyToken(m_popUps);
     m_getPickup->setUrl(m_currentUrl + ServerApi::encode(m_txtEmail->text()));
     m_getPickup->execute();
 }
 
 void BookingStep3ViewModel::pickupAnswered()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_searching.release();
     const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     if (!places) {
         StepAnswer::tellUnreadable(m_popUps);
         return;
     }
+    // Typing on in the field asks again: the picker already open shows the
+    // latest answer instead of another picker opening over it.
+    if (m_picker && m_picker->isOpen()) {
+        m_picker->showSearchAnswer(m_txtEmail->text(), *places);
+        return;
+    }
     QPointer<BookingStep3ViewModel> self(this);
-    ListDropdown::show(m_popUps, *places, QString(),
+    m_picker = ListDropdown::show(m_popUps, *places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));
@@ -366,8 +357,7 @@ void BookingStep3ViewModel::pickupAnswered()
 
 void BookingStep3ViewModel::pickupFailed()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_searching.release();
 }
 
 void BookingStep3ViewModel::storeFields()
@@ -400,10 +390,16 @@ void BookingStep3ViewModel::addToCart()
     });
 }
 
+// A tour found near the device shows its detail again; one found in a list
+// shows that list (the results, the wishlist).
 void BookingStep3ViewModel::closeAfterStore()
 {
-    if (m_navigator)
-        m_navigator->popView(m_data.isNearme() ? 3 : 4);
+    if (!m_navigator)
+        return;
+    if (m_data.isNearme())
+        m_navigator->popTo(ScreenNames::SearchDetailView);
+    else
+        m_navigator->popFrom(ScreenNames::SearchDetailView);
 }
 
 void BookingStep3ViewModel::translate()

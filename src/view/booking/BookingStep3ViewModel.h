@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/RecordListModel.h"
 #include "view/component/TextAreaSearch.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class ListDropdown;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
@@ -60,7 +62,6 @@ public:
 
     // record: a CartItem with travelers, surchage and price.
     BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, QObject *parent = nullptr);
-    ~BookingStep3ViewModel() override;
 
     // gt_sell of the price plus the price of every selected surcharge.
     static double recountTotal(const PriceQuote &price, const RecordList &surcharges);
@@ -135,7 +136,10 @@ private:
     // The stack depth at which this form is the top screen.
     int m_ownDepth = 0;
     bool m_covered = false;
-    bool m_loading = false;
+    // Held while the pickup search is out.
+    BusyToken m_searching;
+    // The pickup picker this form opened, while it is open.
+    QPointer<ListDropdown> m_picker;
     RecordListModel *m_boxPass = makeBoxPass();
     RecordListModel *m_dataSurchage = makeDataSurchage();
 };

@@ -12,7 +12,6 @@
 #include "view/booking/ComponentPax.h"
 #include "view/booking/RenderAgeDropDown.h"
 #include "view/component/Alert.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
 #include "vo/AgeOption.h"
 #include "vo/SurchargeOption.h"
@@ -78,13 +77,6 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
     m_boxTravelerRows->setControls(m_boxTravelers);
     for (ComponentPax *row : std::as_const(m_boxTravelers))
         row->start();
-}
-
-// A request still out when the screen goes must not leave the busy indicator up.
-BookingViewModel::~BookingViewModel()
-{
-    if (m_loading)
-        LoaderMessage::hide(m_popUps);
 }
 
 QList<PriceGroup> BookingViewModel::priceGroups(const RecordList &travelers)
@@ -226,7 +218,7 @@ ParalelTask *BookingViewModel::parTask() const
 
 void BookingViewModel::nextClick()
 {
-    if (m_loading)
+    if (m_loading.isHeld())
         return;
     if (m_children > 0 && !allHaveAges(m_contBox)) {
         Alert::show(m_popUps, NO_CHILD_AGE, CHECK_TITLE);
@@ -243,8 +235,7 @@ void BookingViewModel::nextClick()
     // A price link without its records key cannot be asked; nothing is sent.
     if (priceAddress.isNull())
         return;
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getPrice->setUrl(priceAddress);
     m_getSurchage->setUrl(surchargeAddress(m_settings->apiBase(), m_data, currency, m_adults, m_children));
     m_parTask->execute();
@@ -258,12 +249,7 @@ void BookingViewModel::backClick()
 
 void BookingViewModel::closeClick()
 {
-    if (!m_navigator)
-        return;
-    if (m_data.editSearch())
-        m_navigator->popView(2);
-    else
-        m_navigator->popView(m_data.isNearme() ? 3 : 4);
+    BookingScreen::closeRoad(m_navigator, m_data);
 }
 
 void BookingViewModel::generateAge(const Record &category)
@@ -359,6 +345,5 @@ void BookingViewModel::requestFailed()
 
 void BookingViewModel::endLoad()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "task/PriceGroup.h"
 #include "view/booking/ComponentPax.h"
 #include "view/booking/RenderAgeDropDown.h"
@@ -50,7 +51,6 @@ public:
 
     // record: a CartItem with date (and tanggal) and pax.
     BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent = nullptr);
-    ~BookingViewModel() override;
 
     // The price link of the record's date with the price records of its
     // travellers put after "&rq_text=", encoded; null when the link has none.
@@ -114,7 +114,8 @@ private:
     ResourceLoader *m_getPrice;
     ResourceLoader *m_getSurchage;
     ParalelTask *m_parTask;
-    bool m_loading = false;
+    // Held while a request is out.
+    BusyToken m_loading;
     ControlListModel *m_boxTravelerRows = new ControlListModel(this);
     ControlListModel *m_contBoxRows = new ControlListModel(this);
     ControlListModel *m_contBoxInfantRows = new ControlListModel(this);

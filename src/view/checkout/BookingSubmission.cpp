@@ -11,12 +11,14 @@
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "view/checkout/ConfirmationViewModel.h"
 #include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
 #include "vo/KeptBooking.h"
 #include "vo/PendingCheckout.h"
 #include "vo/PersonInfo.h"
+#include "vo/TravellerGroup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,7 +140,10 @@ void BookingSubmission::lookUpAnswered()
 void BookingSubmission::confirm(const Record &confirmation)
 {
     // Kept before the cart is trimmed, which is what the booking was made of.
-    m_model->dataPerson()->checkoutConfirmed(keptBookingOf(confirmation).record());
+    const KeptBooking kept = keptBookingOf(confirmation);
+    m_model->dataPerson()->checkoutConfirmed(kept.record());
+    if (!kept.isNull())
+        Record(confirmation).setValue(ConfirmationViewModel::KEPT_BOOKING, kept.record());
     setOutcomeUnknown(false);
     setSending(false);
     emit confirmed(confirmation);
@@ -159,10 +164,26 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     QList<KeptBooking::Tour> tours;
     for (int i = 0; i < cart.size(); ++i) {
         const CartItem item(cart.recordAt(i));
-        tours.append({item.data().nama(), item.date().tgl()});
+        KeptBooking::Tour tour{item.data().nama(), item.date().tgl()};
+        tour.travellers = travellersOf(item);
+        tour.pickup = item.selectedPickup().pickup();
+        tour.pickupTime = item.selectedPickup().pickuptime();
+        tour.total = item.totalCount();
+        tours.append(tour);
     }
     return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
                              person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
+}
+
+QString BookingSubmission::travellersOf(const CartItem &item)
+{
+    int counts[3] = {0, 0, 0};
+    const RecordList travellers = item.travelers();
+    for (int i = 0; i < travellers.size(); ++i) {
+        const TravellerGroup group(travellers.recordAt(i));
+        counts[group.code() == u"A"_s ? 0 : group.code() == u"C"_s ? 1 : 2] += group.count();
+    }
+    return tr("Adults: %1, children: %2, infants: %3").arg(counts[0]).arg(counts[1]).arg(counts[2]);
 }
 
 QString BookingSubmission::pendingBookingNumber() const

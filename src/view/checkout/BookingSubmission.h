@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class CartItem;
 class KeptBooking;
 class ModelLocator;
 class ResourceLoader;
@@ -56,6 +57,8 @@ private:
     // reference or an address to find it by.
     KeptBooking keptBookingOf(const Record &confirmation) const;
     QString pendingBookingNumber() const;
+    // The item's travellers as the kept booking shows them.
+    static QString travellersOf(const CartItem &item);
     void fail(const QString &message, bool outcomeUnknown);
     void setSending(bool sending);
     void setOutcomeUnknown(bool unknown);

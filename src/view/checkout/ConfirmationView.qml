@@ -70,6 +70,16 @@ Screen {
                 }
             }
             ButtonWithIconView {
+                objectName: "btnAddToCalendar"
+                Layout.fillWidth: true
+                visible: view.confirmation ? view.confirmation.canAddToCalendar : false
+                control: ButtonWithIcon {
+                    text: qsTr("Add to calendar")
+                    iconSource: "qrc:/qt/qml/Wayfinch/images/event.svg"
+                    onClicked: view.confirmation.addToCalendar()
+                }
+            }
+            ButtonWithIconView {
                 objectName: "btnDone"
                 Layout.fillWidth: true
                 state: "blue"

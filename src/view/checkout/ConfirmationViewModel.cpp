@@ -1,18 +1,21 @@
 #include "view/checkout/ConfirmationViewModel.h"
 
 #include "view/base/Shell.h"
-#include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
+#include "view/component/BookingCalendar.h"
+#include "vo/KeptBooking.h"
 
 using namespace Qt::StringLiterals;
 
-ConfirmationViewModel::ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,
-                                             QObject *parent)
+ConfirmationViewModel::ConfirmationViewModel(Shell *shell, Platform *platform, Navigator *navigator,
+                                             const Record &confirmation, QObject *parent)
     : QObject(parent)
-    , m_model(model)
     , m_shell(shell)
+    , m_platform(platform)
     , m_navigator(navigator)
+    , m_start(CheckoutStart::of(navigator, navigator ? navigator->depth() - 1 : -1))
     , m_msg(confirmation.text(u"msg"_s))
+    , m_keptBooking(confirmation.record(KEPT_BOOKING))
 {
 }
 
@@ -21,9 +24,14 @@ QString ConfirmationViewModel::txtConfirmation() const
     return m_msg;
 }
 
-int ConfirmationViewModel::screensToClose(const QString &historyBooking)
+bool ConfirmationViewModel::canAddToCalendar() const
 {
-    return historyBooking == ModelLocator::FROM_CART ? 3 : 7;
+    return !BookingCalendar::eventsOf(KeptBooking(m_keptBooking)).isEmpty();
+}
+
+void ConfirmationViewModel::addToCalendar()
+{
+    BookingCalendar::exportTo(KeptBooking(m_keptBooking), BookingCalendar::defaultFolder(), m_platform);
 }
 
 bool ConfirmationViewModel::backKeyHandler()
@@ -36,10 +44,16 @@ void ConfirmationViewModel::doneClick()
 {
     if (!m_navigator)
         return;
-    const QString history = m_model->historyBooking();
     // This object goes with its screen: nothing of it is read after the pop.
     Shell *shell = m_shell;
-    m_navigator->popView(screensToClose(history));
-    if (history == ModelLocator::FROM_SEARCH || history == ModelLocator::FROM_CART)
+    const CheckoutStart start = m_start;
+    // A checkout of the cart ends on the cart; a tour booked at once ends
+    // on the list it was found in (the results, the near-me list, the
+    // wishlist), past its detail, the booking steps and the checkout.
+    if (start.fromCart())
+        m_navigator->popTo(ScreenNames::ShoppingCartView);
+    else
+        m_navigator->popFrom(ScreenNames::SearchDetailView);
+    if (!start.foundNearMe())
         shell->setSelectedIndex(Shell::SEARCH_TAB);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/checkout/CheckoutStart.h"
 #include "vo/Record.h"
 
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
 
-class ModelLocator;
 class Navigator;
+class Platform;
 class Shell;
 
 // The end of a checkout: the server's message, and one button that unwinds
@@ -20,29 +21,33 @@ class ConfirmationViewModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Pushed by the payment screen")
     Q_PROPERTY(QString txtConfirmation READ txtConfirmation CONSTANT)
+    // The booking was kept on this device, so its tours can go to the calendar.
+    Q_PROPERTY(bool canAddToCalendar READ canAddToCalendar CONSTANT)
 
 public:
     static inline const QString SCREEN = ScreenNames::ConfirmationView;
+    // The confirmation's field with the booking kept for it (a KeptBooking).
+    static inline const QString KEPT_BOOKING = QStringLiteral("keptBooking");
 
-
-    ConfirmationViewModel(ModelLocator *model, Shell *shell, Navigator *navigator, const Record &confirmation,
+    ConfirmationViewModel(Shell *shell, Platform *platform, Navigator *navigator, const Record &confirmation,
                           QObject *parent = nullptr);
 
     QString txtConfirmation() const;
-    // How many screens the button closes for a road: 3 from the cart (cart,
-    // guest form, payment, confirmation), 7 for a direct booking (search or
-    // near-me list, detail, three booking steps, guest form, payment,
-    // confirmation).
-    static int screensToClose(const QString &historyBooking);
+    bool canAddToCalendar() const;
 
     Q_INVOKABLE void doneClick();
     // The back key does what the button does: a filled payment form behind a
     // confirmed booking is never shown again.
     Q_INVOKABLE bool backKeyHandler();
+    // Hands the booking's tours to the device's calendar.
+    Q_INVOKABLE void addToCalendar();
 
 private:
-    ModelLocator *m_model;
     Shell *m_shell;
+    Platform *m_platform;
     QPointer<Navigator> m_navigator;
+    // Taken as the screen is pushed, on top of the checkout it ends.
+    CheckoutStart m_start;
     QString m_msg;
+    Record m_keptBooking;
 };

@@ -17,7 +17,6 @@
 #include "view/component/DateComponent.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/PriceText.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
@@ -48,6 +47,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_shell(shell)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
+    , m_start(CheckoutStart::of(navigator, position))
     , m_cmbPayment(makeField("cmbPayment", "credit-card", false))
     , m_txtccnumber(makeField("txtccnumber", nullptr, true))
     , m_txtExpDate(makeField("txtExpDate", "event", false))
@@ -89,12 +89,6 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
         connect(person, &DataPerson::changed, this, &PaymentViewModel::totalTextChanged);
     connect(m_watch, &ActiveScreenWatch::activated, this, &PaymentViewModel::fill);
     m_watch->start();
-}
-
-PaymentViewModel::~PaymentViewModel()
-{
-    if (isFiring())
-        LoaderMessage::hide(m_popUps);
 }
 
 RecordList PaymentViewModel::cardTypes()
@@ -374,17 +368,17 @@ void PaymentViewModel::submit()
         return;
     }
     if (m_submission->send())
-        LoaderMessage::show(m_popUps);
+        m_sending = BusyToken(m_popUps);
 }
 
 void PaymentViewModel::bookingConfirmed(const Record &confirmation)
 {
-    LoaderMessage::hide(m_popUps);
+    m_sending.release();
     m_confirmed = true;
     emit bookableChanged();
     DataPerson *person = m_model->dataPerson();
     person->removeDirectBookings();
-    if (m_model->historyBooking() == ModelLocator::FROM_CART)
+    if (m_start.fromCart())
         person->clearCart();
     m_shell->dispatchUpdateCart();
     if (m_navigator)
@@ -393,7 +387,7 @@ void PaymentViewModel::bookingConfirmed(const Record &confirmation)
 
 void PaymentViewModel::bookingFailed(const QString &message)
 {
-    LoaderMessage::hide(m_popUps);
+    m_sending.release();
     // The cart stays as it was for another try.
     Alert::show(m_popUps, message, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")));
 }

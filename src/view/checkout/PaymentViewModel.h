@@ -1,6 +1,8 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/checkout/CheckoutStart.h"
+#include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
@@ -68,7 +70,6 @@ public:
 
 
     PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
-    ~PaymentViewModel() override;
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
     // with the value that is stored and sent ("Visa", "MasterCard").
@@ -138,6 +139,8 @@ private:
     Shell *m_shell;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
+    // Where this checkout began: a checkout of the cart books it all.
+    CheckoutStart m_start;
     InputFieldSearch *m_cmbPayment;
     InputFieldSearch *m_txtccnumber;
     InputFieldSearch *m_txtExpDate;
@@ -152,5 +155,7 @@ private:
     QDateTime m_dateStart;
     bool m_expiryChosen = false;
     BookingSubmission *m_submission;
+    // Held while the booking is out.
+    BusyToken m_sending;
     bool m_confirmed = false;
 };

@@ -4,8 +4,8 @@
 
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
+#include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
 
 ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
@@ -30,13 +30,7 @@ ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, c
         connect(picker->m_getPickup, &Task::fault, picker, &ListDropdown::searchFailed);
         // A picker closed under a running search must not leave the busy
         // indicator up: its answer will never come.
-        connect(picker, &PopUp::closed, picker, [picker] {
-            if (picker->m_searching) {
-                picker->m_searching = false;
-                picker->m_getPickup->stop();
-                LoaderMessage::hide(picker->manager());
-            }
-        });
+        connect(picker, &PopUp::closed, picker, &ListDropdown::dropSearch);
     }
     picker->setUp(list, title, std::move(callback), labelField, selectedIndex);
     picker->open(popUps);
@@ -102,21 +96,35 @@ void ListDropdown::select()
     closeWithResult(PickerResult{PickerResult::ITEM, pickupRecord(m_txtEmail->text()), std::nullopt, {}});
 }
 
+void ListDropdown::showSearchAnswer(const QString &text, const RecordList &places)
+{
+    // Only the latest search counts: one of this picker's own still out is older.
+    dropSearch();
+    m_txtEmail->setText(text);
+    setDataList(places);
+}
+
+void ListDropdown::dropSearch()
+{
+    if (!m_searching.isHeld())
+        return;
+    m_searching.release();
+    m_getPickup->stop();
+}
+
 void ListDropdown::searchTyped()
 {
     const QString text = m_txtEmail->text();
     if (text.size() < MIN_SEARCH_LENGTH)
         return;
-    LoaderMessage::show(manager());
-    m_searching = true;
+    m_searching = BusyToken(manager());
     m_getPickup->setUrl(m_currentUrl + ServerApi::encode(text));
     m_getPickup->execute();
 }
 
 void ListDropdown::searchAnswered()
 {
-    m_searching = false;
-    LoaderMessage::hide(manager());
+    m_searching.release();
     // The places listed so far stay, as for a search that failed outright.
     const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     if (!places) {
@@ -128,6 +136,5 @@ void ListDropdown::searchAnswered()
 
 void ListDropdown::searchFailed()
 {
-    m_searching = false;
-    LoaderMessage::hide(manager());
+    m_searching.release();
 }

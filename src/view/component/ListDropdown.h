@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/component/BusyToken.h"
 #include "view/component/ListPicker.h"
 
 #include <QPointer>
@@ -62,6 +63,11 @@ public:
     // text is the choice.
     Q_INVOKABLE void select();
 
+    // A later answer to the search of the screen that opened this picker
+    // ("withsearch"): its rows and the text asked for replace what is shown,
+    // so a traveller typing on there keeps one picker.
+    void showSearchAnswer(const QString &text, const RecordList &places);
+
 signals:
     void searchTextChanged();
 
@@ -70,11 +76,13 @@ private:
     void searchTyped();
     void searchAnswered();
     void searchFailed();
+    void dropSearch();
 
     QString m_mode = ONE_BUTTON;
     QString m_currentUrl;
     QString m_currentText;
     InputFieldSearch *m_txtEmail = nullptr;
     ResourceLoader *m_getPickup = nullptr;
-    bool m_searching = false;
+    // Held while a search is out.
+    BusyToken m_searching;
 };

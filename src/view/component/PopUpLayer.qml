@@ -13,7 +13,7 @@ Item {
     z: 1000
 
     Repeater {
-        model: popUpLayer.manager ? popUpLayer.manager.popUps : null
+        model: popUpLayer.manager ? popUpLayer.manager.openPopUps : null
 
         delegate: Loader {
             id: drawing
@@ -29,10 +29,17 @@ Item {
             Keys.onTabPressed: drawing.moveFocus(true)
             Keys.onBacktabPressed: drawing.moveFocus(false)
             onLoaded: {
-                drawing.focusBefore = drawing.Window.activeFocusItem;
+                const focused = drawing.Window.activeFocusItem;
+                if (!drawing.modelData.takesKeyboardFromTyping && drawing.isTypedIn(focused))
+                    return;
+                drawing.focusBefore = focused;
                 (drawing.item as Item).forceActiveFocus();
             }
             Component.onDestruction: if (drawing.focusBefore) drawing.focusBefore.forceActiveFocus()
+
+            function isTypedIn(item: Item): bool {
+                return item instanceof TextInput || item instanceof TextEdit;
+            }
 
             function holds(item: Item): bool {
                 for (let at = item; at; at = at.parent) {

@@ -5,7 +5,6 @@
 #include "view/base/Navigator.h"
 #include "view/base/PopUpManager.h"
 #include "view/base/ScreenNames.h"
-#include "view/component/LoaderMessage.h"
 #include "vo/CartItem.h"
 
 TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent)
@@ -17,16 +16,12 @@ TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme
     , m_searchDetail(new ResourceLoader(this))
     , m_parTask(new ParalelTask(this))
 {
+    m_imgDetail->setRequestKind(RequestKind::PictureList);
+    m_searchDetail->setRequestKind(RequestKind::TourDetail);
     m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
     connect(m_parTask, &Task::complete, this, &TourOpener::tourAnswered);
     connect(m_parTask, &Task::fault, this, &TourOpener::tourFailed);
     connect(m_parTask, &Task::cancel, this, &TourOpener::tourFailed);
-}
-
-TourOpener::~TourOpener()
-{
-    if (m_openingTour)
-        LoaderMessage::hide(m_popUps);
 }
 
 ResourceLoader *TourOpener::imgDetail() const
@@ -50,8 +45,7 @@ void TourOpener::open(const Record &entry)
         return;
     const TourSummary tour(entry);
     m_tappedRow = entry;
-    m_openingTour = true;
-    LoaderMessage::show(m_popUps);
+    m_openingTour = BusyToken(m_popUps);
     m_imgDetail->setUrl(tour.linkpic());
     m_searchDetail->setUrl(tour.linkdetail());
     m_parTask->execute();
@@ -59,24 +53,32 @@ void TourOpener::open(const Record &entry)
 
 void TourOpener::tourAnswered()
 {
-    if (!m_openingTour)
+    if (!m_openingTour.isHeld())
         return;
-    m_openingTour = false;
-    CartItem item(Record::create());
+    // Held until the detail is pushed, then let go with this call.
+    const BusyToken opening = std::move(m_openingTour);
+    Record entry = Record::create();
+    CartItem item(entry);
     item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
     item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
     item.setIsNearme(m_isNearme);
     item.setResult(TourSummary(m_tappedRow));
+    const QDateTime savedAt = olderOf(m_imgDetail->savedCopyTime(), m_searchDetail->savedCopyTime());
+    if (savedAt.isValid())
+        entry.setValue(SAVED_COPY_FROM, savedAt);
     m_tappedRow = Record();
     m_navigator->pushView(ScreenNames::SearchDetailView, QVariant::fromValue(item.record()));
-    LoaderMessage::hide(m_popUps);
+}
+
+QDateTime TourOpener::olderOf(const QDateTime &one, const QDateTime &other)
+{
+    if (!one.isValid() || !other.isValid())
+        return one.isValid() ? one : other;
+    return std::min(one, other);
 }
 
 void TourOpener::tourFailed()
 {
-    if (!m_openingTour)
-        return;
-    m_openingTour = false;
+    m_openingTour.release();
     m_tappedRow = Record();
-    LoaderMessage::hide(m_popUps);
 }

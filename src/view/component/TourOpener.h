@@ -1,7 +1,9 @@
 #pragma once
 
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 
+#include <QDateTime>
 #include <QObject>
 
 class Navigator;
@@ -13,16 +15,19 @@ class ResourceLoader;
 // its detail (`searchDetail`) load side by side (`parTask`) under the busy
 // indicator, and once both are in, the tour detail is pushed with a new
 // CartItem whose `result` is the tapped entry itself. A failed load stops
-// the other, hides the indicator and opens nothing. The search results and
+// the other, hides the indicator and opens nothing. A tour shown from kept
+// copies (no server to ask) carries SAVED_COPY_FROM, when the older of the
+// two was saved, for the detail to say so. The search results and
 // the near-me list open their tours through one of these.
 class TourOpener : public QObject
 {
     Q_OBJECT
 
 public:
+    static inline const QString SAVED_COPY_FROM = QStringLiteral("savedCopyFrom");
+
     // isNearme: the mark the new CartItem carries.
     TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent = nullptr);
-    ~TourOpener() override;
 
     ResourceLoader *imgDetail() const;
     ResourceLoader *searchDetail() const;
@@ -34,6 +39,8 @@ public:
 private:
     void tourAnswered();
     void tourFailed();
+    // The older of two moments, either of which may be unknown.
+    static QDateTime olderOf(const QDateTime &one, const QDateTime &other);
 
     PopUpManager *m_popUps;
     Navigator *m_navigator;
@@ -43,5 +50,6 @@ private:
     ParalelTask *m_parTask;
     // The entry whose tour is being loaded.
     Record m_tappedRow;
-    bool m_openingTour = false;
+    // Held while that tour loads.
+    BusyToken m_openingTour;
 };

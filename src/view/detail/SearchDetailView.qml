@@ -106,6 +106,10 @@ Screen {
                 Layout.maximumWidth: column.wide ? Theme.readingWidth + 2 * Theme.spacing : page.width
                 spacing: 0
 
+                SavedCopyNote {
+                    savedAt: view.detail ? view.detail.savedCopyFrom : new Date(NaN)
+                }
+
                 Label {
                     id: lblName
                     objectName: "lblName"

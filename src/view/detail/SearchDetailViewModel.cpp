@@ -6,9 +6,9 @@
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/ImageGallery.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/RowData.h"
 #include "view/component/StepAnswer.h"
+#include "view/component/TourOpener.h"
 #include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
 
@@ -21,17 +21,15 @@ SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *
     , m_cartItem(cartItem)
     , m_getAvability(new ResourceLoader(this))
 {
+    // Said on this screen only: the mark is not the tour's, and must not
+    // travel on into the cart or the wishlist with it.
+    m_savedCopyFrom = m_cartItem.record().dateTime(TourOpener::SAVED_COPY_FROM);
+    Record(cartItem).remove(TourOpener::SAVED_COPY_FROM);
     const RecordList img = m_cartItem.img();
     m_imgGallery = img.isNull() ? RecordList::create() : img;
     connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);
     connect(m_getAvability, &Task::fault, this, &SearchDetailViewModel::avabilityFailed);
     connect(m_getAvability, &Task::cancel, this, &SearchDetailViewModel::avabilityFailed);
-}
-
-SearchDetailViewModel::~SearchDetailViewModel()
-{
-    if (m_booking)
-        LoaderMessage::hide(m_popUps);
 }
 
 CartItem SearchDetailViewModel::cartItem() const
@@ -120,8 +118,7 @@ void SearchDetailViewModel::btnBookClick()
 {
     // Availability changes by the hour: it is loaded again on every press,
     // also for a tour that carries an earlier answer.
-    m_booking = true;
-    LoaderMessage::show(m_popUps);
+    m_booking = BusyToken(m_popUps);
     m_getAvability->setUrl(m_cartItem.data().linkAvailability());
     m_getAvability->execute();
 }
@@ -132,18 +129,25 @@ void SearchDetailViewModel::backClick()
         m_navigator->popView();
 }
 
+// Back to where the search began: a tour found near the device (or under
+// edit) was opened from where the search happened, one found in a list past
+// that list, on the first screen of its tab (the search form, the More
+// screen of the wishlist).
 void SearchDetailViewModel::searchClick()
 {
-    if (m_navigator)
-        m_navigator->popView(m_cartItem.isNearme() || m_cartItem.editSearch() ? 1 : 2);
+    if (!m_navigator)
+        return;
+    if (m_cartItem.isNearme() || m_cartItem.editSearch())
+        m_navigator->popFrom(ScreenNames::SearchDetailView);
+    else
+        m_navigator->popToFirstView();
 }
 
 void SearchDetailViewModel::avabilityAnswered()
 {
-    if (!m_booking)
+    if (!m_booking.isHeld())
         return;
-    m_booking = false;
-    LoaderMessage::hide(m_popUps);
+    m_booking.release();
     const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
     if (!dates) {
         StepAnswer::tellUnreadable(m_popUps);
@@ -156,8 +160,5 @@ void SearchDetailViewModel::avabilityAnswered()
 
 void SearchDetailViewModel::avabilityFailed()
 {
-    if (!m_booking)
-        return;
-    m_booking = false;
-    LoaderMessage::hide(m_popUps);
+    m_booking.release();
 }

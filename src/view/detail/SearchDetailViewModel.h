@@ -1,9 +1,11 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/CartItem.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,6 +35,9 @@ class SearchDetailViewModel : public QObject
     // One image://cache/ source per photo, from its thumbnail address.
     Q_PROPERTY(QStringList thumbnails READ thumbnails CONSTANT)
     Q_PROPERTY(bool isNearme READ isNearme CONSTANT)
+    // When the tour's detail was saved, if it is shown from a kept copy;
+    // null for a detail the server just gave.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom CONSTANT)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchDetailView;
@@ -43,9 +48,9 @@ public:
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
     SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
-    ~SearchDetailViewModel() override;
 
     CartItem cartItem() const;
+    QDateTime savedCopyFrom() const { return m_savedCopyFrom; }
     RecordList imgGallery() const;
     ResourceLoader *getAvability() const;
 
@@ -75,5 +80,7 @@ private:
     CartItem m_cartItem;
     RecordList m_imgGallery;
     ResourceLoader *m_getAvability;
-    bool m_booking = false;
+    // Held while the availability is out.
+    BusyToken m_booking;
+    QDateTime m_savedCopyFrom;
 };

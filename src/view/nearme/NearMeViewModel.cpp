@@ -9,7 +9,6 @@
 #include "view/base/PopUpManager.h"
 #include "view/base/Shell.h"
 #include "view/component/Alert.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/RecordListModel.h"
 #include "view/component/TourOpener.h"
 #include "vo/AnswerShape.h"
@@ -84,8 +83,6 @@ NearMeViewModel::NearMeViewModel(ModelLocator *model, PopUpManager *popUps, cons
 NearMeViewModel::~NearMeViewModel()
 {
     endWaiting();
-    if (m_searching)
-        LoaderMessage::hide(m_popUps);
 }
 
 int NearMeViewModel::currentPage() const
@@ -180,7 +177,7 @@ void NearMeViewModel::refreshClick()
 
 void NearMeViewModel::listScrolled(bool atYEnd)
 {
-    if (!atYEnd || m_searching || m_currentPage >= m_totalPage || m_isFiring)
+    if (!atYEnd || m_searching.isHeld() || m_currentPage >= m_totalPage || m_isFiring)
         return;
     setCurrentPage(m_currentPage + 1);
     setIsFiring(true);
@@ -197,15 +194,14 @@ void NearMeViewModel::positionSearch()
 {
     // The busy indicator covers the refresh button while a search runs; a
     // second search would only repeat the first.
-    if (m_searching)
+    if (m_searching.isHeld())
         return;
     const Platform::Geolocation access = m_platform->geolocation();
     if (access == Platform::Geolocation::Unsupported) {
         refuse(NOT_SUPPORTED, INFORMATION);
         return;
     }
-    m_searching = true;
-    LoaderMessage::show(m_popUps, FINDING);
+    m_searching = BusyToken(m_popUps, FINDING);
     m_geo = m_platform->createPositionSource(this);
     if (!m_geo) {
         refuse(NOT_SUPPORTED, INFORMATION);
@@ -228,9 +224,8 @@ void NearMeViewModel::positionSearch()
 void NearMeViewModel::refuse(const QString &text, const QString &title)
 {
     endWaiting();
-    m_searching = false;
     Alert::show(m_popUps, text, title);
-    LoaderMessage::hide(m_popUps);
+    m_searching.release();
     m_shell->setSelectedIndex(Shell::NEWS_TAB);
 }
 
@@ -262,8 +257,7 @@ void NearMeViewModel::timerComplete()
     }
     Alert::show(m_popUps, TIMEOUT, INFORMATION);
     endWaiting();
-    m_searching = false;
-    LoaderMessage::hide(m_popUps);
+    m_searching.release();
 }
 
 void NearMeViewModel::endWaiting()
@@ -291,8 +285,7 @@ void NearMeViewModel::reverseGeocode(const QGeoPositionInfo &position)
 
 void NearMeViewModel::locationAnswered()
 {
-    LoaderMessage::hide(m_popUps);
-    m_searching = false;
+    m_searching.release();
     // Only an answer that found the place counts; any other ends the search
     // without a word, the list as it was.
     const std::optional<QJsonObject> answer = jsonObject(m_getLocation->resultObject());
@@ -323,14 +316,12 @@ void NearMeViewModel::locationAnswered()
 
 void NearMeViewModel::locationFailed()
 {
-    LoaderMessage::hide(m_popUps);
-    m_searching = false;
+    m_searching.release();
 }
 
 void NearMeViewModel::startList()
 {
-    m_searching = true;
-    LoaderMessage::show(m_popUps);
+    m_searching = BusyToken(m_popUps);
     // A further page still out is dropped by the new request: its page has
     // not been had.
     if (m_isFiring) {
@@ -362,8 +353,7 @@ void NearMeViewModel::pageAnswered()
     const RecordList entries = page.list(u"data"_s);
     if (m_startingOver) {
         m_startingOver = false;
-        m_searching = false;
-        LoaderMessage::hide(m_popUps);
+        m_searching.release();
         m_listData->setList(RecordList::create());
         setCurrentPage(1);
         // An answer that counts its tours pages as the search results do;
@@ -380,8 +370,7 @@ void NearMeViewModel::pageFailed()
 {
     if (m_startingOver) {
         m_startingOver = false;
-        m_searching = false;
-        LoaderMessage::hide(m_popUps);
+        m_searching.release();
         return;
     }
     // A further page that was not had: the list leaves its loading state, and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -158,6 +159,7 @@ private:
     // The outstanding near-me request is page 1 of a new search.
     bool m_startingOver = false;
     // A search holds the busy indicator from its start to its end.
-    bool m_searching = false;
+    // Held from a search's start to its end.
+    BusyToken m_searching;
     TourOpener *m_tour;
 };

@@ -26,6 +26,10 @@ Screen {
         width: Theme.pageWidthIn(parent.width)
         spacing: 0
 
+        SavedCopyNote {
+            savedAt: view.news.savedCopyFrom
+        }
+
         PagedList {
             id: pagedList
             objectName: "pagedList"

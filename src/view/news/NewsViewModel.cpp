@@ -3,7 +3,6 @@
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
-#include "view/component/LoaderMessage.h"
 
 NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent)
     : QObject(parent)
@@ -12,6 +11,7 @@ NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, She
     , m_shell(shell)
     , m_getNews(new ResourceLoader(this))
 {
+    m_getNews->setRequestKind(RequestKind::News);
     connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
     connect(m_getNews, &Task::fault, this, &NewsViewModel::newsFailed);
     connect(m_getNews, &Task::cancel, this, &NewsViewModel::newsFailed);
@@ -34,6 +34,11 @@ bool NewsViewModel::isLoaded() const
     return m_loaded;
 }
 
+QDateTime NewsViewModel::savedCopyFrom() const
+{
+    return m_getNews->savedCopyTime();
+}
+
 ResourceLoader *NewsViewModel::getNews() const
 {
     return m_getNews;
@@ -44,7 +49,7 @@ void NewsViewModel::creationComplete()
     if (m_created)
         return;
     m_created = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     m_getNews->setUrl(m_settings->newsUrl());
     m_getNews->execute();
 }
@@ -56,7 +61,7 @@ void NewsViewModel::btnGoSearchClick()
 
 void NewsViewModel::newsAnswered()
 {
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
     m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
     // The items themselves, so a tile reads the fields as the server sent
     // them; an entry that is no item has no tile.
@@ -73,7 +78,7 @@ void NewsViewModel::newsAnswered()
 
 void NewsViewModel::newsFailed()
 {
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
     m_loaded = true;
     emit dummyNewsChanged();
 }

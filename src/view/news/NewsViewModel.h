@@ -1,9 +1,11 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/RecordListModel.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <qqmlintegration.h>
 
@@ -24,6 +26,8 @@ class NewsViewModel : public QObject
     // The items shown, in the order of the answer, one record a tile.
     Q_PROPERTY(RecordListModel *dummyNews READ dummyNewsRows CONSTANT)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
+    // When the news shown were saved, if they are a kept copy; else null.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom NOTIFY dummyNewsChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::NewsView;
@@ -35,6 +39,7 @@ public:
     RecordListModel *dummyNewsRows() const;
     // Whether the news request has answered (with or without items).
     bool isLoaded() const;
+    QDateTime savedCopyFrom() const;
     ResourceLoader *getNews() const;
 
     // Shows the busy indicator and sends the news request; only the first
@@ -56,6 +61,8 @@ private:
     ResourceLoader *m_getNews;
     RecordList m_dummyNews;
     bool m_created = false;
+    // Held while the news is out.
+    BusyToken m_loading;
     bool m_loaded = false;
     RecordListModel *m_dummyNewsRows = new RecordListModel(this);
 };

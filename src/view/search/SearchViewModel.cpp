@@ -11,7 +11,6 @@
 #include "view/component/DateRangeChoice.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
 #include "vo/AnswerShape.h"
@@ -49,10 +48,10 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_dataCountry()
     , m_dataStates(RecordList::create())
     , m_dataActivities(RecordList::create())
-    , m_getCountriesService(makeLoader(&SearchViewModel::countriesAnswered))
-    , m_getCitiesService(makeLoader(&SearchViewModel::statesAnswered))
-    , m_getActivitiesInCityService(makeLoader(&SearchViewModel::activitiesAnswered))
-    , m_searchService(makeLoader(&SearchViewModel::searchAnswered))
+    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, &SearchViewModel::countriesAnswered))
+    , m_getCitiesService(makeLoader(RequestKind::StatePicker, &SearchViewModel::statesAnswered))
+    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, &SearchViewModel::activitiesAnswered))
+    , m_searchService(makeLoader(RequestKind::SearchPage, &SearchViewModel::searchAnswered))
 {
     m_cmbType->setLabelField(QStringLiteral("name"));
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
@@ -69,13 +68,6 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     // Return steps from the text to the code, and from the code to the search.
     connect(m_cmbSearch, &InputFieldSearch::onEnter, m_cmbPromo, &InputFieldSearch::setFocus);
     connect(m_cmbPromo, &InputFieldSearch::onEnter, this, &SearchViewModel::searchClick);
-}
-
-// A request still out when the screen goes must not leave the busy indicator up.
-SearchViewModel::~SearchViewModel()
-{
-    if (m_loading)
-        LoaderMessage::hide(m_popUps);
 }
 
 InputFieldSearch *SearchViewModel::cmbType() const
@@ -270,9 +262,10 @@ InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconN
     return field;
 }
 
-ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
+ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, void (SearchViewModel::*answered)())
 {
     auto *loader = new ResourceLoader(this);
+    loader->setRequestKind(kind);
     connect(loader, &Task::complete, this, answered);
     connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
     return loader;
@@ -280,16 +273,14 @@ ResourceLoader *SearchViewModel::makeLoader(void (SearchViewModel::*answered)())
 
 void SearchViewModel::startLoad(ResourceLoader *loader, const QString &url)
 {
-    m_loading = true;
-    LoaderMessage::show(m_popUps);
+    m_loading = BusyToken(m_popUps);
     loader->setUrl(url);
     loader->execute();
 }
 
 void SearchViewModel::endLoad()
 {
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
 }
 
 void SearchViewModel::openCountryPicker()
@@ -425,6 +416,8 @@ void SearchViewModel::searchAnswered()
     Record data = Record::create();
     data.setValue(QStringLiteral("searchUri"), m_baseSearchUri);
     data.setValue(QStringLiteral("firstData"), page);
+    if (const QDateTime savedAt = m_searchService->savedCopyTime(); savedAt.isValid())
+        data.setValue(SearchResultViewModel::SAVED_COPY_FROM, savedAt);
     m_navigator->pushView(SearchResultViewModel::SCREEN, QVariant::fromValue(data));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "task/RequestKind.h"
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
@@ -50,7 +52,6 @@ public:
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
                     Navigator *navigator, QObject *parent = nullptr);
-    ~SearchViewModel() override;
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -96,7 +97,7 @@ signals:
 
 private:
     InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
-    ResourceLoader *makeLoader(void (SearchViewModel::*answered)());
+    ResourceLoader *makeLoader(RequestKind kind, void (SearchViewModel::*answered)());
 
     void startLoad(ResourceLoader *loader, const QString &url);
     void endLoad();
@@ -137,5 +138,6 @@ private:
     ResourceLoader *m_getCitiesService;
     ResourceLoader *m_getActivitiesInCityService;
     ResourceLoader *m_searchService;
-    bool m_loading = false;
+    // Held while a request is out.
+    BusyToken m_loading;
 };

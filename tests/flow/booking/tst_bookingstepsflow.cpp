@@ -19,14 +19,18 @@
 #include "view/booking/FormEmailContent.h"
 #include "view/booking/RenderAgeDropDown.h"
 #include "view/component/Alert.h"
+#include "view/component/BusyToken.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/LoaderMessage.h"
 #include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
+#include <QPointer>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -642,6 +646,102 @@ private slots:
             }
         }
         QCOMPARE(stack()->depth(), 1);
+    }
+
+    // Typing on in the pickup field after the picker opened: every change
+    // asks again, and its answer fills the picker that is open instead of
+    // stacking another one over it.
+    void pickupAnswersFillTheOnePickerOpen()
+    {
+        BookingStep3ViewModel *form = priceParty(choosePassengersStep(openDates(opened())));
+        QVERIFY(form);
+        m_rig.server().clearRequestLog();
+        form->txtEmail()->typed(u"kut"_s);
+        QVERIFY(m_rig.waitUntilIdle());
+        ListDropdown *picker = m_rig.top<ListDropdown>();
+        QVERIFY(picker);
+        form->txtEmail()->typed(u"kuta"_s);
+        QVERIFY(m_rig.waitUntilIdle());
+        form->txtEmail()->typed(u"ubu"_s);
+        QVERIFY(m_rig.waitUntilIdle());
+
+        int pickers = 0;
+        for (PopUp *popUp : m_rig.popUps()->popUps())
+            pickers += qobject_cast<ListDropdown *>(popUp) ? 1 : 0;
+        QCOMPARE(pickers, 1);
+        QCOMPARE(m_rig.top<ListDropdown>(), picker);
+        QCOMPARE(m_rig.requestsWith(u"act=pickup"_s).size(), 3);
+        QCOMPARE(picker->searchText(), u"ubu"_s);
+        const RecordList latest = CartFixture::loadList(ServerApi::pickupUrl(
+            m_rig.base(), form->data().result().idxExcur(), form->data().result().idxSub(), u"ubu"_s));
+        QCOMPARE(picker->dataList().size(), latest.size());
+        for (int i = 0; i < latest.size(); ++i)
+            QCOMPARE(PickupOption(picker->dataList().recordAt(i)).pickup(), PickupOption(latest.recordAt(i)).pickup());
+
+        picker->choose(0);
+        QVERIFY(form->disabledButton());
+        QCOMPARE(form->txtEmail()->text(), PickupOption(latest.recordAt(0)).pickup());
+    }
+
+    // A screen that goes lets go of its own wait, and only of its own.
+    void aScreenLeavingDropsOnlyItsOwnWait()
+    {
+        BookingStep3ViewModel *form = priceParty(choosePassengersStep(openDates(opened())));
+        QVERIFY(form);
+        form->txtEmail()->typed(u"kut"_s);
+        QVERIFY(m_rig.busy());
+        auto elsewhere = std::make_unique<BusyToken>(m_rig.popUps());
+
+        QPointer<BookingStep3ViewModel> gone(form);
+        form->backClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        QVERIFY(m_rig.busy());
+        elsewhere.reset();
+        QVERIFY(!m_rig.busy());
+
+        // And alone, the screen going is what hides it.
+        BookingViewModel *passengers = activePassengers();
+        QVERIFY(passengers);
+        passengers->nextClick();
+        QVERIFY(m_rig.waitUntilIdle());
+        BookingStep3ViewModel *again = activeForm();
+        QVERIFY(again);
+        again->txtEmail()->typed(u"kut"_s);
+        QVERIFY(m_rig.busy());
+        again->backClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_rig.busy());
+        QVERIFY(m_rig.waitUntilIdle());
+        QVERIFY(!m_rig.top<ListDropdown>());
+    }
+
+    // The roads the steps close by screen name land where the counts of
+    // screens closed always did: the depth before less the count.
+    void addToCartClosesBackToWhereTheTourWasFound_data()
+    {
+        QTest::addColumn<bool>("isNearme");
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("near me: the tour") << true << 3 << u"SearchDetailView"_s;
+        QTest::newRow("search: the results") << false << 4 << u"SearchResult"_s;
+    }
+
+    void addToCartClosesBackToWhereTheTourWasFound()
+    {
+        QFETCH(bool, isNearme);
+        QFETCH(int, closed);
+        QFETCH(QString, landsOn);
+        BookingStep3ViewModel *form = priceParty(choosePassengersStep(openDates(opened(isNearme))));
+        QVERIFY(form);
+        QVERIFY(choosePickup(form, u"kut"_s));
+        const int before = stack()->depth();
+        form->addToCartClick();
+        Alert *added = m_rig.topAlert();
+        QVERIFY(added);
+        added->press(Alert::OK);
+        QCOMPARE(stack()->depth(), before - closed);
+        QCOMPARE(stack()->activeScreen(), landsOn);
     }
 
     // A cart item under edit: the same three screens in "updatedcart".

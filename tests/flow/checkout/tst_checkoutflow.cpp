@@ -263,6 +263,27 @@ private slots:
         QVERIFY(!cart.hiddenLocalCurr());
     }
 
+    // A book now begun on the Search tab meanwhile rewrites the model's
+    // history; the cart's checkout still books the whole cart, empties it and
+    // ends on it.
+    void aCheckoutKeepsItsOwnStart()
+    {
+        fillCart({false, false});
+        m_rig.app()->setSelectedIndex(3);
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        PaymentViewModel *payment = checkoutFromCart(cart);
+        QVERIFY(payment);
+        m_rig.model()->setHistoryBooking(ModelLocator::FROM_SEARCH);
+        fillCard(payment);
+        QVERIFY(submit(payment));
+        QVERIFY(m_rig.person()->myCartData().isEmpty());
+        auto *confirmation = AppRig::topScreen<ConfirmationViewModel>(m_rig.app()->vn3());
+        QVERIFY(confirmation);
+        confirmation->doneClick();
+        QCOMPARE(m_rig.app()->vn3()->depth(), 1);
+        QCOMPARE(m_rig.app()->selectedIndex(), int(Wayfinch::SEARCH_TAB));
+    }
+
     void directBookingRemovesOnlyItsOwnItem()
     {
         // An earlier item in the cart, then book now on the Search tab.

@@ -343,6 +343,62 @@ private slots:
         QCOMPARE(found->dataList()->list().recordAt(1).text(u"ref"_s), reference);
     }
 
+    // At the pickup point with no signal: the kept booking shows what its
+    // confirmation said at once, and stays when the look-up finds no server;
+    // with the server back, a tap on refresh brings the server's details,
+    // which are kept in their turn, also for the next start.
+    void keptBookingShowsItsDetailsWithoutAServer()
+    {
+        const QString reference = checkOut(ANN);
+        QVERIFY(!reference.isEmpty());
+        const QDateTime confirmed = KeptBooking(m_rig.person()->myBookings().recordAt(0)).confirmed();
+        DemoServer::Override gone;
+        gone.dropConnection = true;
+        m_rig.server().overrideEndpoint(REVIEW, gone);
+        QVERIFY(m_rig.restartApp());
+
+        CheckBookingViewModel *form = openForm();
+        m_rig.server().clearRequestLog();
+        form->openBooking(0);
+        ConfirmationBookingViewModel *shown = result();
+        QVERIFY2(shown, "the details show without waiting for the server");
+        QVERIFY(shown->isKept());
+        QCOMPARE(shown->code(), reference);
+        QCOMPARE(shown->dataList()->rowCount(), 2);
+        const Record first = shown->dataList()->list().recordAt(0);
+        QCOMPARE(first.text(u"nama"_s), m_items.at(0).data().nama());
+        QCOMPARE(first.text(u"tgl"_s), m_items.at(0).date().tgl());
+        QCOMPARE(first.text(u"pickup"_s), m_items.at(0).selectedPickup().pickup());
+        QCOMPARE(first.text(u"curr"_s), u"USD"_s);
+        QCOMPARE(first.number(u"total"_s), m_items.at(0).totalCount());
+        QVERIFY(!first.text(u"pax"_s).isEmpty());
+        QCOMPARE(shown->savedAt(), confirmed);
+
+        QVERIFY(m_rig.waitUntilIdle());
+        // (A dropped connection is asked once more by the network layer itself.)
+        QVERIFY(!m_rig.requestsWith(REVIEW).isEmpty());
+        QCOMPARE(result(), shown);
+        QCOMPARE(shown->dataList()->rowCount(), 2);
+        QCOMPARE(shown->savedAt(), confirmed);
+
+        m_rig.server().resetOverrides();
+        shown->refresh();
+        QVERIFY(m_rig.busy() && m_rig.waitUntilIdle());
+        QVERIFY(!shown->savedAt().isValid());
+        QCOMPARE(shown->dataList()->list().recordAt(0).text(u"ref"_s), reference);
+        const QString status = shown->dataList()->list().recordAt(0).text(u"status"_s);
+        QVERIFY(!status.isEmpty());
+
+        QVERIFY(m_rig.restartApp());
+        const KeptBooking kept(m_rig.person()->myBookings().recordAt(0));
+        QCOMPARE(kept.tours().size(), 2);
+        QCOMPARE(kept.tours().at(0).status, status);
+        QVERIFY(kept.saved() > confirmed);
+        // Only the tours' fields were taken from the answer: no guest, no address.
+        const QStringList tourFields = kept.record().list(u"tours"_s).recordAt(0).keys();
+        QVERIFY2(!tourFields.contains(u"guest"_s) && !tourFields.contains(u"email"_s), qPrintable(tourFields.join(u',')));
+    }
+
     void keptBookingIsRemovedOnlyWhenTheTravellerSaysSo()
     {
         DataPerson *person = m_rig.person();

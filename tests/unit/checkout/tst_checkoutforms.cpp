@@ -295,10 +295,27 @@ private slots:
         QTest::addColumn<int>("depthBefore");
         QTest::addColumn<int>("depthAfter");
         QTest::addColumn<int>("tabAfter");
-        QTest::newRow("from the cart") << ModelLocator::FROM_CART << 3 << 4 << 1 << 2;
-        QTest::newRow("from search") << ModelLocator::FROM_SEARCH << 2 << 9 << 2 << 2;
-        QTest::newRow("from near me") << ModelLocator::FROM_NEARME << 1 << 8 << 1 << 1;
-        QTest::newRow("no history") << QString() << 1 << 8 << 1 << 1;
+        // The screens each road stacks over the tab's first screen, and whether
+        // the tour they book was found near the device.
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<bool>("nearMe");
+        const QStringList checkout{ScreenNames::BookingFormView, ScreenNames::PaymentView};
+        const QStringList booking{ScreenNames::SearchDetailView, ScreenNames::BookingStep2View,
+                                  ScreenNames::BookingView, ScreenNames::BookingStep3View};
+        QTest::newRow("from the cart") << ModelLocator::FROM_CART << 3 << 4 << 1 << 2 << checkout << false;
+        QTest::newRow("from search") << ModelLocator::FROM_SEARCH << 2 << 9 << 2 << 2
+                                     << QStringList{ScreenNames::SearchResult} + booking + checkout << false;
+        QTest::newRow("from near me") << ModelLocator::FROM_NEARME << 1 << 8 << 1 << 1 << booking + checkout << true;
+        QTest::newRow("no history") << QString() << 1 << 8 << 1 << 1 << booking + checkout << true;
+        QTest::newRow("from the wishlist") << ModelLocator::FROM_SEARCH << 4 << 9 << 2 << 2
+                                           << QStringList{ScreenNames::WishlistView} + booking + checkout << false;
+        QTest::newRow("near me, from the wishlist") << ModelLocator::FROM_NEARME << 4 << 9 << 2 << 4
+                                                    << QStringList{ScreenNames::WishlistView} + booking + checkout
+                                                    << true;
+        // A checkout knows its own start: one begun on another tab since
+        // (the model's history rewritten) does not move it.
+        QTest::newRow("from the cart, history since rewritten") << ModelLocator::FROM_NEARME << 3 << 4 << 1 << 2
+                                                                << checkout << false;
     }
 
     void confirmationClosesTheBookingScreens()
@@ -308,10 +325,15 @@ private slots:
         QFETCH(int, depthBefore);
         QFETCH(int, depthAfter);
         QFETCH(int, tabAfter);
+        QFETCH(QStringList, road);
+        QFETCH(bool, nearMe);
         m_rig.app()->setSelectedIndex(tab);
         Navigator *navigator = m_rig.app()->navigator(tab);
-        while (navigator->depth() < depthBefore - 1)
-            navigator->pushView(u"Step"_s);
+        for (const QString &screen : road) {
+            CartItem item(Record::create());
+            item.setIsNearme(nearMe);
+            navigator->pushView(screen, QVariant::fromValue(item.record()));
+        }
         m_rig.model()->setHistoryBooking(history);
         auto *confirmation = qobject_cast<ConfirmationViewModel *>(
             navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(record({{u"msg"_s, u"Booking ID123 confirmed"_s}}))));

@@ -1,7 +1,10 @@
 #include "PopUpTestCase.h"
 #include "view/base/PopUpManager.h"
 #include "view/component/Alert.h"
+#include "view/component/BusyToken.h"
 #include "view/component/LoaderMessage.h"
+
+#include <utility>
 
 #include <QtTest>
 
@@ -109,6 +112,91 @@ private slots:
         QVERIFY(popUps()->popUps().isEmpty());
 
         QCOMPARE(LoaderMessage::show(popUps())->loadingText(), QStringLiteral("Loading.."));
+    }
+
+    // Two screens wait at once: the first to be answered must not end the
+    // other's wait, and the indicator stays one pop-up throughout.
+    void busyIndicatorShowsWhileAnyTokenLives()
+    {
+        auto first = std::make_unique<BusyToken>(popUps());
+        LoaderMessage *shown = LoaderMessage::current(popUps());
+        QVERIFY(shown);
+        {
+            const BusyToken second(popUps(), QStringLiteral("Booking.."));
+            QCOMPARE(LoaderMessage::current(popUps()), shown);
+            QCOMPARE(shown->loadingText(), QStringLiteral("Booking.."));
+            first.reset();
+            QCOMPARE(LoaderMessage::current(popUps()), shown);
+            QCOMPARE(popUps()->popUps().size(), 1);
+        }
+        QVERIFY(!LoaderMessage::current(popUps()));
+        QVERIFY(popUps()->popUps().isEmpty());
+    }
+
+    void busyTokenHandsItsHoldOnWhenMoved()
+    {
+        BusyToken waiting(popUps(), QStringLiteral("Finding location.."));
+        BusyToken movedTo(std::move(waiting));
+        QVERIFY(!waiting.isHeld());
+        QVERIFY(movedTo.isHeld());
+        QVERIFY(LoaderMessage::current(popUps()));
+
+        // A new wait of the same holder replaces its old one without a gap.
+        LoaderMessage *shown = LoaderMessage::current(popUps());
+        movedTo = BusyToken(popUps());
+        QCOMPARE(LoaderMessage::current(popUps()), shown);
+        QCOMPARE(shown->loadingText(), QStringLiteral("Loading.."));
+
+        movedTo.release();
+        QVERIFY(!movedTo.isHeld());
+        QVERIFY(!LoaderMessage::current(popUps()));
+        movedTo.release();
+        QVERIFY(!LoaderMessage::current(popUps()));
+    }
+
+    // show() and hide() are one holder beside the tokens: hide() takes its own
+    // hold away and leaves a screen's wait, and the text of the wait raised
+    // last is shown.
+    void showAndHideHoldBesideTheTokens()
+    {
+        BusyToken screen(popUps(), QStringLiteral("Finding location.."));
+        LoaderMessage::show(popUps(), QStringLiteral("Booking.."));
+        QCOMPARE(LoaderMessage::current(popUps())->loadingText(), QStringLiteral("Booking.."));
+        LoaderMessage::hide(popUps());
+        QVERIFY(LoaderMessage::current(popUps()));
+        QCOMPARE(LoaderMessage::current(popUps())->loadingText(), QStringLiteral("Finding location.."));
+
+        LoaderMessage::show(popUps());
+        screen.release();
+        QVERIFY(LoaderMessage::current(popUps()));
+        LoaderMessage::hide(popUps());
+        QVERIFY(!LoaderMessage::current(popUps()));
+    }
+
+    // Closing everything (the application going) forgets the holds: a token
+    // that outlives it lets go of nothing and raises nothing again.
+    void closingEverythingForgetsTheHolds()
+    {
+        BusyToken screen(popUps());
+        popUps()->closeAll();
+        QVERIFY(!LoaderMessage::current(popUps()));
+        QVERIFY(!popUps()->isBusy());
+        {
+            const BusyToken other(popUps());
+            screen.release();
+            QVERIFY(LoaderMessage::current(popUps()));
+        }
+        QVERIFY(!LoaderMessage::current(popUps()));
+    }
+
+    // A view-model's deferred deletion can come after its application's.
+    void busyTokenOutlivesItsManager()
+    {
+        auto manager = std::make_unique<PopUpManager>();
+        BusyToken screen(manager.get());
+        QVERIFY(screen.isHeld());
+        manager.reset();
+        QVERIFY(!screen.isHeld());
     }
 };
 

@@ -226,6 +226,43 @@ private slots:
         QCOMPARE(readSettings(dir, file, environment, arguments)->pictureCacheBytes(), bytes);
     }
 
+    // Offline copies: on unless turned off, and the room they take on disk.
+    void offlineCopiesTakeTheStrongestSource_data()
+    {
+        QTest::addColumn<Values>("file");
+        QTest::addColumn<Values>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<qint64>("bytes");
+
+        constexpr qint64 mib = 1024 * 1024;
+        const Values file{{"offline/copies", "off"}, {"offline/cacheMiB", "64"}};
+        QTest::newRow("nothing configured") << Values{} << Values{} << QStringList{} << true << 20 * mib;
+        QTest::newRow("file") << file << Values{} << QStringList{} << false << 64 * mib;
+        QTest::newRow("environment over file")
+            << file << Values{{"WAYFINCH_OFFLINE_COPIES", "on"}, {"WAYFINCH_OFFLINE_CACHE_MIB", "5"}} << QStringList{}
+            << true << 5 * mib;
+        QTest::newRow("command line over all")
+            << file << Values{{"WAYFINCH_OFFLINE_COPIES", "on"}}
+            << QStringList{"--offline-copies", "off", "--offline-cache", "2"} << false << 2 * mib;
+        QTest::newRow("nonsense size is the default")
+            << Values{} << Values{} << QStringList{"--offline-cache", "plenty"} << true
+            << Settings::DEFAULT_OFFLINE_CACHE_MIB * mib;
+    }
+
+    void offlineCopiesTakeTheStrongestSource()
+    {
+        QFETCH(Values, file);
+        QFETCH(Values, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, kept);
+        QFETCH(qint64, bytes);
+        QTemporaryDir dir;
+        const auto settings = readSettings(dir, file, environment, arguments);
+        QCOMPARE(settings->offlineCopies(), kept);
+        QCOMPARE(settings->offlineCacheBytes(), bytes);
+    }
+
     void verboseFromTheEnvironmentOrTheCommandLine_data()
     {
         QTest::addColumn<Values>("environment");

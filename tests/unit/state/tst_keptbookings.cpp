@@ -205,6 +205,59 @@ private slots:
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"store.json"_s});
     }
 
+    // A look-up that finds a kept booking updates its tours, in one change
+    // that reaches the store; it takes only the tours' own fields, and an
+    // answer without rows, or a booking no longer kept, changes nothing.
+    void aLookUpUpdatesTheKeptDetails()
+    {
+        const QDateTime lookedUp(QDate(2027, 1, 2), QTime(18, 30));
+        QVERIFY(writeTraveller([&](DataPerson &person) {
+            person.checkoutConfirmed(kept(u"B1"_s));
+            const Record booking = person.myBookings().recordAt(0);
+            QSignalSpy changed(&person, &DataPerson::changed);
+            QVERIFY(!person.keptBookingLookedUp(booking, RecordList::create(), lookedUp));
+            QVERIFY(!person.keptBookingLookedUp(kept(u"B9"_s), RecordList::fromJsonText(u"[{\"nama\":\"x\"}]"_s),
+                                                lookedUp));
+            QCOMPARE(changed.size(), 0);
+
+            const RecordList answer = RecordList::fromJsonText(
+                uR"([{"ref":"B1","nama":"Ubud","tgl":"14-Mar-2027","pax":"2 Adults","pickup":"Kuta Lodge",
+                      "pickuptime":"07:30","status":"Confirmed","total":120,"curr":"USD",
+                      "guest":"Ms Ann Lee","email":"ann@example.com","note":"window seat"}])"_s);
+            QVERIFY(person.keptBookingLookedUp(booking, answer, lookedUp));
+            QCOMPARE(changed.size(), 1);
+        }));
+        std::unique_ptr<PersistentStore> store = StoreTypes::open(m_path);
+        const KeptBooking booking(travellerIn(*store)->myBookings().recordAt(0));
+        QCOMPARE(booking.saved(), lookedUp);
+        const KeptBooking::Tour tour = booking.tours().at(0);
+        QCOMPARE(tour.travellers, u"2 Adults"_s);
+        QCOMPARE(tour.pickup, u"Kuta Lodge"_s);
+        QCOMPARE(tour.pickupTime, u"07:30"_s);
+        QCOMPARE(tour.status, u"Confirmed"_s);
+        QCOMPARE(tour.total, 120.0);
+        QStringList fields = booking.record().list(u"tours"_s).recordAt(0).keys();
+        fields.sort();
+        QCOMPARE(fields, (QStringList{u"nama"_s, u"pax"_s, u"pickup"_s, u"pickuptime"_s, u"status"_s, u"tgl"_s,
+                                      u"total"_s}));
+    }
+
+    // A booking an earlier build kept has a name and a date only: its rows
+    // show those, nothing made up, and its details date from the confirmation.
+    void aBookingKeptByAnEarlierBuildShowsWhatItHas()
+    {
+        Record record = Record::fromJsonText(
+            uR"({"ref":"B1","email":"ann@example.com","tours":[{"nama":"Ubud","tgl":"14-Mar-2027"}],
+                 "total":120,"curr":"USD"})"_s);
+        record.setValue(u"confirmed"_s, QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+        const KeptBooking earlier(record);
+        const Record row = earlier.lookupRows().recordAt(0);
+        QStringList fields = row.keys();
+        fields.sort();
+        QCOMPARE(fields, (QStringList{u"curr"_s, u"nama"_s, u"tgl"_s}));
+        QCOMPARE(earlier.saved(), QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+    }
+
     void removingForgetsThatVeryEntry()
     {
         DataPerson person;

@@ -67,6 +67,7 @@ Screen {
                         Layout.fillWidth: true
                         onOpenBooking: row => view.form.openBooking(row)
                         onRemoveBooking: row => view.form.removeBooking(row)
+                        onAddToCalendar: row => view.form.addToCalendar(row)
                     }
                 }
             }

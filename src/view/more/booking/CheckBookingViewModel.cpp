@@ -8,11 +8,11 @@
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
+#include "view/component/BookingCalendar.h"
 #include "vo/KeptBooking.h"
 
 #include <QJsonArray>
@@ -22,11 +22,12 @@
 using namespace Qt::StringLiterals;
 
 CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                             Navigator *navigator, int position, QObject *parent)
+                                             Platform *platform, Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
+    , m_platform(platform)
     , m_navigator(navigator)
     , m_ownDepth(position + 1)
     , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
@@ -59,13 +60,6 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     listBookings();
 }
 
-// A look-up still out when the screen goes must not leave the busy indicator up.
-CheckBookingViewModel::~CheckBookingViewModel()
-{
-    if (m_isFiring)
-        LoaderMessage::hide(m_popUps);
-}
-
 InputFieldSearch *CheckBookingViewModel::txtCode() const
 {
     return m_txtCode;
@@ -88,7 +82,7 @@ RecordListModel *CheckBookingViewModel::myBookings() const
 
 bool CheckBookingViewModel::isFiring() const
 {
-    return m_isFiring;
+    return m_firing.isHeld();
 }
 
 ResourceLoader *CheckBookingViewModel::checkBooking() const
@@ -114,7 +108,7 @@ QVariantMap CheckBookingViewModel::rowOf(const KeptBooking &booking)
 void CheckBookingViewModel::checkClick()
 {
     // The busy indicator covers the screen while a look-up is out.
-    if (m_isFiring || !m_navigator)
+    if (isFiring() || !m_navigator)
         return;
     const QString code = m_txtCode->text();
     const QString email = m_txtEmail->text();
@@ -123,7 +117,6 @@ void CheckBookingViewModel::checkClick()
     m_checkBooking->setUrl(ServerApi::bookingLookupUrl(m_settings->apiBase(), code, email));
     m_checkBooking->execute();
     setFiring(true);
-    LoaderMessage::show(m_popUps);
 }
 
 void CheckBookingViewModel::resetClick()
@@ -150,11 +143,22 @@ void CheckBookingViewModel::backClick()
 void CheckBookingViewModel::openBooking(int row)
 {
     const KeptBooking booking(keptBookings().recordAt(row));
-    if (booking.isNull() || m_isFiring)
+    if (booking.isNull() || isFiring() || !m_navigator)
         return;
+    // The form names the booking as a typed look-up would, until the
+    // traveller comes back to it and it empties.
     m_txtCode->setText(booking.reference());
     m_txtEmail->setText(booking.email());
-    checkClick();
+    // Its kept details show at once; the result screen looks it up itself.
+    m_navigator->pushView(ScreenNames::ConfirmationBookingView,
+                          QVariant::fromValue(LookupResult::ofKept(booking).record()));
+}
+
+void CheckBookingViewModel::addToCalendar(int row)
+{
+    const KeptBooking booking(keptBookings().recordAt(row));
+    if (!booking.isNull())
+        BookingCalendar::exportTo(booking, BookingCalendar::defaultFolder(), m_platform);
 }
 
 void CheckBookingViewModel::removeBooking(int row)
@@ -209,10 +213,9 @@ void CheckBookingViewModel::navigatorChanged()
 
 void CheckBookingViewModel::lookUpAnswered()
 {
-    if (!m_isFiring)
+    if (!isFiring())
         return;
     setFiring(false);
-    LoaderMessage::hide(m_popUps);
     QJsonParseError error;
     const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
     // Not JSON at all is no answer: the form stays as it was, for another try.
@@ -229,16 +232,15 @@ void CheckBookingViewModel::lookUpAnswered()
 
 void CheckBookingViewModel::lookUpFailed()
 {
-    if (!m_isFiring)
+    if (!isFiring())
         return;
     setFiring(false);
-    LoaderMessage::hide(m_popUps);
 }
 
 void CheckBookingViewModel::setFiring(bool firing)
 {
-    if (m_isFiring == firing)
+    if (isFiring() == firing)
         return;
-    m_isFiring = firing;
+    m_firing = firing ? BusyToken(m_popUps) : BusyToken();
     emit isFiringChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/RecordListModel.h"
 #include "vo/Record.h"
@@ -13,6 +14,7 @@
 class KeptBooking;
 class ModelLocator;
 class Navigator;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -47,9 +49,8 @@ public:
         "reference and e-mail address."));
 
     // position: the screen's place on the navigator's stack.
-    CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator,
-                          int position, QObject *parent = nullptr);
-    ~CheckBookingViewModel() override;
+    CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Platform *platform,
+                          Navigator *navigator, int position, QObject *parent = nullptr);
 
     InputFieldSearch *txtCode() const;
     InputFieldSearch *txtEmail() const;
@@ -67,10 +68,12 @@ public:
     // Empties both fields, showing their prompts again.
     Q_INVOKABLE void resetClick();
     Q_INVOKABLE void backClick();
-    // A kept booking's row: its reference and address fill the form and are looked up.
+    // A kept booking's row: its kept details show at once, and it is looked up.
     Q_INVOKABLE void openBooking(int row);
     // A kept booking's remove button: asks, then forgets it on this device.
     Q_INVOKABLE void removeBooking(int row);
+    // Hands the kept booking's tours to the device's calendar.
+    Q_INVOKABLE void addToCalendar(int row);
 
 signals:
     void canCheckChanged();
@@ -90,6 +93,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
+    Platform *m_platform;
     QPointer<Navigator> m_navigator;
     int m_ownDepth;
     bool m_covered = false;
@@ -97,6 +101,7 @@ private:
     InputFieldSearch *m_txtEmail;
     ResourceLoader *m_checkBooking;
     RecordListModel *m_myBookings;
-    bool m_isFiring = false;
+    // Held while the look-up is out.
+    BusyToken m_firing;
     bool m_canCheck = false;
 };

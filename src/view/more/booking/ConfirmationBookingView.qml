@@ -24,6 +24,17 @@ Screen {
         }
     ]
 
+    actionItems: [
+        ToolButton {
+            objectName: "btnRefresh"
+            visible: view.result ? view.result.isKept : false
+            icon.source: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
+            Accessible.name: qsTr("Refresh")
+            icon.color: Theme.chromeInk
+            onClicked: view.result.refresh()
+        }
+    ]
+
     background: Rectangle {
         color: Theme.background
     }
@@ -88,6 +99,11 @@ Screen {
                 font.pixelSize: 13
                 color: Theme.textSecondary
             }
+        }
+
+        SavedCopyNote {
+            savedAt: view.result ? view.result.savedAt : new Date(NaN)
+            wording: qsTr("Saved %1")
         }
 
         PagedList {

@@ -4,20 +4,25 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
+#include "model/ModelLocator.h"
 #include "view/component/Alert.h"
+#include "vo/DataPerson.h"
+#include "vo/KeptBooking.h"
 #include "view/more/booking/LookupResult.h"
 
 using namespace Qt::StringLiterals;
 
-ConfirmationBookingViewModel::ConfirmationBookingViewModel(PopUpManager *popUps, const Settings *settings,
-                                                           Navigator *navigator, const Record &result,
-                                                           QObject *parent)
+ConfirmationBookingViewModel::ConfirmationBookingViewModel(ModelLocator *model, PopUpManager *popUps,
+                                                           const Settings *settings, Navigator *navigator,
+                                                           const Record &result, QObject *parent)
     : QObject(parent)
+    , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_navigator(navigator)
     , m_dataList(new RecordListModel(this))
     , m_resentVoucer(new ResourceLoader(this))
+    , m_checkBooking(new ResourceLoader(this))
 {
     const LookupResult lookup(result);
     m_code = lookup.code();
@@ -26,6 +31,41 @@ ConfirmationBookingViewModel::ConfirmationBookingViewModel(PopUpManager *popUps,
     m_dataList->setList(entries.isNull() ? RecordList::create() : entries);
     // Whatever the answer says, a completed resend has gone out; a failed one says nothing.
     connect(m_resentVoucer, &Task::complete, this, [this] { Alert::show(m_popUps, RESENT, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information"))); });
+
+    connect(m_checkBooking, &Task::complete, this, &ConfirmationBookingViewModel::lookUpAnswered);
+    connect(m_checkBooking, &Task::fault, this, &ConfirmationBookingViewModel::lookUpEnded);
+    m_kept = lookup.kept();
+    if (!m_kept.isNull()) {
+        m_savedAt = KeptBooking(m_kept).saved();
+        refresh();
+    }
+}
+
+void ConfirmationBookingViewModel::refresh()
+{
+    if (m_kept.isNull() || m_refreshing.isHeld())
+        return;
+    m_refreshing = BusyToken(m_popUps);
+    m_checkBooking->setUrl(ServerApi::bookingLookupUrl(m_settings->apiBase(), m_code, m_email));
+    m_checkBooking->execute();
+}
+
+void ConfirmationBookingViewModel::lookUpAnswered()
+{
+    const RecordList rows = RecordList::fromJsonText(m_checkBooking->resultObject().toString());
+    // An answer that names no tour (not found, or unreadable) leaves the kept copy.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_model->dataPerson() && m_model->dataPerson()->keptBookingLookedUp(m_kept, rows, now)) {
+        m_dataList->setList(rows);
+        m_savedAt = QDateTime();
+        emit savedAtChanged();
+    }
+    lookUpEnded();
+}
+
+void ConfirmationBookingViewModel::lookUpEnded()
+{
+    m_refreshing.release();
 }
 
 RecordListModel *ConfirmationBookingViewModel::dataList() const

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Wayfinch
 
 // One booking kept on this device: its reference, what was booked, the total
-// and when, with a button that forgets it here. A tap on the row looks it up.
+// and when, with buttons that add it to the calendar and forget it here. A tap
+// on the row opens it.
 ItemDelegate {
     id: row
 
@@ -18,6 +19,7 @@ ItemDelegate {
 
     signal openBooking(int row)
     signal removeBooking(int row)
+    signal addToCalendar(int row)
 
     objectName: "row"
     padding: 12
@@ -104,6 +106,14 @@ ItemDelegate {
                 color: Theme.textSecondary
                 elide: Text.ElideRight
             }
+        }
+        ToolButton {
+            objectName: "btnAddToCalendar"
+            Layout.alignment: Qt.AlignTop
+            icon.source: "qrc:/qt/qml/Wayfinch/images/event.svg"
+            Accessible.name: qsTr("Add to calendar")
+            icon.color: Theme.textSecondary
+            onClicked: row.addToCalendar(row.index)
         }
         ToolButton {
             objectName: "btnRemove"

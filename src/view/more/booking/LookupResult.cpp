@@ -7,6 +7,7 @@ const QString kUser = u"user"_s;
 const QString kCode = u"code"_s;
 const QString kEmail = u"email"_s;
 const QString kData = u"data"_s;
+const QString kKept = u"kept"_s;
 }
 
 LookupResult LookupResult::make(const QString &code, const QString &email, const RecordList &data)
@@ -23,6 +24,13 @@ LookupResult LookupResult::make(const QString &code, const QString &email, const
     return LookupResult(result);
 }
 
+LookupResult LookupResult::ofKept(const KeptBooking &kept)
+{
+    LookupResult result = make(kept.reference(), kept.email(), kept.lookupRows());
+    Record(result.record()).setValue(kKept, kept.record());
+    return result;
+}
+
 QString LookupResult::code() const
 {
     return m_record.record(kUser).text(kCode);
@@ -36,4 +44,9 @@ QString LookupResult::email() const
 RecordList LookupResult::data() const
 {
     return m_record.list(kData);
+}
+
+Record LookupResult::kept() const
+{
+    return m_record.record(kKept);
 }

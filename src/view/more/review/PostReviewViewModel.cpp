@@ -7,7 +7,6 @@
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/TextAreaSearch.h"
 #include "view/more/review/CameraCapture.h"
 #include "view/more/review/GalleryChooser.h"
@@ -52,13 +51,6 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &PostReviewViewModel::translate);
     connect(m_cmbRating, &ChoiceControl::clicked, this, &PostReviewViewModel::ratingClick);
-}
-
-// A picture still loading when the screen goes must not leave the busy indicator up.
-PostReviewViewModel::~PostReviewViewModel()
-{
-    if (isLoading())
-        LoaderMessage::hide(m_popUps);
 }
 
 RecordList PostReviewViewModel::dataStar()
@@ -181,7 +173,7 @@ void PostReviewViewModel::pictureDelivered(const QString &file)
 {
     // One picture an errand: whatever that chooser or camera says next is not heard.
     disconnect(m_request, nullptr, this, nullptr);
-    LoaderMessage::show(m_popUps);
+    m_busy = BusyToken(m_popUps);
     m_loading = new QFutureWatcher<QImage>(this);
     connect(m_loading, &QFutureWatcherBase::finished, this, &PostReviewViewModel::pictureLoaded);
     m_loading->setFuture(QtConcurrent::run(&ReviewPhoto::load, file));
@@ -193,7 +185,7 @@ void PostReviewViewModel::pictureLoaded()
     m_loading->deleteLater();
     m_loading = nullptr;
     dropRequest();
-    LoaderMessage::hide(m_popUps);
+    m_busy.release();
 
     if (photo.isNull()) {
         Alert::show(m_popUps, NOT_A_PICTURE, ERROR_TITLE);

@@ -2,6 +2,7 @@
 
 #include "platform/PictureRequest.h"
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "vo/RecordList.h"
 
 #include <QImage>
@@ -44,7 +45,6 @@ public:
         QStringLiteral(QT_TRANSLATE_NOOP("Alert", "This file is not a picture that can be shown. Please choose another one."));
 
     PostReviewViewModel(PopUpManager *popUps, Platform *platform, Navigator *navigator, QObject *parent = nullptr);
-    ~PostReviewViewModel() override;
 
     // "1 Star" (id 0) to "5 Star" (id 4), under "label".
     static RecordList dataStar();
@@ -87,5 +87,7 @@ private:
     // loads, since a capture's file lives as long as its request.
     QPointer<PictureRequest> m_request;
     QFutureWatcher<QImage> *m_loading = nullptr;
+    // Held while that picture loads.
+    BusyToken m_busy;
     QImage m_img;
 };

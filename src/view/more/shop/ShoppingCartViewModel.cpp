@@ -11,7 +11,6 @@
 #include "view/base/ScreenNames.h"
 #include "view/base/ActiveScreenWatch.h"
 #include "view/component/Alert.h"
-#include "view/component/LoaderMessage.h"
 #include "view/component/StepAnswer.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
@@ -42,13 +41,6 @@ ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *
     connect(m_watch, &ActiveScreenWatch::activated, this, &ShoppingCartViewModel::activate);
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &ShoppingCartViewModel::translate);
     m_watch->start();
-}
-
-// A request still out when the screen goes must not leave the busy indicator up.
-ShoppingCartViewModel::~ShoppingCartViewModel()
-{
-    if (m_loading || m_editing)
-        LoaderMessage::hide(m_popUps);
 }
 
 RecordListModel *ShoppingCartViewModel::listData() const
@@ -209,14 +201,13 @@ void ShoppingCartViewModel::deleteCart(int row)
 void ShoppingCartViewModel::editedCart(int row)
 {
     // A second tap while the availability is out would push the steps twice.
-    if (m_editing || row < 0 || row >= cart().size())
+    if (m_editing.isHeld() || row < 0 || row >= cart().size())
         return;
     setSelectedIndex(row);
     m_selectedBook = m_model->cartEdit().begin(m_model->dataPerson(), row);
     if (m_selectedBook.isNull())
         return;
-    m_editing = true;
-    LoaderMessage::show(m_popUps);
+    m_editing = BusyToken(m_popUps);
     // Dates fill and empty by the hour: the copy is offered what is bookable now.
     m_getAvability->setUrl(CartItem(m_selectedBook).data().linkAvailability());
     m_getAvability->execute();
@@ -273,10 +264,7 @@ void ShoppingCartViewModel::convertTotal()
     }
     m_hiddenLocalCurr = true;
     emit localCurrChanged();
-    if (!m_loading) {
-        m_loading = true;
-        LoaderMessage::show(m_popUps);
-    }
+    m_loading = BusyToken(m_popUps);
     m_changeCurr->setUrl(link);
     m_changeCurr->execute();
 }
@@ -309,10 +297,9 @@ void ShoppingCartViewModel::currencyFailed()
 
 void ShoppingCartViewModel::avabilityAnswered()
 {
-    if (!m_editing)
+    if (!m_editing.isHeld())
         return;
-    m_editing = false;
-    LoaderMessage::hide(m_popUps);
+    m_editing.release();
     CartItem copy(m_selectedBook);
     m_selectedBook = Record();
     // The copy is dropped, as for a load that failed outright: the item in
@@ -328,17 +315,13 @@ void ShoppingCartViewModel::avabilityAnswered()
 
 void ShoppingCartViewModel::avabilityFailed()
 {
-    if (!m_editing)
+    if (!m_editing.isHeld())
         return;
-    m_editing = false;
+    m_editing.release();
     m_selectedBook = Record();
-    LoaderMessage::hide(m_popUps);
 }
 
 void ShoppingCartViewModel::endLoad()
 {
-    if (!m_loading)
-        return;
-    m_loading = false;
-    LoaderMessage::hide(m_popUps);
+    m_loading.release();
 }

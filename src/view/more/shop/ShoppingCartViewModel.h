@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/base/ScreenNames.h"
+#include "view/component/BusyToken.h"
 #include "view/component/RecordListModel.h"
 #include "vo/Record.h"
 #include "vo/RecordList.h"
@@ -47,7 +48,6 @@ public:
     // navigator: the Cart tab's, on which this is the first screen.
     ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
                           QObject *parent = nullptr);
-    ~ShoppingCartViewModel() override;
 
     RecordListModel *listData() const;
     double count() const;
@@ -115,7 +115,8 @@ private:
     ResourceLoader *m_getAvability;
     Record m_selectedBook;
     // The two requests share the one busy indicator; each holds it once.
-    bool m_loading = false;
-    bool m_editing = false;
+    // Held while the conversion, and while an edit's availability, is out.
+    BusyToken m_loading;
+    BusyToken m_editing;
     RecordListModel *m_listData = makeListData();
 };

@@ -49,11 +49,22 @@ Screen {
         }
     ]
 
+    SavedCopyNote {
+        id: savedNote
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        savedAt: view.results ? view.results.savedCopyFrom : new Date(NaN)
+    }
+
     SearchResultList {
         id: list
         objectName: "list"
         visible: !grid.visible
-        anchors.fill: parent
+        anchors.top: savedNote.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         topMargin: Theme.smallSpacing
         // Room under the last row for the loading indicator, fixed so that it
         // coming and going never moves the list.
@@ -71,7 +82,10 @@ Screen {
         id: grid
         objectName: "list"
         visible: columns > 1
-        anchors.fill: parent
+        anchors.top: savedNote.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         topMargin: Theme.smallSpacing
         bottomMargin: 72
         clip: true

@@ -27,6 +27,8 @@ SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *
     m_baseUriSearch = data.text(QStringLiteral("searchUri"));
     // The first page's own entries: the detail is handed the very row shown.
     m_listData->setList(firstData.list(QStringLiteral("data")));
+    m_savedCopyFrom = data.dateTime(SAVED_COPY_FROM);
+    m_searchService->setRequestKind(RequestKind::SearchPage);
     showListState();
 }
 
@@ -161,7 +163,16 @@ void SearchResultViewModel::pageAnswered()
             entry.setValue(QStringLiteral("country"), country);
     }
     m_listData->append(entries);
+    noteSavedCopy(m_searchService->savedCopyTime());
     showListState();
+}
+
+void SearchResultViewModel::noteSavedCopy(const QDateTime &savedAt)
+{
+    if (!savedAt.isValid() || (m_savedCopyFrom.isValid() && m_savedCopyFrom <= savedAt))
+        return;
+    m_savedCopyFrom = savedAt;
+    emit savedCopyFromChanged();
 }
 
 void SearchResultViewModel::pageFailed()

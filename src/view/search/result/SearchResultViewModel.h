@@ -4,6 +4,7 @@
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -36,15 +37,20 @@ class SearchResultViewModel : public QObject
     // "loading", "default" or "no_data".
     Q_PROPERTY(QString currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY currencyCodeChanged)
+    // When the oldest page shown was saved, if the list shows kept copies
+    // (the server could not be reached); null while every page is fresh.
+    Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom NOTIFY savedCopyFromChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::SearchResult;
     static inline const QString LOADING = QStringLiteral("loading");
     static inline const QString DEFAULT = QStringLiteral("default");
     static inline const QString NO_DATA = QStringLiteral("no_data");
+    static inline const QString SAVED_COPY_FROM = QStringLiteral("savedCopyFrom");
 
     // data: {searchUri: the search's address up to and including "&page=",
-    // firstData: its first page, {record, item, data}}. The screen lives on
+    // firstData: its first page, {record, item, data}, savedCopyFrom: when
+    // that page was saved, if it is a kept copy}. The screen lives on
     // the Search tab's stack.
     SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent = nullptr);
     ~SearchResultViewModel() override;
@@ -57,6 +63,7 @@ public:
     RecordListModel *listModel() const;
     QString currentState() const;
     QString currencyCode() const;
+    QDateTime savedCopyFrom() const { return m_savedCopyFrom; }
 
     ResourceLoader *searchService() const;
     ResourceLoader *imgDetail() const;
@@ -77,12 +84,14 @@ signals:
     void isFiringChanged();
     void currentStateChanged();
     void currencyCodeChanged();
+    void savedCopyFromChanged();
 
 private:
     void setCurrentPage(int page);
     void setIsFiring(bool firing);
     void setCurrentState(const QString &state);
     void showListState();
+    void noteSavedCopy(const QDateTime &savedAt);
 
     void pageAnswered();
     void pageFailed();
@@ -97,4 +106,5 @@ private:
     QString m_currentState = LOADING;
     ResourceLoader *m_searchService;
     TourOpener *m_tour;
+    QDateTime m_savedCopyFrom;
 };
