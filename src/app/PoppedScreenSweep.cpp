@@ -3,6 +3,7 @@
 #include "app/Wayfinch.h"
 #include "view/base/BadgeViewNavigator.h"
 #include "view/base/Navigator.h"
+#include "view/base/PopUpManager.h"
 
 #include <QQmlEngine>
 
@@ -13,6 +14,7 @@
 PoppedScreenSweep::PoppedScreenSweep(Wayfinch *wayfinch, QQmlEngine *engine)
     : QObject(engine)
     , m_engine(engine)
+    , m_popUps(wayfinch->popUpManager())
 {
     m_delay.setSingleShot(true);
     m_delay.setInterval(DELAY_MS);
@@ -27,6 +29,10 @@ PoppedScreenSweep::PoppedScreenSweep(Wayfinch *wayfinch, QQmlEngine *engine)
 
 void PoppedScreenSweep::sweep()
 {
+    if (!m_popUps->popUps().isEmpty()) {
+        m_delay.start();
+        return;
+    }
     m_engine->collectGarbage();
 #if defined(__GLIBC__)
     // glibc keeps freed pages for the next allocation; hand them back.
