@@ -207,6 +207,18 @@
         <source>Are you sure you want to remove item from Wishlist?</source>
         <translation>Yakin ingin menghapus tur ini dari Wishlist?</translation>
     </message>
+    <message>
+        <source>Please choose at least one traveller.</source>
+        <translation>Silakan pilih setidaknya satu wisatawan.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the booking service could not be made, so nothing was sent and nothing was charged. Please try again later.</source>
+        <translation>Koneksi aman ke layanan pemesanan tidak dapat dibuat, jadi tidak ada yang dikirim dan tidak ada yang ditagih. Silakan coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>This booking is too long to send. Please shorten the notes and meeting points of your tours, or the names and address you typed, or check out fewer tours at a time. Nothing was sent.</source>
+        <translation>Pemesanan ini terlalu panjang untuk dikirim. Silakan persingkat catatan dan titik temu tur Anda, atau nama dan alamat yang Anda ketik, atau pesan lebih sedikit tur sekaligus. Tidak ada yang dikirim.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>

@@ -173,6 +173,11 @@ bool HttpConnection::takeHead()
     m_input.erase(0, headEnd);
     error_code error;
     m_parser->put(asio::buffer(head), error);
+    // A body announced over the limit is refused by its length, before a byte of it comes.
+    if (error == http::error::body_limit) {
+        refuse(413, QStringLiteral("request body larger than 1 MiB"));
+        return false;
+    }
     if (error || !m_parser->is_header_done()) {
         refuse(400, QStringLiteral("malformed request head: %1").arg(QString::fromStdString(error.message())));
         return false;

@@ -34,6 +34,7 @@ void ResourceLoader::execute()
     discardLoad();
     initialize();
     m_httpStatus = 0;
+    m_networkError = QNetworkReply::NoError;
     m_savedCopyTime = QDateTime();
     setArguments(m_url);
     if (isUseCache())
@@ -86,6 +87,7 @@ void ResourceLoader::finishLoad()
     m_reply = nullptr;
     reply->deleteLater();
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_networkError = reply->error();
     // stop() and a new run disconnect before aborting, so an
     // OperationCanceledError here comes from the network manager's own end
     // (a time-out, the deadline, a body over its cap), which it names.

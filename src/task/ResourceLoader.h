@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QNetworkReply;
+#include <QNetworkReply>
 
 // Loads one address with a GET through the application's shared network
 // access and completes with the response body as text. Transport errors,
@@ -53,6 +53,9 @@ public:
     // The HTTP status of the last run's answer; 0 while none has come (no
     // answer at all, a time-out, a run still out).
     int httpStatus() const { return m_httpStatus; }
+    // How the network layer ended the last run: NoError for an answer, or
+    // for a run still out or never sent.
+    QNetworkReply::NetworkError networkError() const { return m_networkError; }
 
 signals:
     void urlChanged();
@@ -69,6 +72,7 @@ private:
     QString m_url;
     QNetworkReply *m_reply = nullptr;
     int m_httpStatus = 0;
+    QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
     std::optional<RequestKind> m_kind;
     QDateTime m_savedCopyTime;
 };

@@ -283,7 +283,7 @@ void BookingStep2ViewModel::avabilityAnswered()
 void BookingStep2ViewModel::paxAnswered()
 {
     endLoad();
-    const std::optional<RecordList> pax = StepAnswer::records(m_getPaxData, StepAnswer::MAX_PASSENGER_CATEGORIES);
+    const std::optional<RecordList> pax = StepAnswer::passengerCategories(m_getPaxData);
     if (!pax) {
         StepAnswer::tellUnreadable(m_popUps);
         return;

@@ -11,11 +11,13 @@
 #include "view/booking/BookingScreen.h"
 #include "view/component/PriceText.h"
 #include "view/component/Alert.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
 #include "vo/DataPerson.h"
+#include "vo/DecimalSum.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
@@ -50,6 +52,9 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     m_txtPickup->setIsEditable(true);
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
+    m_txtEmail->setMaxCharValue(FieldLimits::PLACE);
+    m_txtPickup->setMaxCharValue(FieldLimits::MEETING_POINT);
+    m_txtComment->setMaxCharValue(FieldLimits::NOTE);
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
@@ -66,13 +71,14 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
 
 double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
 {
-    double total = price.gtSell();
+    DecimalSum total;
+    total.add(price.gtSell());
     for (int i = 0; i < surcharges.size(); ++i) {
         const SurchargeOption surcharge(surcharges.recordAt(i));
         if (surcharge.selected())
-            total += surcharge.price();
+            total.add(surcharge.price());
     }
-    return total;
+    return total.value();
 }
 
 CartItem BookingStep3ViewModel::data() const
@@ -189,7 +195,9 @@ void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
     if (surcharge.selected() == checked)
         return;
     surcharge.setSelected(checked);
-    setTotal(checked ? m_totalCount + surcharge.price() : m_totalCount - surcharge.price());
+    // Counted again from the ticks rather than stepped up and down: a
+    // running sum would gather the binary fractions of every tick.
+    setTotal(recountTotal(m_data.price(), m_data.surchage()));
     m_dataSurchage->refresh(index);
 }
 

@@ -93,12 +93,16 @@ QList<PriceGroup> BookingViewModel::priceGroups(const RecordList &travelers)
     return groups;
 }
 
-QString BookingViewModel::generatelinkPrice(const CartItem &record, const QString &currencyCode)
+QString BookingViewModel::priceRecordsOf(const CartItem &record, const QString &currencyCode)
 {
     const TourSummary result = record.result();
-    const QString records = ServerApi::priceRecords(record.date().tanggal().date(), result.idxExcur(),
-                                                    result.idxSub(), priceGroups(record.travelers()), currencyCode);
-    return ServerApi::priceLink(record.date().linkpricepax(), records);
+    return ServerApi::priceRecords(record.date().tanggal().date(), result.idxExcur(), result.idxSub(),
+                                   priceGroups(record.travelers()), currencyCode);
+}
+
+QString BookingViewModel::generatelinkPrice(const CartItem &record, const QString &currencyCode)
+{
+    return ServerApi::priceLink(record.date().linkpricepax(), priceRecordsOf(record, currencyCode));
 }
 
 QString BookingViewModel::surchargeAddress(const QString &apiBase, const CartItem &record,
@@ -231,6 +235,12 @@ void BookingViewModel::nextClick()
     rebuildTravelers();
 
     const QString currency = BookingScreen::storedCurrencyCode(m_model);
+    // No one to price (no adults' category, and no child or infant chosen):
+    // an empty question would be answered with a price for nobody.
+    if (priceRecordsOf(m_data, currency).isEmpty()) {
+        Alert::show(m_popUps, NO_TRAVELLERS, CHECK_TITLE);
+        return;
+    }
     const QString priceAddress = generatelinkPrice(m_data, currency);
     // A price link without its records key cannot be asked; nothing is sent.
     if (priceAddress.isNull())
@@ -324,7 +334,7 @@ void BookingViewModel::bothAnswered()
     // Both are read before either is written: a price without its
     // compulsory surcharges would book the tour for less than it costs.
     const std::optional<PriceQuote> price = StepAnswer::price(m_getPrice);
-    const std::optional<RecordList> surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
+    const std::optional<RecordList> surcharges = StepAnswer::surcharges(m_getSurchage);
     if (!price || !surcharges) {
         StepAnswer::tellUnreadable(m_popUps);
         return;

@@ -1,5 +1,6 @@
 #include "view/checkout/BookingFormViewModel.h"
 
+#include "view/component/FieldLimits.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
 #include "business/EmailCheck.h"
@@ -28,10 +29,10 @@ BookingFormViewModel::BookingFormViewModel(ModelLocator *model, PopUpManager *po
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
-    , m_txtfirstname(makeField("txtfirstname", u"default"_s, u"next"_s))
-    , m_txtlastname(makeField("txtlastname", u"default"_s, u"next"_s))
-    , m_txtMobile(makeField("txtMobile", u"phone"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", u"email"_s, u"go"_s))
+    , m_txtfirstname(makeField("txtfirstname", u"default"_s, u"next"_s, FieldLimits::NAME))
+    , m_txtlastname(makeField("txtlastname", u"default"_s, u"next"_s, FieldLimits::NAME))
+    , m_txtMobile(makeField("txtMobile", u"phone"_s, u"next"_s, FieldLimits::PHONE))
+    , m_txtEmail(makeField("txtEmail", u"email"_s, u"go"_s, FieldLimits::EMAIL))
 {
     connect(m_txtfirstname, &InputFieldSearch::onEnter, m_txtlastname, &InputFieldSearch::setFocus);
     connect(m_txtlastname, &InputFieldSearch::onEnter, m_txtMobile, &InputFieldSearch::setFocus);
@@ -133,11 +134,13 @@ void BookingFormViewModel::translate()
     m_txtEmail->setPrompt(tr("E-mail address"));
 }
 
-InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &keyboard, const QString &returnKey)
+InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &keyboard, const QString &returnKey,
+                                                  int maxChars)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(true);
+    field->setMaxCharValue(maxChars);
     field->setKeyBoardType(keyboard);
     field->setReturnKeyLabel(returnKey);
     return field;

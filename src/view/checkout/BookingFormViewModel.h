@@ -63,7 +63,7 @@ public:
 private:
     // The fields' prompts in the interface language.
     void translate();
-    InputFieldSearch *makeField(const char *name, const QString &keyboard, const QString &returnKey);
+    InputFieldSearch *makeField(const char *name, const QString &keyboard, const QString &returnKey, int maxChars);
     void save();
 
     ModelLocator *m_model;

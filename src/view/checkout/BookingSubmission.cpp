@@ -1,5 +1,6 @@
 #include "view/checkout/BookingSubmission.h"
 
+#include "business/BookedItems.h"
 #include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
@@ -30,10 +31,11 @@ constexpr int kRefused = 400;
 constexpr int kAlreadyBooked = 409;
 }
 
-BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent)
+BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, bool wholeCart, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
+    , m_wholeCart(wholeCart)
     , m_payCart(new ResourceLoader(this))
     , m_checkBooking(new ResourceLoader(this))
 {
@@ -43,12 +45,19 @@ BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settin
     connect(m_checkBooking, &Task::fault, this, [this] { fail(OUTCOME_UNKNOWN, true); });
 }
 
+RecordList BookingSubmission::itemsToBook() const
+{
+    const DataPerson *person = m_model->dataPerson();
+    return BookedItems::of(person ? person->myCartData() : RecordList(), m_wholeCart);
+}
+
 bool BookingSubmission::send()
 {
     if (m_sending)
         return false;
     DataPerson *person = m_model->dataPerson();
-    const QString linkSave = CartItem(person->myCartData().recordAt(0)).data().linksave();
+    const RecordList items = itemsToBook();
+    const QString linkSave = CartItem(items.recordAt(0)).data().linksave();
     if (!BookingDestination::isTrusted(NetworkAccess::linkUrl(linkSave), QUrl(m_settings->apiBase()),
                                        m_settings->trustedHosts())) {
         qCWarning(lcNet).noquote() << "Booking not sent: its address is not trusted:"
@@ -58,9 +67,9 @@ bool BookingSubmission::send()
     }
 
     SystemCartSenderSource device;
-    RepeatableCartSenderSource source(person, &device);
+    RepeatableCartSenderSource source(person, items, &device);
     CartSenderGenerator generator(&source);
-    const QString record = generator.generate(person);
+    const QString record = generator.generate(person, items);
     m_email = person->personInfo() ? person->personInfo()->email() : QString();
     const QString address = ServerApi::bookingLink(linkSave, record, m_email);
     // A save link without its two keys has nowhere to put the booking.
@@ -68,8 +77,18 @@ bool BookingSubmission::send()
         fail(NOT_CONFIRMED, false);
         return false;
     }
+    // A server refuses an address over its limit every time, so it is not
+    // sent at all: "Check and retry" could never get it through.
+    const qsizetype bytes = NetworkAccess::linkUrl(address).toEncoded().size();
+    if (bytes > m_settings->maxRequestBytes()) {
+        qCWarning(lcNet).noquote() << "Booking not sent: its address of" << bytes << "bytes is over the"
+                                   << m_settings->maxRequestBytes() << "a server takes";
+        fail(TOO_LONG, false);
+        return false;
+    }
     // Kept before it goes out: whatever happens to the answer, a retry is this very booking.
     source.keep(generator.bookingNumber());
+    m_items = items;
     m_payCart->setUrl(address);
     m_payCart->execute();
     setSending(true);
@@ -93,17 +112,27 @@ ResourceLoader *BookingSubmission::payCart() const
 
 void BookingSubmission::payAnswered()
 {
-    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
-    if (confirmation.isNull()) {
-        m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
-        fail(NOT_CONFIRMED, false);
-    } else {
+    const QString answer = m_payCart->resultObject().toString();
+    const Record confirmation = BookingAnswer::confirmation(answer);
+    if (!confirmation.isNull()) {
         confirm(confirmation);
+        return;
     }
+    m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
+    // An answer the server wrote in whole and that confirms nothing is its
+    // refusal. One that is no JSON at all (cut off, an error page of a proxy,
+    // nothing) may have left a booking stored behind it: only a look-up tells.
+    const bool readable = !QJsonDocument::fromJson(answer.toUtf8()).isNull();
+    fail(readable ? NOT_CONFIRMED : OUTCOME_UNKNOWN, !readable);
 }
 
 void BookingSubmission::payFailed()
 {
+    // The secure connection never came about, so the booking never left.
+    if (m_payCart->networkError() == QNetworkReply::SslHandshakeFailedError) {
+        fail(NOT_SENT_INSECURE, false);
+        return;
+    }
     switch (m_payCart->httpStatus()) {
     case kRefused:
         // Refused as it stands: nothing was booked.
@@ -160,10 +189,9 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     if (reference.isEmpty() || email.isEmpty())
         return KeptBooking();
     const DataPerson *person = m_model->dataPerson();
-    const RecordList cart = person->myCartData();
     QList<KeptBooking::Tour> tours;
-    for (int i = 0; i < cart.size(); ++i) {
-        const CartItem item(cart.recordAt(i));
+    for (int i = 0; i < m_items.size(); ++i) {
+        const CartItem item(m_items.recordAt(i));
         KeptBooking::Tour tour{item.data().nama(), item.date().tgl()};
         tour.travellers = travellersOf(item);
         tour.pickup = item.selectedPickup().pickup();
@@ -171,7 +199,7 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
         tour.total = item.totalCount();
         tours.append(tour);
     }
-    return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
+    return KeptBooking::make(reference, email, tours, CartTotal::count(m_items),
                              person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
 }
 

@@ -15,6 +15,7 @@
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"
 #include "view/component/DateComponent.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/PriceText.h"
@@ -59,11 +60,16 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
     , m_dateStart(QDate::currentDate().startOfDay())
-    , m_submission(new BookingSubmission(model, settings, this))
+    , m_submission(new BookingSubmission(model, settings, m_start.fromCart(), this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);
-    m_txtvcc->setMaxCharValue(4);
+    const std::pair<InputFieldSearch *, int> limits[] = {
+        {m_txtccnumber, FieldLimits::CARD_NUMBER}, {m_txtvcc, FieldLimits::SECURITY_CODE},
+        {m_txtName, FieldLimits::CARD_HOLDER}, {m_txtAddress, FieldLimits::ADDRESS}, {m_txtCity, FieldLimits::CITY},
+        {m_txtState, FieldLimits::STATE}, {m_txtZipCode, FieldLimits::ZIP_CODE}, {m_txtCountry, FieldLimits::COUNTRY}};
+    for (const auto &[field, limit] : limits)
+        field->setMaxCharValue(limit);
     m_txtZipCode->setReturnKeyLabel(u"next"_s);
     m_txtCountry->setReturnKeyLabel(u"go"_s);
     translate();
@@ -179,10 +185,10 @@ QString PaymentViewModel::submitLabel() const
 
 QString PaymentViewModel::totalText() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    if (!person || person->myCartData().isEmpty())
+    const RecordList items = m_submission->itemsToBook();
+    if (items.isEmpty())
         return {};
-    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(person->myCartData()));
+    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(items));
 }
 
 ResourceLoader *PaymentViewModel::payCart() const
@@ -361,9 +367,9 @@ void PaymentViewModel::save()
 void PaymentViewModel::submit()
 {
     save();
-    DataPerson *person = m_model->dataPerson();
-    // Back from the confirmation finds this screen over an emptied cart.
-    if (!person || person->myCartData().isEmpty()) {
+    // Back from the confirmation finds this screen over an emptied cart, or
+    // a direct booking whose item has left the cart on its own tab.
+    if (m_submission->itemsToBook().isEmpty()) {
         Alert::show(m_popUps, EMPTY_CART);
         return;
     }

@@ -22,9 +22,10 @@ class Settings;
 class Shell;
 
 // The last checkout step: the card and the billing address, the card test,
-// a last question, then the whole cart as one booking record in the first
-// item's save link. A confirmed booking trims or empties the cart and shows
-// the confirmation; anything else keeps the cart and says so.
+// a last question, then what the checkout books (the whole cart, or a direct
+// booking's own item) as one booking record in the first item's save link.
+// A confirmed booking takes exactly that out of the cart and shows the
+// confirmation; anything else keeps the cart and says so.
 //
 // The card number and the security code live in the stored record for this
 // run only (they are never written to the device), and the drawing masks
@@ -53,7 +54,7 @@ class PaymentViewModel : public QObject
     // never again once this checkout is confirmed.
     Q_PROPERTY(bool bookable READ isBookable NOTIFY bookableChanged)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY submitLabelChanged)
-    // What the booking will charge: the cart's total in its currency.
+    // What the booking will charge: the total of what it books, in its currency.
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
 
 public:

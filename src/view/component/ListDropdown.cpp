@@ -5,6 +5,7 @@
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/component/BusyToken.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/StepAnswer.h"
 
@@ -21,6 +22,7 @@ ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, c
     picker->m_txtEmail = new InputFieldSearch(picker);
     picker->m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     picker->m_txtEmail->setIsEditable(true);
+    picker->m_txtEmail->setMaxCharValue(FieldLimits::PLACE);
     picker->m_txtEmail->setText(currentText);
     connect(picker->m_txtEmail, &InputFieldSearch::textChanged, picker, &ListDropdown::searchTextChanged);
     if (mode == WITH_SEARCH) {

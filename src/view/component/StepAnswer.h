@@ -29,8 +29,12 @@ inline constexpr int MAX_PICKUPS = 500;
 std::optional<RecordList> records(const ResourceLoader *loader);
 // The same, cut to its first `limit` entries, which is logged once.
 std::optional<RecordList> records(const ResourceLoader *loader, int limit);
-// The same for a price answer.
+// The same for a price answer, a surcharge answer (cut to MAX_SURCHARGES)
+// and a passenger answer (cut to MAX_PASSENGER_CATEGORIES), each read with
+// the checks AnswerShape has for what prices a booking.
 std::optional<PriceQuote> price(const ResourceLoader *loader);
+std::optional<RecordList> surcharges(const ResourceLoader *loader);
+std::optional<RecordList> passengerCategories(const ResourceLoader *loader);
 
 // Tells the traveller that an answer could not be read. A step whose
 // requests run side by side calls it once, however many answers it refused.

@@ -9,6 +9,7 @@
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/DateRangeChoice.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/SearchDatePopup.h"
@@ -57,6 +58,8 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
     m_cmbWhat->setLabelField(QStringLiteral("nama"));
     m_cmbSearch->setReturnKeyLabel(QStringLiteral("next"));
+    m_cmbSearch->setMaxCharValue(FieldLimits::SEARCH_TEXT);
+    m_cmbPromo->setMaxCharValue(FieldLimits::PROMOTION_CODE);
     m_cmbPromo->setReturnKeyLabel(QStringLiteral("search"));
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &SearchViewModel::translate);

@@ -276,6 +276,23 @@ private slots:
         QVERIFY(BookingViewModel::generatelinkPrice(item, u"IDR"_s).isNull());
     }
 
+    // Children only, and none chosen: no one to price, and no question
+    // with empty price records goes out.
+    void aPartyOfNoOneIsNotPriced()
+    {
+        CartItem item = pricedRecord(QString(), {});
+        item.setPax(listOf({category(u"C"_s, 0, 2, 11)}));
+        BookingViewModel passengers(&m_model, popUps(), nullptr, nullptr, item.record());
+        QCOMPARE(passengers.boxTravelers().size(), 1);
+        passengers.nextClick();
+        Alert *alert = topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), BookingViewModel::NO_TRAVELLERS);
+        QCOMPARE(alert->title(), BookingViewModel::CHECK_TITLE);
+        QVERIFY(passengers.getPrice()->url().isEmpty());
+        QVERIFY(passengers.getSurchage()->url().isEmpty());
+    }
+
     void surchargeAddress()
     {
         CartItem item = pricedRecord(QString(), {});
@@ -323,6 +340,10 @@ private slots:
         const RecordList ticked = listOf({surcharge(u"1"_s, 10, u"False"_s, true), surcharge(u"2"_s, 2.5, u"True"_s, true)});
         QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(price), ticked), 162.5);
         QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(Record()), RecordList()), 0.0);
+        // Added as decimals: the record is never written 0.30000000000000004.
+        price.setValue(u"gt_sell"_s, 0.1);
+        const RecordList fifths = listOf({surcharge(u"1"_s, 0.2, u"False"_s, true)});
+        QCOMPARE(WireFormat::number(BookingStep3ViewModel::recountTotal(PriceQuote(price), fifths)), u"0.3"_s);
     }
 
     // The running total on the form: 150 with a ticked 10 is 160, unticked

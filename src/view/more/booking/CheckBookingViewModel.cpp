@@ -8,6 +8,7 @@
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
@@ -30,8 +31,8 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     , m_platform(platform)
     , m_navigator(navigator)
     , m_ownDepth(position + 1)
-    , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s))
+    , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s, FieldLimits::BOOKING_REFERENCE))
+    , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s, FieldLimits::EMAIL))
     , m_checkBooking(new ResourceLoader(this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
@@ -177,11 +178,12 @@ void CheckBookingViewModel::removeBooking(int row)
 }
 
 InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const char *icon, const QString &keyboard,
-                                                   const QString &returnKey)
+                                                   const QString &returnKey, int maxChars)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(true);
+    field->setMaxCharValue(maxChars);
     field->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/"_s + QString::fromLatin1(icon)));
     field->setKeyBoardType(keyboard);
     field->setReturnKeyLabel(returnKey);

@@ -80,7 +80,8 @@ signals:
     void isFiringChanged();
 
 private:
-    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey);
+    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey,
+                                int maxChars);
     // The prompts and the kept bookings' dates in the interface language.
     void translate();
     RecordList keptBookings() const;
