@@ -683,6 +683,10 @@
         <source>You&apos;re offline — check your connection</source>
         <translation>Sie sind offline — prüfen Sie Ihre Verbindung</translation>
     </message>
+    <message>
+        <source>The booking service is not answering — please try again</source>
+        <translation>Der Buchungsdienst antwortet nicht — bitte versuchen Sie es erneut</translation>
+    </message>
 </context>
 <context>
     <name>ContactCard</name>
@@ -1051,6 +1055,18 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Hier erscheinen die neuesten Angebote. Finden Sie inzwischen eine Tour.</translation>
+    </message>
+    <message>
+        <source>The news could not be loaded</source>
+        <translation>Die Neuigkeiten konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Check your connection, then try again. Meanwhile, find a tour.</source>
+        <translation>Prüfen Sie Ihre Verbindung und versuchen Sie es dann erneut. Finden Sie inzwischen eine Tour.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>

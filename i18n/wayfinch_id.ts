@@ -681,6 +681,10 @@
         <source>You&apos;re offline — check your connection</source>
         <translation>Anda sedang offline — periksa koneksi Anda</translation>
     </message>
+    <message>
+        <source>The booking service is not answering — please try again</source>
+        <translation>Layanan pemesanan tidak menjawab — silakan coba lagi</translation>
+    </message>
 </context>
 <context>
     <name>ContactCard</name>
@@ -1048,6 +1052,18 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Penawaran terbaru agen akan muncul di sini. Sementara itu, cari tur.</translation>
+    </message>
+    <message>
+        <source>The news could not be loaded</source>
+        <translation>Berita tidak dapat dimuat</translation>
+    </message>
+    <message>
+        <source>Check your connection, then try again. Meanwhile, find a tour.</source>
+        <translation>Periksa koneksi Anda, lalu coba lagi. Sementara itu, cari tur.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Coba lagi</translation>
     </message>
 </context>
 <context>

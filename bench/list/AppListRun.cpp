@@ -205,7 +205,7 @@ private:
 
     void countDownloads()
     {
-        QObject::connect(NetworkAccess::manager(), &QNetworkAccessManager::finished, &m_hooks, [this](QNetworkReply *reply) {
+        QObject::connect(m_rig.app()->network()->manager(), &QNetworkAccessManager::finished, &m_hooks, [this](QNetworkReply *reply) {
             if (reply->error() != QNetworkReply::NoError || !reply->url().path().endsWith(QLatin1String("picture.ashx")))
                 return;
             const QString address = reply->url().toString();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ModelLocator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class Settings;
@@ -21,6 +22,7 @@ struct ScreenServices
     const Settings *settings = nullptr;
     Platform *platform = nullptr;
     Shell *shell = nullptr;
+    NetworkAccess *network = nullptr;
 };
 
 // The one list of screens: class name -> drawing -> how its view-model is

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "business/ServiceLocator.h"
+#include "model/ImageCache.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "view/base/BackKey.h"
@@ -32,10 +33,15 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
     , m_store(store)
     , m_platform(platform)
     , m_model(model)
+    , m_network(new NetworkAccess(this))
     , m_popUps(new PopUpManager(this))
-    , m_screens(ScreenServices{model, m_popUps, settings, platform, this})
+    , m_screens(ScreenServices{model, m_popUps, settings, platform, this, m_network})
     , m_language(new InterfaceLanguage(model, QLocale::system(), this))
 {
+    m_network->setTransferTimeout(settings->requestTimeoutMs());
+    m_network->setRequestDeadline(settings->requestDeadlineMs());
+    if (model)
+        model->imageCache()->useNetwork(m_network);
     for (int index = 0; index < TAB_COUNT; ++index) {
         const QString firstView = firstViewOf(index);
         Navigator *navigator = index == CART_TAB ? new BadgeViewNavigator(firstView, &m_screens, this)
@@ -64,7 +70,7 @@ void Wayfinch::initialize()
     m_model->setPATH_APPS(m_settings->apiBase());
     m_model->restoreDataPerson(m_store);
 
-    m_serviceLocator = new ServiceLocator(m_model, m_store, this);
+    m_serviceLocator = new ServiceLocator(m_model, m_store, m_network, this);
     m_serviceLocator->getType();
     m_serviceLocator->getLanguage();
     m_serviceLocator->getCurrency();
@@ -200,6 +206,11 @@ ModelLocator *Wayfinch::model() const
 Platform *Wayfinch::platform() const
 {
     return m_platform;
+}
+
+NetworkAccess *Wayfinch::network() const
+{
+    return m_network;
 }
 
 ConnectionStatus *Wayfinch::connectionStatus() const

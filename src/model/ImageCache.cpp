@@ -188,12 +188,21 @@ void ImageCache::downloadOrQueue(const QString &address)
     download(address);
 }
 
+void ImageCache::useNetwork(NetworkAccess *network)
+{
+    m_network = network;
+}
+
 void ImageCache::download(const QString &address)
 {
     // A picture over its cap is no list picture: the network manager stops
     // it before it eats memory, and logs it.
-    QNetworkReply *reply = NetworkAccess::manager()->get(
-        NetworkAccess::request(NetworkAccess::linkUrl(address), NetworkAccess::Answer::Picture));
+    if (!m_network) {
+        fail(address, QStringLiteral("No network to load %1 from").arg(address));
+        return;
+    }
+    QNetworkReply *reply = m_network->manager()->get(
+        m_network->request(NetworkAccess::linkUrl(address), NetworkAccess::Answer::Picture));
     m_pending[address].reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] { loaded(address, reply); });
 }

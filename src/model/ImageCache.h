@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class NetworkAccess;
 class PictureDiskStore;
 class QNetworkReply;
 class QQuickImageProvider;
@@ -74,6 +75,9 @@ public:
     // a kept copy is used however old, whatever the server said of caching.
     static constexpr qint64 DEFAULT_DISK_BYTES = 50 * 1024 * 1024;
     void useDiskCache(const QString &folder, qint64 maxBytes = DEFAULT_DISK_BYTES);
+    // The network pictures are downloaded through: the application's. Without
+    // one, a picture not kept in memory or on disk fails to load.
+    void useNetwork(NetworkAccess *network);
 
     // A new front for this cache that serves image://cache/<id>; the QML
     // engine that takes it owns it, the cache must outlive the engine.
@@ -98,7 +102,7 @@ private:
     enum class Source { Network, Disk, Memory };
     struct PendingLoad
     {
-        // The shared network manager may go first at exit, taking its replies.
+        // The application's network manager may go first at exit, taking its replies.
         QPointer<QNetworkReply> reply;
         // Once downloaded: the encoded picture, kept while sizes of it are decoded.
         bool downloaded = false;
@@ -135,6 +139,8 @@ private:
     QHash<QString, PendingLoad> m_pending;
     QList<QString> m_queue;
     std::unique_ptr<PictureDiskStore> m_disk;
+    // The application may go first at exit, taking its network.
+    QPointer<NetworkAccess> m_network;
     // Last, so it is gone first: its destructor waits for running decodes.
     QThreadPool m_decoders;
 };

@@ -7,16 +7,16 @@
 
 namespace AnswerShape {
 
-namespace {
-
-std::optional<QJsonDocument> parsed(const QString &body)
+std::optional<QJsonDocument> document(const QByteArray &body)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError)
         return std::nullopt;
     return document;
 }
+
+namespace {
 
 // A whole number from 0 to most, as a number or digit text.
 bool isWholeIn(const Record &record, const QString &key, int most)
@@ -36,12 +36,12 @@ bool isName(const QVariant &value)
 
 } // namespace
 
-std::optional<RecordList> arrayOfObjects(const QString &body)
+std::optional<RecordList> arrayOfObjects(const QByteArray &body)
 {
-    const std::optional<QJsonDocument> document = parsed(body);
-    if (!document || !document->isArray())
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isArray())
         return std::nullopt;
-    const QJsonArray array = document->array();
+    const QJsonArray array = parsed->array();
     for (const QJsonValue &element : array) {
         if (!element.isObject())
             return std::nullopt;
@@ -56,18 +56,17 @@ bool isPrice(const Record &record, const QString &key)
     return isNumber && std::isfinite(price) && price >= 0 && price <= MAX_PRICE;
 }
 
-std::optional<Record> priceQuote(const QString &body)
+std::optional<Record> priceQuote(const QByteArray &body)
 {
-    const std::optional<QJsonDocument> document = parsed(body);
-    if (!document || !document->isObject())
+    const std::optional<Record> quote = object(body);
+    if (!quote)
         return std::nullopt;
-    const Record quote = Record::fromJson(document->object());
-    if (!isPrice(quote, QStringLiteral("gt_sell")))
+    if (!isPrice(*quote, QStringLiteral("gt_sell")))
         return std::nullopt;
     return quote;
 }
 
-std::optional<RecordList> surcharges(const QString &body)
+std::optional<RecordList> surcharges(const QByteArray &body)
 {
     std::optional<RecordList> answer = arrayOfObjects(body);
     if (!answer)
@@ -82,7 +81,7 @@ std::optional<RecordList> surcharges(const QString &body)
     return answer;
 }
 
-std::optional<RecordList> passengerCategories(const QString &body)
+std::optional<RecordList> passengerCategories(const QByteArray &body)
 {
     std::optional<RecordList> answer = arrayOfObjects(body);
     if (!answer || answer->isEmpty())
@@ -106,6 +105,49 @@ std::optional<RecordList> passengerCategories(const QString &body)
         }
     }
     return answer;
+}
+
+std::optional<RecordList> array(const QByteArray &body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isArray())
+        return std::nullopt;
+    return RecordList::fromJson(parsed->array());
+}
+
+std::optional<RecordList> firstObject(const QByteArray &body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isArray() || parsed->array().isEmpty() || !parsed->array().first().isObject())
+        return std::nullopt;
+    return RecordList::fromJson(parsed->array());
+}
+
+std::optional<Record> object(const QByteArray &body)
+{
+    const std::optional<QJsonDocument> parsed = document(body);
+    if (!parsed || !parsed->isObject())
+        return std::nullopt;
+    return Record::fromJson(parsed->object());
+}
+
+std::optional<Record> bookingConfirmation(const QByteArray &body)
+{
+    const std::optional<RecordList> answer = array(body);
+    if (!answer)
+        return std::nullopt;
+    const Record first = answer->recordAt(0);
+    if (first.isNull())
+        return std::nullopt;
+    const QVariant message = first.value(QStringLiteral("msg"));
+    if (message.typeId() != QMetaType::QString || message.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return first;
+}
+
+std::optional<QVariant> anything(const QByteArray &)
+{
+    return QVariant();
 }
 
 } // namespace AnswerShape

@@ -6,6 +6,7 @@
 // categories, price and surcharges, and a pickup of the asked status. Shared
 // by the checkout's flow, rendered and end-to-end tests.
 
+#include "task/NetworkAccess.h"
 #include "task/PriceGroup.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -26,7 +27,8 @@ using namespace Qt::StringLiterals;
 // The body of one address; a null string on a fault.
 inline QString load(const QString &address)
 {
-    ResourceLoader loader;
+    NetworkAccess network;
+    ResourceLoader loader(&network);
     loader.setUrl(address);
     QSignalSpy completed(&loader, &Task::complete);
     QSignalSpy faulted(&loader, &Task::fault);

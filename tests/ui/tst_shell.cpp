@@ -242,7 +242,9 @@ private slots:
 
         QTRY_VERIFY(findVisible(root, QStringLiteral("offlineBanner")));
         QQuickItem *banner = findVisible(root, QStringLiteral("offlineBanner"));
-        QCOMPARE(banner->property("text").toString(), QStringLiteral("You're offline — check your connection"));
+        // A refused connection is a service that does not answer: the device's own network is there.
+        QCOMPARE(banner->property("text").toString(),
+                 QStringLiteral("The booking service is not answering — please try again"));
         QQuickItem *tabBar = findVisible(root, QStringLiteral("tabBar"));
         const QRectF bannerArea = banner->mapRectToScene(banner->boundingRect());
         const QRectF tabBarArea = tabBar->mapRectToScene(tabBar->boundingRect());
@@ -287,9 +289,9 @@ private:
     }
 
     // One request through the app's network access; true once it has ended.
-    static bool load(const QString &address)
+    bool load(const QString &address)
     {
-        ResourceLoader loader;
+        ResourceLoader loader(m_rig.app()->network());
         loader.setUrl(address);
         bool ended = false;
         QObject::connect(&loader, &Task::complete, [&ended] { ended = true; });

@@ -1,5 +1,6 @@
 #include "view/booking/BookingStep3ViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
@@ -31,7 +32,7 @@ QUrl icon(const char *name)
 }
 
 BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
-                                             QObject *parent)
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -43,7 +44,8 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     , m_txtEmail(new InputFieldSearch(this))
     , m_txtPickup(new InputFieldSearch(this))
     , m_txtComment(new TextAreaSearch(this))
-    , m_getPickup(new ResourceLoader(this))
+    , m_network(network)
+    , m_getPickup(AnswerLoader::make(RequestKind::Pickups, network, this))
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);
@@ -343,29 +345,27 @@ void BookingStep3ViewModel::pickupTyped()
 void BookingStep3ViewModel::pickupAnswered()
 {
     m_searching.release();
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
-    if (!places) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
+    const RecordList places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     // Typing on in the field asks again: the picker already open shows the
     // latest answer instead of another picker opening over it.
     if (m_picker && m_picker->isOpen()) {
-        m_picker->showSearchAnswer(m_txtEmail->text(), *places);
+        m_picker->showSearchAnswer(m_txtEmail->text(), places);
         return;
     }
     QPointer<BookingStep3ViewModel> self(this);
-    m_picker = ListDropdown::show(m_popUps, *places, QString(),
+    m_picker = ListDropdown::show(m_popUps, places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));
                        },
-                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text());
+                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text(),
+                       m_network);
 }
 
 void BookingStep3ViewModel::pickupFailed()
 {
     m_searching.release();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getPickup);
 }
 
 void BookingStep3ViewModel::storeFields()

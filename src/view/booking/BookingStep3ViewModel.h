@@ -15,6 +15,7 @@
 class ListDropdown;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -61,7 +62,7 @@ public:
     static constexpr int MIN_PICKUP_LENGTH = 3;
 
     // record: a CartItem with travelers, surchage and price.
-    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent = nullptr);
 
     // gt_sell of the price plus the price of every selected surcharge.
     static double recountTotal(const PriceQuote &price, const RecordList &surcharges);
@@ -132,6 +133,8 @@ private:
     InputFieldSearch *m_txtEmail;
     InputFieldSearch *m_txtPickup;
     TextAreaSearch *m_txtComment;
+    // The pickup picker searches through it too.
+    NetworkAccess *m_network;
     ResourceLoader *m_getPickup;
     // The stack depth at which this form is the top screen.
     int m_ownDepth = 0;

@@ -1,5 +1,6 @@
 #include "view/booking/BookingViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
@@ -38,7 +39,7 @@ bool allHaveAges(const QList<RenderAgeDropDown *> &pickers)
 }
 }
 
-BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent)
+BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -46,8 +47,8 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
-    , m_getPrice(new ResourceLoader(this))
-    , m_getSurchage(new ResourceLoader(this))
+    , m_getPrice(AnswerLoader::make(RequestKind::Price, network, this))
+    , m_getSurchage(AnswerLoader::make(RequestKind::Surcharges, network, this))
     , m_parTask(new ParalelTask(this))
 {
     m_parTask->setTasks({m_getPrice, m_getSurchage});
@@ -333,15 +334,11 @@ void BookingViewModel::bothAnswered()
     endLoad();
     // Both are read before either is written: a price without its
     // compulsory surcharges would book the tour for less than it costs.
-    const std::optional<PriceQuote> price = StepAnswer::price(m_getPrice);
-    const std::optional<RecordList> surcharges = StepAnswer::surcharges(m_getSurchage);
-    if (!price || !surcharges) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    markSurcharges(*surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
-    m_data.setSurchage(*surcharges);
-    m_data.setPrice(*price);
+    const PriceQuote price = StepAnswer::price(m_getPrice);
+    const RecordList surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
+    markSurcharges(surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
+    m_data.setSurchage(surcharges);
+    m_data.setPrice(price);
     if (!(m_data.price().gtSell() > 0) || !m_navigator)
         return;
     m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()));
@@ -351,6 +348,7 @@ void BookingViewModel::requestFailed()
 {
     // The composite has stopped the other request already.
     endLoad();
+    StepAnswer::tellIfUnreadable(m_popUps, m_parTask);
 }
 
 void BookingViewModel::endLoad()

@@ -17,6 +17,7 @@
 
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class ResourceLoader;
@@ -52,7 +53,7 @@ public:
     static inline const QString CHECK_TITLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Informations"));
 
     // record: a CartItem with date (and tanggal) and pax.
-    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent = nullptr);
 
     // The price link of the record's date with the price records of its
     // travellers put after "&rq_text=", encoded; null when the link has none.

@@ -1,11 +1,12 @@
 #include "view/checkout/BookingSubmission.h"
 
+#include "business/AnswerLoader.h"
 #include "business/BookedItems.h"
-#include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
 #include "business/RepeatableCartSenderSource.h"
 #include "model/ModelLocator.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "task/BookingDestination.h"
 #include "task/LogCategories.h"
@@ -31,13 +32,15 @@ constexpr int kRefused = 400;
 constexpr int kAlreadyBooked = 409;
 }
 
-BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, bool wholeCart, QObject *parent)
+BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
+                                     const Platform *platform, bool wholeCart, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
+    , m_platform(platform)
     , m_wholeCart(wholeCart)
-    , m_payCart(new ResourceLoader(this))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_payCart(AnswerLoader::make(RequestKind::Save, network, this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
 {
     connect(m_payCart, &Task::complete, this, &BookingSubmission::payAnswered);
     connect(m_payCart, &Task::fault, this, &BookingSubmission::payFailed);
@@ -112,18 +115,8 @@ ResourceLoader *BookingSubmission::payCart() const
 
 void BookingSubmission::payAnswered()
 {
-    const QString answer = m_payCart->resultObject().toString();
-    const Record confirmation = BookingAnswer::confirmation(answer);
-    if (!confirmation.isNull()) {
-        confirm(confirmation);
-        return;
-    }
-    m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
-    // An answer the server wrote in whole and that confirms nothing is its
-    // refusal. One that is no JSON at all (cut off, an error page of a proxy,
-    // nothing) may have left a booking stored behind it: only a look-up tells.
-    const bool readable = !QJsonDocument::fromJson(answer.toUtf8()).isNull();
-    fail(readable ? NOT_CONFIRMED : OUTCOME_UNKNOWN, !readable);
+    // The loader takes only a confirmation for an answer.
+    confirm(m_payCart->resultObject().value<Record>());
 }
 
 void BookingSubmission::payFailed()
@@ -131,6 +124,15 @@ void BookingSubmission::payFailed()
     // The secure connection never came about, so the booking never left.
     if (m_payCart->networkError() == QNetworkReply::SslHandshakeFailedError) {
         fail(NOT_SENT_INSECURE, false);
+        return;
+    }
+    if (ResourceLoader::isUnreadable(m_payCart->faultObject())) {
+        // An answer the server wrote in whole and that confirms nothing is
+        // its refusal. One that is no JSON at all (cut off, an error page of
+        // a proxy, nothing) may have left a booking stored behind it: only a
+        // look-up tells.
+        const bool readable = AnswerShape::document(m_payCart->answerBody()).has_value();
+        fail(readable ? NOT_CONFIRMED : OUTCOME_UNKNOWN, !readable);
         return;
     }
     switch (m_payCart->httpStatus()) {
@@ -151,7 +153,7 @@ void BookingSubmission::payFailed()
 
 void BookingSubmission::lookUpAnswered()
 {
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8());
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     if (!answer.isArray()) {
         m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_ARRAY);
         fail(OUTCOME_UNKNOWN, true);
@@ -200,7 +202,7 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
         tours.append(tour);
     }
     return KeptBooking::make(reference, email, tours, CartTotal::count(m_items),
-                             person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
+                             person->selectedCurrency().text(u"code"_s), m_platform->now());
 }
 
 QString BookingSubmission::travellersOf(const CartItem &item)

@@ -9,6 +9,8 @@
 class CartItem;
 class KeptBooking;
 class ModelLocator;
+class NetworkAccess;
+class Platform;
 class ResourceLoader;
 class Settings;
 
@@ -42,7 +44,8 @@ public:
 
     // wholeCart: the checkout began at the cart (CheckoutStart), else it is
     // a booking made at once.
-    BookingSubmission(ModelLocator *model, const Settings *settings, bool wholeCart, QObject *parent = nullptr);
+    BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network, const Platform *platform,
+                      bool wholeCart, QObject *parent = nullptr);
 
     // The cart items this checkout books, in cart order (BookedItems).
     RecordList itemsToBook() const;
@@ -77,6 +80,7 @@ private:
 
     ModelLocator *m_model;
     const Settings *m_settings;
+    const Platform *m_platform;
     bool m_wholeCart;
     ResourceLoader *m_payCart;
     ResourceLoader *m_checkBooking;

@@ -1,5 +1,6 @@
 #include "view/checkout/PaymentViewModel.h"
 
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
@@ -40,7 +41,7 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -59,8 +60,8 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtState(makeField("txtState", nullptr, true))
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
-    , m_dateStart(QDate::currentDate().startOfDay())
-    , m_submission(new BookingSubmission(model, settings, m_start.fromCart(), this))
+    , m_dateStart(platform->now().date().startOfDay())
+    , m_submission(new BookingSubmission(model, settings, network, platform, m_start.fromCart(), this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);

@@ -2,65 +2,34 @@
 
 #include "task/ResourceLoader.h"
 #include "view/component/Alert.h"
-#include "vo/AnswerShape.h"
 
 namespace StepAnswer {
 
-namespace {
-
-using ListShape = std::optional<RecordList> (*)(const QString &);
-
-std::optional<RecordList> list(const ResourceLoader *loader, ListShape read, const QString &expected, int limit)
+RecordList records(const ResourceLoader *loader)
 {
-    std::optional<RecordList> answer = read(loader->resultObject().toString());
-    if (!answer) {
-        loader->reportUnreadableAnswer(expected);
+    return loader->resultObject().value<RecordList>();
+}
+
+RecordList records(const ResourceLoader *loader, int limit)
+{
+    RecordList answer = records(loader);
+    if (answer.size() <= limit)
         return answer;
-    }
-    if (limit < 0 || answer->size() <= limit)
-        return answer;
-    loader->reportCutList(answer->size(), limit);
-    while (answer->size() > limit)
-        answer->removeAt(answer->size() - 1);
+    loader->reportCutList(answer.size(), limit);
+    while (answer.size() > limit)
+        answer.removeAt(answer.size() - 1);
     return answer;
 }
 
-} // namespace
-
-std::optional<RecordList> records(const ResourceLoader *loader)
+PriceQuote price(const ResourceLoader *loader)
 {
-    return list(loader, &AnswerShape::arrayOfObjects, AnswerShape::ARRAY_OF_OBJECTS, -1);
+    return PriceQuote(loader->resultObject().value<Record>());
 }
 
-std::optional<RecordList> records(const ResourceLoader *loader, int limit)
+void tellIfUnreadable(PopUpManager *popUps, const Task *failed)
 {
-    return list(loader, &AnswerShape::arrayOfObjects, AnswerShape::ARRAY_OF_OBJECTS, limit);
-}
-
-std::optional<RecordList> surcharges(const ResourceLoader *loader)
-{
-    return list(loader, &AnswerShape::surcharges, AnswerShape::SURCHARGES, MAX_SURCHARGES);
-}
-
-std::optional<RecordList> passengerCategories(const ResourceLoader *loader)
-{
-    return list(loader, &AnswerShape::passengerCategories, AnswerShape::PASSENGER_CATEGORIES,
-                MAX_PASSENGER_CATEGORIES);
-}
-
-std::optional<PriceQuote> price(const ResourceLoader *loader)
-{
-    const std::optional<Record> answer = AnswerShape::priceQuote(loader->resultObject().toString());
-    if (!answer) {
-        loader->reportUnreadableAnswer(AnswerShape::PRICE_QUOTE);
-        return std::nullopt;
-    }
-    return PriceQuote(*answer);
-}
-
-void tellUnreadable(PopUpManager *popUps)
-{
-    Alert::show(popUps, UNREADABLE);
+    if (ResourceLoader::isUnreadable(failed->faultObject()))
+        Alert::show(popUps, UNREADABLE);
 }
 
 } // namespace StepAnswer

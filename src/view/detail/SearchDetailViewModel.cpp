@@ -1,5 +1,6 @@
 #include "view/detail/SearchDetailViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
@@ -13,13 +14,13 @@
 #include "vo/TourPicture.h"
 
 SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
-                                             QObject *parent)
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
-    , m_getAvability(new ResourceLoader(this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     // Said on this screen only: the mark is not the tour's, and must not
     // travel on into the cart or the wishlist with it.
@@ -148,12 +149,7 @@ void SearchDetailViewModel::avabilityAnswered()
     if (!m_booking.isHeld())
         return;
     m_booking.release();
-    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
-    if (!dates) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    m_cartItem.setAvability(*dates);
+    m_cartItem.setAvability(StepAnswer::records(m_getAvability));
     if (m_navigator)
         m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()));
 }
@@ -161,4 +157,5 @@ void SearchDetailViewModel::avabilityAnswered()
 void SearchDetailViewModel::avabilityFailed()
 {
     m_booking.release();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getAvability);
 }

@@ -14,6 +14,7 @@
 
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 
@@ -47,7 +48,8 @@ public:
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
-    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
+    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
+                          QObject *parent = nullptr);
 
     CartItem cartItem() const;
     QDateTime savedCopyFrom() const { return m_savedCopyFrom; }

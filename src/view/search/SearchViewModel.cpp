@@ -1,5 +1,7 @@
 #include "view/search/SearchViewModel.h"
 
+#include "business/AnswerLoader.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
@@ -14,11 +16,8 @@
 #include "view/component/ListDropdown.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
-#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 QUrl icon(const char *name)
@@ -33,11 +32,12 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 
 SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                                 Navigator *navigator, QObject *parent)
+                                 Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
+    , m_platform(platform)
     , m_shell(shell)
     , m_navigator(navigator)
     , m_cmbType(makeField("cmbType", "category", false))
@@ -49,10 +49,10 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_dataCountry()
     , m_dataStates(RecordList::create())
     , m_dataActivities(RecordList::create())
-    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, &SearchViewModel::countriesAnswered))
-    , m_getCitiesService(makeLoader(RequestKind::StatePicker, &SearchViewModel::statesAnswered))
-    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, &SearchViewModel::activitiesAnswered))
-    , m_searchService(makeLoader(RequestKind::SearchPage, &SearchViewModel::searchAnswered))
+    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, network, &SearchViewModel::countriesAnswered))
+    , m_getCitiesService(makeLoader(RequestKind::StatePicker, network, &SearchViewModel::statesAnswered))
+    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, network, &SearchViewModel::activitiesAnswered))
+    , m_searchService(makeLoader(RequestKind::SearchPage, network, &SearchViewModel::searchAnswered))
 {
     m_cmbType->setLabelField(QStringLiteral("name"));
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
@@ -219,11 +219,12 @@ void SearchViewModel::whenClick()
         self->m_cmbWhen->setSelectedData(QVariant::fromValue(period.record()));
     };
     if (!m_cmbWhen->hasSelection()) {
-        SearchDatePopup::show(m_popUps, chosen);
+        SearchDatePopup::show(m_popUps, m_platform->now(), chosen);
         return;
     }
     const DateRangeChoice period(chosenRecord(m_cmbWhen));
-    SearchDatePopup::show(m_popUps, chosen, period.timeIndex(), period.dateStart(), period.dateEnd());
+    SearchDatePopup::show(m_popUps, m_platform->now(), chosen, period.timeIndex(), period.dateStart(),
+                          period.dateEnd());
 }
 
 void SearchViewModel::whatClick()
@@ -265,10 +266,10 @@ InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconN
     return field;
 }
 
-ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, void (SearchViewModel::*answered)())
+ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, NetworkAccess *network,
+                                            void (SearchViewModel::*answered)())
 {
-    auto *loader = new ResourceLoader(this);
-    loader->setRequestKind(kind);
+    ResourceLoader *loader = AnswerLoader::make(kind, network, this);
     connect(loader, &Task::complete, this, answered);
     connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
     return loader;
@@ -369,7 +370,7 @@ void SearchViewModel::translate()
 void SearchViewModel::countriesAnswered()
 {
     endLoad();
-    m_dataCountry = RecordList::fromJsonText(m_getCountriesService->resultObject().toString());
+    m_dataCountry = m_getCountriesService->resultObject().value<RecordList>();
     emit dataCountryChanged();
     openCountryPicker();
 }
@@ -377,7 +378,7 @@ void SearchViewModel::countriesAnswered()
 void SearchViewModel::statesAnswered()
 {
     endLoad();
-    m_dataStates = RecordList::fromJsonText(m_getCitiesService->resultObject().toString());
+    m_dataStates = m_getCitiesService->resultObject().value<RecordList>();
     emit dataStatesChanged();
     openStatePicker();
 }
@@ -385,7 +386,7 @@ void SearchViewModel::statesAnswered()
 void SearchViewModel::activitiesAnswered()
 {
     endLoad();
-    m_dataActivities = RecordList::fromJsonText(m_getActivitiesInCityService->resultObject().toString());
+    m_dataActivities = m_getActivitiesInCityService->resultObject().value<RecordList>();
     if (!m_dataActivities.isEmpty()) {
         Record all = Record::create();
         all.setValue(QStringLiteral("nama"), QStringLiteral("ALL"));
@@ -405,14 +406,9 @@ void SearchViewModel::activitiesAnswered()
 void SearchViewModel::searchAnswered()
 {
     endLoad();
-    // A body that is not one JSON object is no page: the form stays as it was.
-    const QJsonDocument document =
-        QJsonDocument::fromJson(m_searchService->resultObject().toString().toUtf8());
-    if (!document.isObject()) {
-        m_searchService->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
-        return;
-    }
-    Record page = Record::fromJson(document.object());
+    // A body that is not one JSON object is no page: the loader failed it,
+    // and the form stays as it was.
+    Record page = m_searchService->resultObject().value<Record>();
     amendFirstPage(page, m_model->selectedCountry(),
                    chosenRecord(m_cmbWhere).text(QStringLiteral("name_state")));
 

@@ -6,6 +6,8 @@
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
+#include "task/RequestKind.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +16,8 @@
 class InputFieldSearch;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -51,7 +55,7 @@ public:
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
     SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                    Navigator *navigator, QObject *parent = nullptr);
+                    Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -97,7 +101,7 @@ signals:
 
 private:
     InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
-    ResourceLoader *makeLoader(RequestKind kind, void (SearchViewModel::*answered)());
+    ResourceLoader *makeLoader(RequestKind kind, NetworkAccess *network, void (SearchViewModel::*answered)());
 
     void startLoad(ResourceLoader *loader, const QString &url);
     void endLoad();
@@ -122,6 +126,8 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
+    // The device's clock: where a search's dates start.
+    Platform *m_platform;
     Shell *m_shell;
     Navigator *m_navigator;
     InputFieldSearch *m_cmbType;

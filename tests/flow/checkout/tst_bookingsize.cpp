@@ -82,7 +82,7 @@ class TestBookingSize : public QObject
         m_rig.app()->setSelectedIndex(Wayfinch::CART_TAB);
         if (!m_rig.waitUntilIdle())
             return nullptr;
-        ShoppingCartViewModel cart(m_rig.model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(), m_rig.app()->network());
         cart.checkoutClick();
         auto *form = AppRig::topScreen<BookingFormViewModel>(m_rig.app()->vn3());
         if (!form)

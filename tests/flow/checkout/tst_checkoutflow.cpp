@@ -165,7 +165,7 @@ private slots:
 
     void cleanup()
     {
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         LoaderMessage::hide(m_rig.popUps());
         m_rig.stopApp();
     }
@@ -180,7 +180,8 @@ private slots:
         const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
 
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
@@ -268,7 +269,8 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = checkoutFromCart(cart);
         QVERIFY(payment);
         m_rig.model()->setHistoryBooking(ModelLocator::FROM_SEARCH);
@@ -348,7 +350,8 @@ private slots:
 
         // Checked out later, the other tour is booked once, on its own.
         m_rig.server().clearRequestLog();
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *later = paymentForStoredCart(cart);
         QVERIFY(later);
         QVERIFY(submit(later));
@@ -367,7 +370,8 @@ private slots:
 
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart, {false, true, false});
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -411,7 +415,8 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
         QFETCH(QString, message);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override answer;
@@ -420,7 +425,7 @@ private slots:
         answer.dropConnection = dropped;
         answer.delayMs = transferTimeoutMs < NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS ? 3000 : 0;
         m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=save"_s, answer);
-        NetworkAccess::setTransferTimeout(transferTimeoutMs);
+        m_rig.app()->network()->setTransferTimeout(transferTimeoutMs);
         // Writing the record puts each pickup's place index into the cart;
         // done once beforehand, that leaves the submission nothing to change.
         CartSenderGenerator().generate(m_rig.person(), m_rig.person()->myCartData());
@@ -455,7 +460,7 @@ private slots:
         // The traveller can try again once the server answers properly.
         m_rig.popUps()->closeAll();
         m_rig.server().resetOverrides();
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         QVERIFY(submit(payment));
         QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         QVERIFY(m_rig.person()->myCartData().isEmpty());
@@ -488,7 +493,8 @@ private slots:
         QVERIFY(before >= 0);
         QString number;
         {
-            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
             PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
             DemoServer::Override lost;
@@ -512,7 +518,8 @@ private slots:
         // A restart in between changes nothing: the checkout is kept on the device.
         m_rig.server().resetOverrides();
         QVERIFY(m_rig.restartApp());
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForStoredCart(cart);
         QVERIFY(payment);
         m_rig.server().clearRequestLog();
@@ -542,7 +549,8 @@ private slots:
             while (QTcpSocket *client = notSecure.nextPendingConnection())
                 client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
         });
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         for (int i = 0; i < m_rig.person()->myCartData().size(); ++i) {
@@ -572,7 +580,8 @@ private slots:
     // A checkout whose cart changes is a new one: it gets a booking number of its own.
     void aChangedCartIsANewBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override down;
@@ -608,7 +617,8 @@ private slots:
         QTcpServer elsewhere;
         QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
         trustHosts(trusted);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         // A changed detail answer: the save link names another host.
@@ -638,7 +648,8 @@ private slots:
     // The payment shows what it charges, on the form and beside the question.
     void theAmountToPayIsShownBeforeBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         const QString total = u"USD "_s + PriceText::amount(cart.count());
@@ -652,7 +663,8 @@ private slots:
     // does what its button does, and a payment screen uncovered anyway sends nothing.
     void aConfirmedCheckoutCannotBeSentAgain()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -688,7 +700,8 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QVERIFY(m_rig.waitUntilIdle());
         const Record second = m_rig.person()->myCartData().recordAt(1);
 
@@ -742,7 +755,8 @@ private slots:
     void cartIsListedAfreshEachTimeItIsShown()
     {
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();
         QCOMPARE(m_rig.topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);

@@ -139,7 +139,7 @@ private:
         m_rig.app()->dispatchUpdateCart();
         m_rig.app()->setSelectedIndex(3);
         m_cart = std::make_unique<ShoppingCartViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.app(),
-                                                         m_rig.app()->vn3());
+                                                         m_rig.app()->vn3(), m_rig.app()->network());
         QVERIFY(m_rig.waitUntilIdle());
         m_rig.server().clearRequestLog();
     }

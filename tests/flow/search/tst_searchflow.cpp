@@ -57,7 +57,8 @@ private slots:
         // The stored currency and language go into the search address.
         QVERIFY(m_rig.startApp({.settled = AppRig::Settled::MasterData}));
         m_search = std::make_unique<SearchViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.settings(),
-                                                     m_rig.app(), m_rig.app()->vn2());
+                                                     m_rig.app(), m_rig.app()->vn2(), m_rig.app()->network(),
+                                                     m_rig.app()->platform());
         m_rig.server().clearRequestLog();
     }
 

@@ -15,7 +15,7 @@ private slots:
     void arrayOfObjectsKeepsTheRecordsAsSent()
     {
         const std::optional<RecordList> answer =
-            AnswerShape::arrayOfObjects(uR"([{"pickup":"Kuta Inn","status":"2","pickuptime":"07:30"}])"_s);
+            AnswerShape::arrayOfObjects(uR"([{"pickup":"Kuta Inn","status":"2","pickuptime":"07:30"}])"_s.toUtf8());
         QVERIFY(answer);
         const Record place = answer->recordAt(0);
         QCOMPARE(place.text(u"pickup"_s), u"Kuta Inn"_s);
@@ -27,7 +27,7 @@ private slots:
     void priceQuoteKeepsTheWholeAnswer()
     {
         const std::optional<Record> answer =
-            AnswerShape::priceQuote(uR"({"gt_sell":"120","curr":"USD","pax_a":2})"_s);
+            AnswerShape::priceQuote(uR"({"gt_sell":"120","curr":"USD","pax_a":2})"_s.toUtf8());
         QVERIFY(answer);
         QCOMPARE(answer->keys(), (QStringList{u"curr"_s, u"gt_sell"_s, u"pax_a"_s}));
         QCOMPARE(answer->text(u"gt_sell"_s), u"120"_s);
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(int, records);
 
-        const std::optional<RecordList> answer = AnswerShape::arrayOfObjects(body);
+        const std::optional<RecordList> answer = AnswerShape::arrayOfObjects(body.toUtf8());
         QCOMPARE(answer.has_value(), records >= 0);
         if (!answer)
             return;
@@ -160,12 +160,12 @@ private slots:
         QFETCH(bool, readable);
 
         const QString good = uR"({"idx_surcharge":"9","descr":"Lunch","mandatory":"False","price":8})"_s;
-        const std::optional<RecordList> answer = AnswerShape::surcharges(u"["_s + good + u","_s + entry + u"]"_s);
+        const std::optional<RecordList> answer = AnswerShape::surcharges((u"["_s + good + u","_s + entry + u"]"_s).toUtf8());
         QCOMPARE(answer.has_value(), readable);
         if (answer)
             QCOMPARE(answer->size(), 2);
-        QVERIFY(AnswerShape::surcharges(u"[]"_s));
-        QVERIFY(!AnswerShape::surcharges(u"[7]"_s));
+        QVERIFY(AnswerShape::surcharges("[]"));
+        QVERIFY(!AnswerShape::surcharges("[7]"));
     }
 
     void passengerCategories_data()
@@ -217,7 +217,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(bool, readable);
 
-        const std::optional<RecordList> answer = AnswerShape::passengerCategories(body);
+        const std::optional<RecordList> answer = AnswerShape::passengerCategories(body.toUtf8());
         QCOMPARE(answer.has_value(), readable);
         if (answer)
             QVERIFY(!answer->isEmpty());
@@ -229,7 +229,7 @@ private slots:
         QFETCH(bool, readable);
         QFETCH(double, gtSell);
 
-        const std::optional<Record> answer = AnswerShape::priceQuote(body);
+        const std::optional<Record> answer = AnswerShape::priceQuote(body.toUtf8());
         QCOMPARE(answer.has_value(), readable);
         if (answer)
             QCOMPARE(answer->number(u"gt_sell"_s), gtSell);

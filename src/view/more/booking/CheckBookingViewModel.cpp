@@ -1,5 +1,6 @@
 #include "view/more/booking/CheckBookingViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "business/EmailCheck.h"
 #include "model/ModelLocator.h"
 #include "platform/Settings.h"
@@ -11,7 +12,6 @@
 #include "view/component/FieldLimits.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
-#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 #include "view/component/BookingCalendar.h"
 #include "vo/KeptBooking.h"
@@ -23,7 +23,8 @@
 using namespace Qt::StringLiterals;
 
 CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                             Platform *platform, Navigator *navigator, int position, QObject *parent)
+                                             Platform *platform, Navigator *navigator, int position,
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -33,7 +34,7 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     , m_ownDepth(position + 1)
     , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s, FieldLimits::BOOKING_REFERENCE))
     , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s, FieldLimits::EMAIL))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
 {
@@ -218,13 +219,9 @@ void CheckBookingViewModel::lookUpAnswered()
     if (!isFiring())
         return;
     setFiring(false);
-    QJsonParseError error;
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
-    // Not JSON at all is no answer: the form stays as it was, for another try.
-    if (error.error != QJsonParseError::NoError) {
-        m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_TEXT);
-        return;
-    }
+    // Not JSON at all is no answer: the loader failed it, and the form stays
+    // as it was, for another try.
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
     // The fields as they read now, when the answer is in.
     const LookupResult result = LookupResult::make(m_txtCode->text(), m_txtEmail->text(), entries);

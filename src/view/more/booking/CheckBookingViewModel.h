@@ -14,6 +14,7 @@
 class KeptBooking;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;
@@ -50,7 +51,7 @@ public:
 
     // position: the screen's place on the navigator's stack.
     CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Platform *platform,
-                          Navigator *navigator, int position, QObject *parent = nullptr);
+                          Navigator *navigator, int position, NetworkAccess *network, QObject *parent = nullptr);
 
     InputFieldSearch *txtCode() const;
     InputFieldSearch *txtEmail() const;

@@ -1,5 +1,6 @@
 #include "view/more/shop/ShoppingCartViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/Shell.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
@@ -23,15 +24,15 @@
 using namespace Qt::StringLiterals;
 
 ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell,
-                                             Navigator *navigator, QObject *parent)
+                                             Navigator *navigator, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_shell(shell)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, 0, this))
-    , m_changeCurr(new ResourceLoader(this))
-    , m_getAvability(new ResourceLoader(this))
+    , m_changeCurr(AnswerLoader::make(RequestKind::LocalCurrency, network, this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     connect(m_changeCurr, &Task::complete, this, &ShoppingCartViewModel::currencyAnswered);
     connect(m_changeCurr, &Task::fault, this, &ShoppingCartViewModel::currencyFailed);
@@ -281,7 +282,7 @@ void ShoppingCartViewModel::removeRow(int row)
 void ShoppingCartViewModel::currencyAnswered()
 {
     endLoad();
-    const RecordList answer = RecordList::fromJsonText(m_changeCurr->resultObject().toString());
+    const RecordList answer = m_changeCurr->resultObject().value<RecordList>();
     // An answer that holds no conversion keeps the line as it was.
     const Record converted = answer.recordAt(0);
     if (converted.isNull())
@@ -304,12 +305,7 @@ void ShoppingCartViewModel::avabilityAnswered()
     m_selectedBook = Record();
     // The copy is dropped, as for a load that failed outright: the item in
     // the cart was never touched.
-    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
-    if (!dates) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    copy.setAvability(*dates);
+    copy.setAvability(StepAnswer::records(m_getAvability));
     m_navigator->pushView(ScreenNames::BookingStep2View, QVariant::fromValue(copy.record()));
 }
 
@@ -319,6 +315,7 @@ void ShoppingCartViewModel::avabilityFailed()
         return;
     m_editing.release();
     m_selectedBook = Record();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getAvability);
 }
 
 void ShoppingCartViewModel::endLoad()

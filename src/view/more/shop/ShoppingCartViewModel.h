@@ -15,6 +15,7 @@ class ActiveScreenWatch;
 class CartItem;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Shell;
@@ -47,7 +48,7 @@ public:
 
     // navigator: the Cart tab's, on which this is the first screen.
     ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
-                          QObject *parent = nullptr);
+                          NetworkAccess *network, QObject *parent = nullptr);
 
     RecordListModel *listData() const;
     double count() const;
