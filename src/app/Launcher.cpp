@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "app/EmbeddedDemoServer.h"
+#include "app/PoppedScreenSweep.h"
 #include "platform/FakeDevicePlatform.h"
 #include "platform/HandoffRecorder.h"
 #include "platform/QtPlatform.h"
@@ -165,6 +166,7 @@ QQuickWindow *Launcher::loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch
     // Every qsTr() binding reads its text again, so a new language shows at once.
     QObject::connect(wayfinch->language(), &InterfaceLanguage::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/app/Main.qml")));
+    new PoppedScreenSweep(wayfinch, &engine);
     const QList<QObject *> roots = engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
 }

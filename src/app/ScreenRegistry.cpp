@@ -44,14 +44,14 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         return new NearMeViewModel(s.model, s.popUps, s.settings, s.platform, s.shell, navigator, s.network);
     });
     add(SearchViewModel::SCREEN, u"view/search/SearchView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new SearchViewModel(s.model, s.popUps, s.settings, s.shell, navigator, s.network, s.platform);
+        return new SearchViewModel(s.model, s.popUps, s.settings, s.cart, navigator, s.network, s.platform);
     });
     add(ShoppingCartViewModel::SCREEN, u"view/more/shop/ShoppingCartView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new ShoppingCartViewModel(s.model, s.popUps, s.shell, navigator, s.network);
+            return new ShoppingCartViewModel(s.model, s.popUps, s.cart, navigator, s.network);
         });
     add(MoreViewModel::SCREEN, u"view/more/MoreView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new MoreViewModel(s.model, s.popUps, s.shell, navigator);
+        return new MoreViewModel(s.model, s.popUps, s.cart, s.wishlist, navigator);
     });
     add(SearchResultViewModel::SCREEN, u"view/search/result/SearchResult.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
@@ -59,25 +59,25 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         });
     add(SearchDetailViewModel::SCREEN, u"view/detail/SearchDetailView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new SearchDetailViewModel(s.model, s.popUps, navigator, recordOf(data), s.network);
+            return new SearchDetailViewModel(s.wishlist, s.popUps, navigator, recordOf(data), s.network);
         });
     add(BookingStep2ViewModel::SCREEN, u"view/booking/BookingStep2View.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new BookingStep2ViewModel(s.model, s.popUps, s.platform, navigator, s.network, recordOf(data));
+            return new BookingStep2ViewModel(s.model, s.popUps, s.cart, s.platform, navigator, s.network, recordOf(data));
         });
     add(BookingViewModel::SCREEN, u"view/booking/BookingView.qml"_s, [s](Navigator *navigator, const QVariant &data) {
         return new BookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data), s.network);
     });
     add(BookingStep3ViewModel::SCREEN, u"view/booking/BookingStep3View.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new BookingStep3ViewModel(s.model, s.popUps, s.settings, s.shell, navigator, recordOf(data), s.network);
+            return new BookingStep3ViewModel(s.model, s.popUps, s.settings, s.cart, navigator, recordOf(data), s.network);
         });
     add(BookingFormViewModel::SCREEN, u"view/checkout/BookingFormView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new BookingFormViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+            return new BookingFormViewModel(s.checkout, s.popUps, navigator, positionOnTop(navigator));
         });
     add(PaymentViewModel::SCREEN, u"view/checkout/PaymentView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new PaymentViewModel(s.model, s.popUps, s.settings, s.shell, navigator, positionOnTop(navigator),
+        return new PaymentViewModel(s.model, s.popUps, s.settings, s.checkout, navigator, positionOnTop(navigator),
                                     s.network, s.platform);
     });
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
@@ -85,7 +85,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
             return new ConfirmationViewModel(s.shell, s.platform, navigator, recordOf(data));
         });
     add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new WishlistViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+        return new WishlistViewModel(s.model, s.wishlist, s.popUps, navigator, positionOnTop(navigator));
     });
     add(ContactUsViewModel::SCREEN, u"view/more/contact/ContactUsView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
@@ -93,7 +93,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         });
     add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new CheckBookingViewModel(s.model, s.popUps, s.settings, s.platform, navigator,
+            return new CheckBookingViewModel(s.checkout, s.popUps, s.settings, s.platform, navigator,
                                              positionOnTop(navigator), s.network);
         });
     add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,

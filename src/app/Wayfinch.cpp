@@ -35,7 +35,10 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
     , m_model(model)
     , m_network(new NetworkAccess(this))
     , m_popUps(new PopUpManager(this))
-    , m_screens(ScreenServices{model, m_popUps, settings, platform, this, m_network})
+    , m_cart(new CartService(model, this))
+    , m_wishlist(new WishlistService(model, this))
+    , m_checkout(new CheckoutService(model, m_cart, settings, m_network, platform, this))
+    , m_screens(ScreenServices{model, m_popUps, settings, platform, this, m_network, m_cart, m_wishlist, m_checkout})
     , m_language(new InterfaceLanguage(model, QLocale::system(), this))
 {
     m_network->setTransferTimeout(settings->requestTimeoutMs());
@@ -50,6 +53,9 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
         m_navigators[index] = navigator;
     }
     m_navigators[m_selectedIndex]->setSelected(true);
+    // Every change of the cart's size, by a screen or by a restored record, is
+    // "updateCart": nobody changing the cart has to remember to send it.
+    connect(m_cart, &CartService::updateCart, this, &Wayfinch::updateCart);
 }
 
 // The screens go before the pop-up manager they were handed: a screen still
@@ -279,15 +285,24 @@ void Wayfinch::askToExit()
                 });
 }
 
-void Wayfinch::dispatchUpdateCart()
+CartService *Wayfinch::cart() const
 {
-    emit updateCart();
+    return m_cart;
+}
+
+WishlistService *Wayfinch::wishlist() const
+{
+    return m_wishlist;
+}
+
+CheckoutService *Wayfinch::checkout() const
+{
+    return m_checkout;
 }
 
 void Wayfinch::updateCartHandler()
 {
-    const DataPerson *person = m_model->dataPerson();
-    const int count = person ? int(person->myCartData().size()) : 0;
+    const int count = m_cart->count();
     vn3()->setBadgeText(count == 0 ? QString() : QString::number(count));
 }
 

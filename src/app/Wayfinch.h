@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/ConnectionStatus.h"
+#include "business/CartService.h"
+#include "business/CheckoutService.h"
+#include "business/WishlistService.h"
 #include "platform/Settings.h"
 #include "model/ModelLocator.h"
 #include "app/ScreenRegistry.h"
@@ -106,8 +109,12 @@ public:
     Q_INVOKABLE void keyPressed(int key);
     Q_INVOKABLE void keyReleased(int key);
 
-    // The one application-wide event, sent after a screen changed the cart.
-    Q_INVOKABLE void dispatchUpdateCart() override;
+    // The rules of the cart, the wishlist and the checkout, which the screens
+    // are handed.
+    CartService *cart() const;
+    WishlistService *wishlist() const;
+    CheckoutService *checkout() const;
+
     void updateCartHandler();
 
     // The home button of the tabs' first screens.
@@ -117,6 +124,8 @@ public:
     void saveState();
 
 signals:
+    // The one application-wide event: the number of items in the stored cart
+    // changed, whatever changed it; the badge follows it.
     void updateCart();
     void selectedIndexChanged();
 
@@ -135,6 +144,9 @@ private:
     // Before everything handed it: the screens, the banner, the pictures.
     NetworkAccess *m_network;
     PopUpManager *m_popUps;
+    CartService *m_cart;
+    WishlistService *m_wishlist;
+    CheckoutService *m_checkout;
     ScreenRegistry m_screens;
     std::array<Navigator *, TAB_COUNT> m_navigators{};
     ServiceLocator *m_serviceLocator = nullptr;

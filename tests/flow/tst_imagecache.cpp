@@ -56,6 +56,7 @@ private slots:
     void cancelledLoadDeliversNothing_data();
     void cancelledLoadDeliversNothing();
     void diskCacheAnswersASecondLoad();
+    void loadLetGoWhileTheDiskIsReadIsNotDownloaded();
     void qmlImageLoadsThroughTheCache_data();
     void qmlImageLoadsThroughTheCache();
 
@@ -445,6 +446,33 @@ void TestImageCache::diskCacheAnswersASecondLoad()
     // A picture the disk never saw is downloaded, once.
     QVERIFY(!fetchAndWait(secondRun, other, QSize(60, 0)).image.isNull());
     QCOMPARE(requestsFor(other), 1);
+}
+
+void TestImageCache::loadLetGoWhileTheDiskIsReadIsNotDownloaded()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ImageCache cache;
+    cache.useNetwork(&m_network);
+    cache.useDiskCache(folder.path());
+    const QString passed = picture(410);
+    const QString shown = picture(411);
+
+    // The row scrolls away before the disk has answered for its picture.
+    Answer passedAnswer;
+    {
+        QObject row;
+        cache.fetch(passed, &row, into(passedAnswer), QSize(60, 0));
+        cache.letGo(passed, QSize(60, 0), &row);
+    }
+    // The disk answers in the order asked: once the next row has its
+    // picture, the first one's answer has been had as well.
+    QVERIFY(!fetchAndWait(cache, shown, QSize(60, 0)).image.isNull());
+    QVERIFY(!passedAnswer.answered);
+    QCOMPARE(requestsFor(passed), 0);
+    QVERIFY(!cache.contains(passed, QSize(60, 0)));
+    QCOMPARE(cache.loadsInFlight(), 0);
+    QCOMPARE(requestsFor(shown), 1);
 }
 
 void TestImageCache::qmlImageLoadsThroughTheCache_data()

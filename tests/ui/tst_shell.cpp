@@ -162,7 +162,6 @@ private slots:
 
         m_rig.person()->addCartItem(Record::create());
         m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
         QQuickItem *cartTab = find(u"tab3"_s);
         QQuickItem *badge = findVisible(cartTab, u"badge"_s);
         QVERIFY(badge);
@@ -173,7 +172,6 @@ private slots:
         QCOMPARE(allVisible(find(u"tabBar"_s), u"badge"_s).size(), 1);
 
         m_rig.person()->clearCart();
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(!find(u"badge"_s));
     }
 

@@ -3,6 +3,7 @@
 #include "business/AnswerLoader.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
 #include "platform/Platform.h"
 #include "task/ResourceLoader.h"
@@ -15,7 +16,6 @@
 #include "view/booking/BookingViewModel.h"
 #include "view/component/PriceText.h"
 #include "view/component/StepAnswer.h"
-#include "vo/DataPerson.h"
 
 #include <QLocale>
 
@@ -35,7 +35,8 @@ QDate firstEntryDate(const RecordList &list)
 }
 }
 
-BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator,
+BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, const CartService *cart,
+                                             Platform *platform, Navigator *navigator,
                                              NetworkAccess *network, const Record &record, QDate today, QObject *parent)
     : QObject(parent)
     , m_model(model)
@@ -60,8 +61,7 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     // A tour booked again from a detail screen whose record already went
     // into the cart: the new booking must not rewrite the stored one, nor be
     // the same cart entry twice, so it goes on as a record of its own.
-    const DataPerson *person = m_model->dataPerson();
-    if (!CartItem(item).editSearch() && person && person->myCartData().indexOf(item) >= 0)
+    if (!CartItem(item).editSearch() && cart->contains(item))
         item = item.deepCopy();
     setData(item);
 }

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class CartService;
 class ModelLocator;
 class Navigator;
 class NetworkAccess;
@@ -57,7 +58,7 @@ public:
     // (under edit also date, pax, … and editSearch); navigator: the stack the
     // screen is on. today: the day the month rules count from; invalid for
     // the device's today.
-    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator,
+    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, const CartService *cart, Platform *platform, Navigator *navigator,
                           NetworkAccess *network, const Record &record, QDate today = {}, QObject *parent = nullptr);
 
     // Month rules. previousMonth answers an invalid date when current lies

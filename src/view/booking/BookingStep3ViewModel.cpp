@@ -3,7 +3,7 @@
 #include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
-#include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -19,7 +19,6 @@
 #include "view/component/ListDropdown.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
-#include "vo/DataPerson.h"
 #include "vo/DecimalSum.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
@@ -33,13 +32,13 @@ QUrl icon(const char *name)
 }
 }
 
-BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
+BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart, Navigator *navigator, const Record &record,
                                              NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
-    , m_shell(shell)
+    , m_cart(cart)
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
@@ -224,20 +223,13 @@ void BookingStep3ViewModel::bookNowClick()
 {
     if (m_currentState != BookingScreen::NORMAL || !m_disabledButton)
         return;
-    ModelLocator *model = m_model;
-    DataPerson *person = model->dataPerson();
-    if (!person)
-        return;
-    person->removeDirectBookings();
-    if (!person->myCartData().isEmpty()) {
+    storeFields();
+    if (!m_cart->bookNow(m_data.record())) {
         Alert::show(m_popUps, CART_NOT_EMPTY);
         addToCart();
         return;
     }
-    storeFields();
-    m_data.setDirectBooking(true);
-    person->addCartItem(m_data.record());
-    model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
+    m_model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
     if (m_navigator)
         m_navigator->pushView(ScreenNames::BookingFormView);
 }
@@ -250,7 +242,7 @@ void BookingStep3ViewModel::updateClick()
     // The cart may have changed while the item was under edit: the copy goes
     // back over the item it was taken from, never over whatever now stands
     // at its old position.
-    const CartEdit::Outcome outcome = m_model->cartEdit().writeBack(m_model->dataPerson(), m_data.record());
+    const CartEdit::Outcome outcome = m_cart->writeBack(m_data.record());
     Alert::show(m_popUps, outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
     if (m_navigator)
         m_navigator->popTo(ScreenNames::ShoppingCartView);
@@ -311,8 +303,7 @@ void BookingStep3ViewModel::setTotal(double total)
     m_totalCount = total;
     m_data.setTotalCount(total);
     // A stored item's total is part of the stored record.
-    if (DataPerson *person = m_model->dataPerson(); person && person->myCartData().indexOf(m_data.record()) >= 0)
-        person->notifyChanged();
+    m_cart->itemChanged(m_data.record());
     emit totalCountChanged();
 }
 
@@ -389,18 +380,9 @@ void BookingStep3ViewModel::storeFields()
 
 void BookingStep3ViewModel::addToCart()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
     storeFields();
-    m_data.setDirectBooking(false);
-    // Back from the guest form, the record stored by book now is already in
-    // the cart: it becomes an add-to-cart item where it stands, not a twin.
-    if (person->myCartData().indexOf(m_data.record()) < 0)
-        person->addCartItem(m_data.record());
-    else
-        person->notifyChanged();
-    m_shell->dispatchUpdateCart();
+    if (!m_cart->add(m_data.record()))
+        return;
     QPointer<BookingStep3ViewModel> self(this);
     Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK, [self](unsigned) {
         if (self)

@@ -3,15 +3,15 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
-#include "view/base/Shell.h"
 #include "business/CardCheck.h"
 #include "business/CartTotal.h"
+#include "business/CheckoutService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/base/ActiveScreenWatch.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"
@@ -21,9 +21,7 @@
 #include "view/component/ListDropdown.h"
 #include "view/component/PriceText.h"
 #include "vo/CartItem.h"
-#include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
-#include "vo/PersonInfo.h"
 
 #include <QLocale>
 
@@ -41,12 +39,12 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
-    , m_shell(shell)
+    , m_checkout(checkout)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
     , m_start(CheckoutStart::of(navigator, position))
@@ -61,7 +59,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
     , m_dateStart(platform->now().date().startOfDay())
-    , m_submission(new BookingSubmission(model, settings, network, platform, m_start.fromCart(), this))
+    , m_submission(checkout->submission(m_start.fromCart(), this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);
@@ -92,8 +90,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     connect(m_submission, &BookingSubmission::sendingChanged, this, &PaymentViewModel::isFiringChanged);
     connect(m_submission, &BookingSubmission::sendingChanged, this, &PaymentViewModel::bookableChanged);
     connect(m_submission, &BookingSubmission::outcomeUnknownChanged, this, &PaymentViewModel::submitLabelChanged);
-    if (DataPerson *person = m_model->dataPerson())
-        connect(person, &DataPerson::changed, this, &PaymentViewModel::totalTextChanged);
+    connect(m_checkout, &CheckoutService::totalChanged, this, &PaymentViewModel::totalTextChanged);
     connect(m_watch, &ActiveScreenWatch::activated, this, &PaymentViewModel::fill);
     m_watch->start();
 }
@@ -204,8 +201,7 @@ QString PaymentViewModel::cardType() const
 
 void PaymentViewModel::fill()
 {
-    const DataPerson *person = m_model->dataPerson();
-    const PaymentInfo *card = person ? person->paymentInfo() : nullptr;
+    const PaymentInfo *card = m_checkout->card();
     if (!card)
         return;
     chooseCardType(card->cardType());
@@ -286,8 +282,7 @@ void PaymentViewModel::backClick()
 
 void PaymentViewModel::clearClick()
 {
-    if (DataPerson *person = m_model->dataPerson())
-        person->setPaymentInfo(nullptr);
+    m_checkout->forgetCard();
     chooseCardType(u"Visa"_s);
     for (InputFieldSearch *field : {m_txtccnumber, m_txtvcc, m_txtName, m_txtAddress, m_txtCity, m_txtState,
                                     m_txtZipCode, m_txtCountry})
@@ -355,14 +350,11 @@ void PaymentViewModel::setExpiry(const QDate &date)
 
 void PaymentViewModel::save()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
     // The prompt is no expiry: an unchosen one is stored as none.
     const QString expiry = m_expiryChosen ? m_txtExpDate->text() : QString();
-    person->setPaymentInfo(cardType(), m_txtccnumber->text(), expiry, m_txtvcc->text(), m_txtName->text(),
-                           m_txtAddress->text(), m_txtCity->text(), m_txtState->text(), m_txtZipCode->text(),
-                           m_txtCountry->text());
+    m_checkout->keepCard(cardType(), m_txtccnumber->text(), expiry, m_txtvcc->text(), m_txtName->text(),
+                         m_txtAddress->text(), m_txtCity->text(), m_txtState->text(), m_txtZipCode->text(),
+                         m_txtCountry->text());
 }
 
 void PaymentViewModel::submit()
@@ -383,11 +375,7 @@ void PaymentViewModel::bookingConfirmed(const Record &confirmation)
     m_sending.release();
     m_confirmed = true;
     emit bookableChanged();
-    DataPerson *person = m_model->dataPerson();
-    person->removeDirectBookings();
-    if (m_start.fromCart())
-        person->clearCart();
-    m_shell->dispatchUpdateCart();
+    m_checkout->bookingConfirmed(m_start.fromCart());
     if (m_navigator)
         m_navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(confirmation));
 }

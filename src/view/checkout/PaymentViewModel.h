@@ -14,6 +14,7 @@
 
 class ActiveScreenWatch;
 class BookingSubmission;
+class CheckoutService;
 class ModelLocator;
 class Navigator;
 class NetworkAccess;
@@ -21,7 +22,6 @@ class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The last checkout step: the card and the billing address, the card test,
 // a last question, then what the checkout books (the whole cart, or a direct
@@ -72,7 +72,7 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
     // with the value that is stored and sent ("Visa", "MasterCard").
@@ -139,7 +139,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    CheckoutService *m_checkout;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
     // Where this checkout began: a checkout of the cart books it all.

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Wayfinch
 
 // The heading over a list of tours: the searched place, and how many tours
-// the search found when that is known.
+// the search found when that is known. Plain texts, as the rows it stands
+// among are drawn light.
 RowLayout {
     id: heading
 
@@ -16,7 +16,7 @@ RowLayout {
     Accessible.role: Accessible.Heading
     Accessible.name: heading.count.length > 0 ? heading.label + ", " + heading.count : heading.label
 
-    Label {
+    Text {
         objectName: "lblSection"
         Layout.fillWidth: true
         text: heading.label
@@ -28,7 +28,7 @@ RowLayout {
         font.letterSpacing: 0.3
         color: Theme.primaryDark
     }
-    Label {
+    Text {
         objectName: "lblFound"
         visible: heading.count.length > 0
         text: heading.count

@@ -1,8 +1,7 @@
 #include "view/detail/SearchDetailViewModel.h"
 
+#include "business/WishlistService.h"
 #include "business/AnswerLoader.h"
-#include "view/base/Shell.h"
-#include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
@@ -10,13 +9,12 @@
 #include "view/component/RowData.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TourOpener.h"
-#include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
 
-SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
+SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
                                              NetworkAccess *network, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_wishlist(wishlist)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
@@ -108,29 +106,9 @@ void SearchDetailViewModel::listImageChange(int index)
 
 void SearchDetailViewModel::btnWishlistClick()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
-    if (person->datawishlist().isNull())
-        person->setDatawishlist(RecordList::create());
-    const RecordList wishlist = person->datawishlist();
-    if (wishlist.isEmpty()) {
-        Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
-        person->addToWishlist(m_cartItem.record());
-        return;
-    }
-    const QString tour = m_cartItem.result().idxExcur();
-    bool matched = false;
-    for (int i = 0; i < wishlist.size(); ++i) {
-        if (CartItem(wishlist.recordAt(i)).result().idxExcur() == tour) {
-            matched = true;
-            Alert::show(m_popUps, ALREADY_ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
-        }
-    }
-    if (!matched) {
-        person->addToWishlist(m_cartItem.record());
-        Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
-    }
+    const bool added = m_wishlist->add(m_cartItem.record());
+    Alert::show(m_popUps, added ? ADDED : ALREADY_ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")),
+                Alert::OK);
 }
 
 void SearchDetailViewModel::btnBookClick()

@@ -12,11 +12,11 @@
 #include <QStringList>
 #include <qqmlintegration.h>
 
-class ModelLocator;
 class Navigator;
 class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
+class WishlistService;
 
 // One tour: name, main picture, photo strip, description and pickup text.
 // From here the tour goes on the wishlist or into booking, which starts by
@@ -50,7 +50,7 @@ public:
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
-    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
+    SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
                           QObject *parent = nullptr);
 
     CartItem cartItem() const;
@@ -83,7 +83,7 @@ private:
     void avabilityAnswered();
     void avabilityFailed();
 
-    ModelLocator *m_model;
+    WishlistService *m_wishlist;
     PopUpManager *m_popUps;
     QPointer<Navigator> m_navigator;
     CartItem m_cartItem;

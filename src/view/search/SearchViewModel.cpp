@@ -3,7 +3,7 @@
 #include "business/AnswerLoader.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -16,7 +16,7 @@
 #include "view/component/ListDropdown.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
-#include "vo/DataPerson.h"
+#include "vo/AnswerShape.h"
 
 
 namespace {
@@ -31,14 +31,14 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 }
 
-SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
+SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart,
                                  Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_platform(platform)
-    , m_shell(shell)
+    , m_cart(cart)
     , m_navigator(navigator)
     , m_cmbType(makeField("cmbType", "category", false))
     , m_cmbWhere(makeField("cmbWhere", "place", false))
@@ -305,18 +305,14 @@ void SearchViewModel::countryChosen(const Record &country)
         model->setSelectedCountry(country);
     const bool otherCountry =
         country.text(QStringLiteral("country")) != model->selectedCountry().text(QStringLiteral("country"));
-    DataPerson *person = model->dataPerson();
-    if (otherCountry && person && !person->myCartData().isEmpty()) {
+    if (otherCountry && !m_cart->isEmpty()) {
         QPointer<SearchViewModel> self(this);
         Alert::show(m_popUps, CHANGE_COUNTRY_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::YES | Alert::NO,
                     [self, country](unsigned pressed) {
                         if (!self || pressed != Alert::YES)
                             return;
-                        ModelLocator *model = self->m_model;
-                        if (DataPerson *person = model->dataPerson())
-                            person->clearCart();
-                        self->m_shell->dispatchUpdateCart();
-                        model->setSelectedCountry(country);
+                        self->m_cart->empty();
+                        self->m_model->setSelectedCountry(country);
                         self->loadStates(country);
                     });
         return;

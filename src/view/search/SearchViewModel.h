@@ -14,6 +14,7 @@
 #include <qqmlintegration.h>
 
 class InputFieldSearch;
+class CartService;
 class ModelLocator;
 class Navigator;
 class NetworkAccess;
@@ -21,7 +22,6 @@ class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The destination search form: type, destination (country, then state),
 // period, activity, text and promotion code. It loads the country, state and
@@ -54,7 +54,7 @@ public:
     static inline const QString WHEN = QStringLiteral(QT_TR_NOOP("When"));
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
-    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
+    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart,
                     Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
 
     InputFieldSearch *cmbType() const;
@@ -128,7 +128,7 @@ private:
     const Settings *m_settings;
     // The device's clock: where a search's dates start.
     Platform *m_platform;
-    Shell *m_shell;
+    CartService *m_cart;
     Navigator *m_navigator;
     InputFieldSearch *m_cmbType;
     InputFieldSearch *m_cmbWhere;

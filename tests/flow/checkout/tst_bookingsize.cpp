@@ -9,7 +9,7 @@
 #include "view/base/ScreenNames.h"
 #include "view/booking/BookingStep3ViewModel.h"
 #include "view/checkout/BookingFormViewModel.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"
@@ -82,7 +82,7 @@ class TestBookingSize : public QObject
         m_rig.app()->setSelectedIndex(Wayfinch::CART_TAB);
         if (!m_rig.waitUntilIdle())
             return nullptr;
-        ShoppingCartViewModel cart(m_rig.model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(), m_rig.app()->network());
+        ShoppingCartViewModel cart(m_rig.model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(), m_rig.app()->network());
         cart.checkoutClick();
         auto *form = AppRig::topScreen<BookingFormViewModel>(m_rig.app()->vn3());
         if (!form)

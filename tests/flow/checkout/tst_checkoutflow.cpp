@@ -11,7 +11,7 @@
 #include "StoreTypes.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"
@@ -61,7 +61,6 @@ private:
             copy.setDirectBooking(direct.at(i));
             m_rig.person()->addCartItem(copy.record());
         }
-        m_rig.app()->dispatchUpdateCart();
     }
 
     // Bookings the server has stored, read from its own database.
@@ -180,7 +179,7 @@ private slots:
         const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
 
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
@@ -269,7 +268,7 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = checkoutFromCart(cart);
         QVERIFY(payment);
@@ -327,7 +326,6 @@ private slots:
         CartItem other(m_items.at(1).record().deepCopy());
         other.setDirectBooking(false);
         m_rig.person()->addCartItem(other.record());
-        m_rig.app()->dispatchUpdateCart();
         QCOMPARE(badge(), u"2"_s);
         QCOMPARE(payment->totalText(), PriceText::withCurrency(u"USD"_s, direct.totalCount()));
 
@@ -350,7 +348,7 @@ private slots:
 
         // Checked out later, the other tour is booked once, on its own.
         m_rig.server().clearRequestLog();
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *later = paymentForStoredCart(cart);
         QVERIFY(later);
@@ -370,7 +368,7 @@ private slots:
 
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart, {false, true, false});
         QVERIFY(payment);
@@ -415,7 +413,7 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
         QFETCH(QString, message);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
@@ -493,7 +491,7 @@ private slots:
         QVERIFY(before >= 0);
         QString number;
         {
-            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
             PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
@@ -518,7 +516,7 @@ private slots:
         // A restart in between changes nothing: the checkout is kept on the device.
         m_rig.server().resetOverrides();
         QVERIFY(m_rig.restartApp());
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForStoredCart(cart);
         QVERIFY(payment);
@@ -549,7 +547,7 @@ private slots:
             while (QTcpSocket *client = notSecure.nextPendingConnection())
                 client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
         });
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
@@ -580,7 +578,7 @@ private slots:
     // A checkout whose cart changes is a new one: it gets a booking number of its own.
     void aChangedCartIsANewBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
@@ -617,7 +615,7 @@ private slots:
         QTcpServer elsewhere;
         QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
         trustHosts(trusted);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
@@ -648,7 +646,7 @@ private slots:
     // The payment shows what it charges, on the form and beside the question.
     void theAmountToPayIsShownBeforeBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
@@ -663,7 +661,7 @@ private slots:
     // does what its button does, and a payment screen uncovered anyway sends nothing.
     void aConfirmedCheckoutCannotBeSentAgain()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
@@ -700,7 +698,7 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         QVERIFY(m_rig.waitUntilIdle());
         const Record second = m_rig.person()->myCartData().recordAt(1);
@@ -755,7 +753,7 @@ private slots:
     void cartIsListedAfreshEachTimeItIsShown()
     {
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3(),
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
                                    m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();

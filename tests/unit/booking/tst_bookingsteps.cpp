@@ -1,6 +1,7 @@
 #include "ModelRows.h"
 #include "PopUpProbe.h"
 #include "PopUpTestCase.h"
+#include "business/CartService.h"
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -113,6 +114,7 @@ class TestBookingSteps : public PopUpTestCase
 
     // A model, and the pop-up manager of each test: the steps reach nothing else here.
     ModelLocator m_model;
+    CartService m_cart{&m_model};
     NetworkAccess m_network;
 
     Alert *topAlert() const { return PopUpProbe::topAlert(popUps()); }
@@ -168,7 +170,7 @@ private slots:
         detail.setValue(u"link_availability"_s,
                         u"http://127.0.0.1:9/api/msexcursion.ashx?act=avail&idx_excur=1&idx_sub=&t_date=3/20/2027&curr=USD"_s);
         item.setData(TourDetail(detail));
-        BookingStep2ViewModel screen(&m_model, popUps(), nullptr, nullptr, &m_network, item.record(), today);
+        BookingStep2ViewModel screen(&m_model, popUps(), &m_cart, nullptr, nullptr, &m_network, item.record(), today);
         QCOMPARE(screen.currentDate(), today);
         QCOMPARE(screen.dateLabel(), u"March 2027"_s);
         QVERIFY(!screen.canGoBack());
@@ -182,7 +184,7 @@ private slots:
         QVERIFY(screen.canGoBack());
 
         detail.setValue(u"link_availability"_s, u"http://127.0.0.1:9/api/avail?t_date=3/20/2027"_s);
-        BookingStep2ViewModel broken(&m_model, popUps(), nullptr, nullptr, &m_network, item.record(), today);
+        BookingStep2ViewModel broken(&m_model, popUps(), &m_cart, nullptr, nullptr, &m_network, item.record(), today);
         QVERIFY(!broken.canChangeMonth());
         broken.nextMonthClick();
         QVERIFY(broken.getAvability()->url().isEmpty());
@@ -389,7 +391,7 @@ private slots:
         RecordList surcharges = listOf({surcharge(u"7"_s, 10, u"False"_s), surcharge(u"8"_s, 5, u"True"_s)});
         BookingViewModel::markSurcharges(surcharges, {});
         item.setSurchage(surcharges);
-        BookingStep3ViewModel form(&m_model, popUps(), nullptr, nullptr, nullptr, item.record(), &m_network);
+        BookingStep3ViewModel form(&m_model, popUps(), nullptr, &m_cart, nullptr, item.record(), &m_network);
         QCOMPARE(form.totalCount(), 155.0);
         QCOMPARE(item.totalCount(), 155.0);
         // A tick changes only that row's tick; the list is not made again.

@@ -1,18 +1,19 @@
 #include "view/more/booking/CheckBookingViewModel.h"
 
+#include "business/CheckoutService.h"
 #include "business/AnswerLoader.h"
 #include "business/EmailCheck.h"
-#include "model/ModelLocator.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
+#include "view/component/BookingCalendar.h"
 #include "view/component/FieldLimits.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
-#include "vo/DataPerson.h"
+#include "vo/AnswerShape.h"
 #include "view/component/BookingCalendar.h"
 #include "vo/KeptBooking.h"
 
@@ -22,11 +23,11 @@
 
 using namespace Qt::StringLiterals;
 
-CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
+CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings,
                                              Platform *platform, Navigator *navigator, int position,
                                              NetworkAccess *network, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_checkout(checkout)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_platform(platform)
@@ -57,8 +58,7 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     connect(m_checkBooking, &Task::cancel, this, &CheckBookingViewModel::lookUpFailed);
     if (m_navigator)
         connect(m_navigator, &Navigator::depthChanged, this, &CheckBookingViewModel::navigatorChanged);
-    if (DataPerson *person = m_model->dataPerson())
-        connect(person, &DataPerson::myBookingsChanged, this, &CheckBookingViewModel::listBookings);
+    connect(m_checkout, &CheckoutService::keptBookingsChanged, this, &CheckBookingViewModel::listBookings);
     listBookings();
 }
 
@@ -169,12 +169,11 @@ void CheckBookingViewModel::removeBooking(int row)
     if (asked.isNull())
         return;
     // The answer forgets the booking that was asked about, wherever it stands by then.
-    QPointer<ModelLocator> model(m_model);
+    QPointer<CheckoutService> checkout(m_checkout);
     Alert::show(m_popUps, Alert::tr(qUtf8Printable(REMOVE_QUESTION)).arg(KeptBooking(asked).reference()), QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")),
-                Alert::YES | Alert::NO, [model, asked](unsigned pressed) {
-                    if (pressed != Alert::YES || !model || !model->dataPerson())
-                        return;
-                    model->dataPerson()->removeKeptBooking(asked);
+                Alert::YES | Alert::NO, [checkout, asked](unsigned pressed) {
+                    if (pressed == Alert::YES && checkout)
+                        checkout->forgetKeptBooking(asked);
                 });
 }
 
@@ -193,8 +192,7 @@ InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const char 
 
 RecordList CheckBookingViewModel::keptBookings() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person && !person->myBookings().isNull() ? person->myBookings() : RecordList::create();
+    return m_checkout->keptBookings();
 }
 
 void CheckBookingViewModel::listBookings()

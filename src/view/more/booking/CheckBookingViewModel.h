@@ -11,8 +11,8 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class CheckoutService;
 class KeptBooking;
-class ModelLocator;
 class Navigator;
 class NetworkAccess;
 class Platform;
@@ -50,7 +50,7 @@ public:
         "reference and e-mail address."));
 
     // position: the screen's place on the navigator's stack.
-    CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Platform *platform,
+    CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings, Platform *platform,
                           Navigator *navigator, int position, NetworkAccess *network, QObject *parent = nullptr);
 
     InputFieldSearch *txtCode() const;
@@ -92,7 +92,7 @@ private:
     void lookUpFailed();
     void setFiring(bool firing);
 
-    ModelLocator *m_model;
+    CheckoutService *m_checkout;
     PopUpManager *m_popUps;
     const Settings *m_settings;
     Platform *m_platform;

@@ -1,7 +1,7 @@
 #include "view/more/shop/ShoppingCartViewModel.h"
 
+#include "business/CartService.h"
 #include "business/AnswerLoader.h"
-#include "view/base/Shell.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
 #include "model/ImageCache.h"
@@ -14,7 +14,6 @@
 #include "view/component/Alert.h"
 #include "view/component/StepAnswer.h"
 #include "vo/CartItem.h"
-#include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
@@ -23,12 +22,12 @@
 
 using namespace Qt::StringLiterals;
 
-ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell,
+ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart,
                                              Navigator *navigator, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
-    , m_shell(shell)
+    , m_cart(cart)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, 0, this))
     , m_changeCurr(AnswerLoader::make(RequestKind::LocalCurrency, network, this))
@@ -205,7 +204,7 @@ void ShoppingCartViewModel::editedCart(int row)
     if (m_editing.isHeld() || row < 0 || row >= cart().size())
         return;
     setSelectedIndex(row);
-    m_selectedBook = m_model->cartEdit().begin(m_model->dataPerson(), row);
+    m_selectedBook = m_cart->beginEdit(row);
     if (m_selectedBook.isNull())
         return;
     m_editing = BusyToken(m_popUps);
@@ -238,8 +237,7 @@ RecordListModel *ShoppingCartViewModel::makeListData()
 
 RecordList ShoppingCartViewModel::cart() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person ? person->myCartData() : RecordList::create();
+    return m_cart->items();
 }
 
 QString ShoppingCartViewModel::currencyCode() const
@@ -272,11 +270,8 @@ void ShoppingCartViewModel::convertTotal()
 
 void ShoppingCartViewModel::removeRow(int row)
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person || !person->removeCartItemAt(row))
-        return;
-    activate();
-    m_shell->dispatchUpdateCart();
+    if (m_cart->removeAt(row))
+        activate();
 }
 
 void ShoppingCartViewModel::currencyAnswered()

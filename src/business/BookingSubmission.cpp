@@ -1,4 +1,4 @@
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 
 #include "business/AnswerLoader.h"
 #include "business/BookedItems.h"
@@ -13,7 +13,6 @@
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
-#include "view/checkout/ConfirmationViewModel.h"
 #include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
@@ -174,7 +173,7 @@ void BookingSubmission::confirm(const Record &confirmation)
     const KeptBooking kept = keptBookingOf(confirmation);
     m_model->dataPerson()->checkoutConfirmed(kept.record());
     if (!kept.isNull())
-        Record(confirmation).setValue(ConfirmationViewModel::KEPT_BOOKING, kept.record());
+        Record(confirmation).setValue(KEPT_BOOKING, kept.record());
     setOutcomeUnknown(false);
     setSending(false);
     emit confirmed(confirmation);

@@ -41,6 +41,8 @@ public:
     static inline const QString FOUND_AGAIN = QStringLiteral(QT_TR_NOOP(
         "Your booking reference is %1. It had already reached us, so it was not booked a second time. "
         "The voucher will be sent to %2."));
+    // The confirmation's field with the booking kept for it (a KeptBooking).
+    static inline const QString KEPT_BOOKING = QStringLiteral("keptBooking");
 
     // wholeCart: the checkout began at the cart (CheckoutStart), else it is
     // a booking made at once.
