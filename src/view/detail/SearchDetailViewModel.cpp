@@ -29,24 +29,21 @@ SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpMan
     connect(m_getAvability, &Task::complete, this, &SearchDetailViewModel::avabilityAnswered);
     connect(m_getAvability, &Task::fault, this, &SearchDetailViewModel::avabilityFailed);
     connect(m_getAvability, &Task::cancel, this, &SearchDetailViewModel::avabilityFailed);
-    connect(m_model, &ModelLocator::dataPersonChanged, this, &SearchDetailViewModel::watchWishlist);
-    watchWishlist();
-}
-
-// The stored record can be replaced as a whole; the button follows the one
-// that is stored now.
-void SearchDetailViewModel::watchWishlist()
-{
-    disconnect(m_wishlistWatch);
-    if (DataPerson *person = m_model->dataPerson())
-        m_wishlistWatch = connect(person, &DataPerson::datawishlistChanged, this, &SearchDetailViewModel::inWishlistChanged);
-    emit inWishlistChanged();
+    if (m_wishlist)
+        connect(m_wishlist, &WishlistService::changed, this, &SearchDetailViewModel::inWishlistChanged);
 }
 
 bool SearchDetailViewModel::inWishlist() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person && person->wishlistContains(m_cartItem.result().idxExcur());
+    if (!m_wishlist)
+        return false;
+    const QString tour = m_cartItem.result().idxExcur();
+    const RecordList saved = m_wishlist->items();
+    for (int i = 0; i < saved.size(); ++i) {
+        if (CartItem(saved.recordAt(i)).result().idxExcur() == tour)
+            return true;
+    }
+    return false;
 }
 
 CartItem SearchDetailViewModel::cartItem() const

@@ -79,7 +79,6 @@ signals:
     void inWishlistChanged();
 
 private:
-    void watchWishlist();
     void avabilityAnswered();
     void avabilityFailed();
 
@@ -92,5 +91,4 @@ private:
     // Held while the availability is out.
     BusyToken m_booking;
     QDateTime m_savedCopyFrom;
-    QMetaObject::Connection m_wishlistWatch;
 };

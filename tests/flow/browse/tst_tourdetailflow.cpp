@@ -1,4 +1,5 @@
 #include "BrowseFixture.h"
+#include "business/WishlistService.h"
 #include "model/ImageCache.h"
 #include "model/PersistentStore.h"
 #include "view/booking/BookingStep2ViewModel.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include "view/detail/SearchDetailViewModel.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 // The tour detail against the demo server: the wishlist, the book button
@@ -105,7 +107,12 @@ void TestTourDetailFlow::firstTourOnAnEmptyOrMissingWishlist()
 
     SearchDetailViewModel *detail = open(1);
     QVERIFY(detail);
+    // The button says whether the stored wishlist holds the tour, and follows it.
+    QVERIFY(!detail->inWishlist());
+    QSignalSpy saved(detail, &SearchDetailViewModel::inWishlistChanged);
     detail->btnWishlistClick();
+    QVERIFY(detail->inWishlist());
+    QVERIFY(!saved.isEmpty());
 
     QCOMPARE(takeAlerts(), QStringList{u"Information: This data will be added in Wishlist"_qs});
     QCOMPARE(person->datawishlist().size(), 1);
@@ -150,11 +157,16 @@ void TestTourDetailFlow::theSameTourAgainIsNotAdded()
     SearchDetailViewModel second(m_rig.app()->wishlist(), m_rig.popUps(),
                                  fromNearMe ? m_rig.app()->vn1() : m_rig.app()->vn2(), again.record(),
                                  m_rig.app()->network());
+    QVERIFY(second.inWishlist());
     second.btnWishlistClick();
 
     QCOMPARE(takeAlerts(), QStringList{u"Information: You already added this Tours in your Wishlist"_qs});
     QCOMPARE(person->datawishlist().size(), 1);
     QVERIFY(person->datawishlist().recordAt(0).isSameAs(stored));
+    // Taken off the wishlist elsewhere, both screens of the tour say so.
+    m_rig.app()->wishlist()->remove(first->cartItem().result().idxExcur());
+    QVERIFY(!first->inWishlist());
+    QVERIFY(!second.inWishlist());
 }
 
 void TestTourDetailFlow::aThirdTourIsAppendedAfterTheOtherTwo()
