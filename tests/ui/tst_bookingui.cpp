@@ -230,7 +230,11 @@ private slots:
         QVERIFY(field->hasActiveFocus());
 
         QVERIFY(m_rig.waitUntilIdle());
-        m_rig.server().resetOverrides();
+        // The picker's own searches are still answered late, so that each
+        // letter is checked while its search is out, however fast the
+        // machine answers.
+        slow.delayMs = 1000;
+        m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=pickup"_s, slow);
         QTRY_VERIFY(find(u"listDropdown"_s));
         QCOMPARE(m_rig.top<ListDropdown>()->searchText(), u"Hotel Azure"_s);
         QCOMPARE(allVisible(find(u"listDropdown"_s), u"row"_s).size(), 1);
@@ -247,6 +251,7 @@ private slots:
         }
         QCOMPARE(search->property("text").toString(), u"Hotel Azure Ku"_s);
         QCOMPARE(m_rig.top<ListDropdown>()->searchText(), u"Hotel Azure Ku"_s);
+        m_rig.server().resetOverrides();
 
         QVERIFY(click(findIn(u"listDropdown"_s, u"btnCancel"_s)));
         QTRY_VERIFY(!find(u"listDropdown"_s));
