@@ -10,6 +10,8 @@ set(layers
     platform
     vo
     model
+    # The rules of the cart, the wishlist and the checkout: screens are handed
+    # these services, and the services never reach a screen or the shell.
     business
     view/base
     view/component

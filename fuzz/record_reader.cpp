@@ -103,13 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A list answer of the right shape holds records only and reads as the
     // plain list reader reads it; a price answer has a finite price.
-    if (const std::optional<RecordList> rows = AnswerShape::arrayOfObjects(body)) {
+    if (const std::optional<RecordList> rows = AnswerShape::arrayOfObjects(body.toUtf8())) {
         FUZZ_CHECK(rows->size() == list.size());
         FUZZ_CHECK(rows->toJson() == list.toJson());
         for (int i = 0; i < rows->size(); ++i)
             FUZZ_CHECK(!rows->recordAt(i).isNull());
     }
-    if (const std::optional<Record> price = AnswerShape::priceQuote(body)) {
+    if (const std::optional<Record> price = AnswerShape::priceQuote(body.toUtf8())) {
         FUZZ_CHECK(std::isfinite(PriceQuote(*price).gtSell()));
         FUZZ_CHECK(price->toJson() == record.toJson());
     }

@@ -208,6 +208,18 @@
         <source>Are you sure you want to remove item from Wishlist?</source>
         <translation>Möchten Sie diese Tour wirklich von der Merkliste nehmen?</translation>
     </message>
+    <message>
+        <source>Please choose at least one traveller.</source>
+        <translation>Bitte wählen Sie mindestens einen Reisenden.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the booking service could not be made, so nothing was sent and nothing was charged. Please try again later.</source>
+        <translation>Eine sichere Verbindung zum Buchungsdienst kam nicht zustande, daher wurde nichts gesendet und nichts berechnet. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>This booking is too long to send. Please shorten the notes and meeting points of your tours, or the names and address you typed, or check out fewer tours at a time. Nothing was sent.</source>
+        <translation>Diese Buchung ist zu lang zum Senden. Bitte kürzen Sie die Hinweise und Treffpunkte Ihrer Touren oder die eingegebenen Namen und die Adresse, oder buchen Sie weniger Touren auf einmal. Es wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -671,6 +683,10 @@
         <source>You&apos;re offline — check your connection</source>
         <translation>Sie sind offline — prüfen Sie Ihre Verbindung</translation>
     </message>
+    <message>
+        <source>The booking service is not answering — please try again</source>
+        <translation>Der Buchungsdienst antwortet nicht — bitte versuchen Sie es erneut</translation>
+    </message>
 </context>
 <context>
     <name>ContactCard</name>
@@ -1039,6 +1055,18 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Hier erscheinen die neuesten Angebote. Finden Sie inzwischen eine Tour.</translation>
+    </message>
+    <message>
+        <source>The news could not be loaded</source>
+        <translation>Die Neuigkeiten konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Check your connection, then try again. Meanwhile, find a tour.</source>
+        <translation>Prüfen Sie Ihre Verbindung und versuchen Sie es dann erneut. Finden Sie inzwischen eine Tour.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>

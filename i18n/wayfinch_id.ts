@@ -207,6 +207,18 @@
         <source>Are you sure you want to remove item from Wishlist?</source>
         <translation>Yakin ingin menghapus tur ini dari Wishlist?</translation>
     </message>
+    <message>
+        <source>Please choose at least one traveller.</source>
+        <translation>Silakan pilih setidaknya satu wisatawan.</translation>
+    </message>
+    <message>
+        <source>A secure connection to the booking service could not be made, so nothing was sent and nothing was charged. Please try again later.</source>
+        <translation>Koneksi aman ke layanan pemesanan tidak dapat dibuat, jadi tidak ada yang dikirim dan tidak ada yang ditagih. Silakan coba lagi nanti.</translation>
+    </message>
+    <message>
+        <source>This booking is too long to send. Please shorten the notes and meeting points of your tours, or the names and address you typed, or check out fewer tours at a time. Nothing was sent.</source>
+        <translation>Pemesanan ini terlalu panjang untuk dikirim. Silakan persingkat catatan dan titik temu tur Anda, atau nama dan alamat yang Anda ketik, atau pesan lebih sedikit tur sekaligus. Tidak ada yang dikirim.</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -669,6 +681,10 @@
         <source>You&apos;re offline — check your connection</source>
         <translation>Anda sedang offline — periksa koneksi Anda</translation>
     </message>
+    <message>
+        <source>The booking service is not answering — please try again</source>
+        <translation>Layanan pemesanan tidak menjawab — silakan coba lagi</translation>
+    </message>
 </context>
 <context>
     <name>ContactCard</name>
@@ -1036,6 +1052,18 @@
     <message>
         <source>The agency&apos;s latest offers will show here. Meanwhile, find a tour.</source>
         <translation>Penawaran terbaru agen akan muncul di sini. Sementara itu, cari tur.</translation>
+    </message>
+    <message>
+        <source>The news could not be loaded</source>
+        <translation>Berita tidak dapat dimuat</translation>
+    </message>
+    <message>
+        <source>Check your connection, then try again. Meanwhile, find a tour.</source>
+        <translation>Periksa koneksi Anda, lalu coba lagi. Sementara itu, cari tur.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Coba lagi</translation>
     </message>
 </context>
 <context>

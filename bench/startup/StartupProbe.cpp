@@ -1,23 +1,17 @@
 #include "StartupProbe.h"
 
+#include "MachineFigures.h"
+
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <cstdio>
 #include <sys/resource.h>
 
 namespace {
-// VmHWM of /proc/self/status, in kB.
 qint64 peakResidentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression line(QStringLiteral("^VmHWM:\\s+(\\d+)\\s+kB"),
-                                         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    return processStatusKb(QStringLiteral("VmHWM"));
 }
 
 // User and system time of every thread of the process so far.
@@ -29,9 +23,19 @@ qint64 cpuMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The shader programs compiled so far, when Mesa logs each shader it
+// compiles into the working folder (MESA_GLSL=log): one fragment shader a
+// program. -1 when it does not.
+int programsCompiled()
+{
+    if (!qEnvironmentVariable("MESA_GLSL").contains(QLatin1String("log")))
+        return -1;
+    return int(QDir::current().entryList({QStringLiteral("shader_*.frag")}, QDir::Files).size());
+}
+
 void report(const char *line)
 {
-    std::printf("%s %lld %lld\n", line, peakResidentKb(), cpuMs());
+    std::printf("%s %lld %lld %d\n", line, peakResidentKb(), cpuMs(), programsCompiled());
     std::fflush(stdout);
 }
 }
@@ -52,9 +56,10 @@ void StartupProbe::frameShown()
         report(FRAME_LINE);
         m_firstFrameReported = true;
     }
-    if (m_readyInThisFrame) {
+    // Frames swapped before the event loop ends are not content again.
+    if (m_readyInThisFrame && !m_contentReported) {
         report(CONTENT_LINE);
-        disconnect();
+        m_contentReported = true;
         QCoreApplication::exit(0);
     }
 }

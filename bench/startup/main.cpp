@@ -9,8 +9,9 @@
 //   startup [runs]           prints the medians and the ratios
 //   startup --child app|bare one measured start (used by the runs above)
 
-#include "app/Launcher.h"
+#include "MachineFigures.h"
 #include "StartupProbe.h"
+#include "app/Launcher.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -34,6 +35,17 @@ struct Sample
     double contentMs = 0;
     double cpuMs = 0;
     double peakMb = 0;
+    // Shader programs compiled by the first frame and by content; -1 when not known.
+    int firstFramePrograms = -1;
+    int contentPrograms = -1;
+};
+
+// One report line of the child: "<name> <peak kB> <cpu ms> <programs>".
+struct Report
+{
+    double peakMb = 0;
+    double cpuMs = 0;
+    int programs = -1;
 };
 
 // The visible item named name in the tree under item, if any.
@@ -86,21 +98,26 @@ int runChild(int argc, char *argv[], const QByteArray &which)
     return QGuiApplication::exec();
 }
 
-// Reads one "<name> <peak kB> <cpu ms>" line of the child into peakMb and
-// cpuMs; false when the child ended or wrote something else.
-bool readReport(QProcess &child, const char *name, double *peakMb, double *cpuMs)
+// Reads the child's report line called name; false when the child ended or
+// wrote something else.
+bool readReport(QProcess &child, const char *name, Report *report)
 {
     while (!child.canReadLine() && child.waitForReadyRead(30000)) {
     }
     const QList<QByteArray> fields = child.readLine().trimmed().split(' ');
-    if (fields.size() != 3 || fields.at(0) != name)
+    if (fields.size() != 4 || fields.at(0) != name)
         return false;
-    *peakMb = fields.at(1).toDouble() / 1024.0;
-    *cpuMs = fields.at(2).toDouble();
+    report->peakMb = fields.at(1).toDouble() / 1024.0;
+    report->cpuMs = fields.at(2).toDouble();
+    report->programs = fields.at(3).toInt();
     return true;
 }
 
-bool measure(const QString &program, const QString &which, const QString &home, Sample *sample)
+// One start of which with that HOME. With shaderLog, Mesa logs every shader
+// it compiles into a folder of its own, which the child counts: a run to
+// count, not to time.
+bool measure(const QString &program, const QString &which, const QString &home, Sample *sample,
+             bool shaderLog = false)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -111,19 +128,30 @@ bool measure(const QString &program, const QString &which, const QString &home, 
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     environment.remove(QStringLiteral("MESA_SHADER_CACHE_DIR"));
+    QTemporaryDir shaders;
+    if (shaderLog) {
+        environment.insert(QStringLiteral("MESA_GLSL"), QStringLiteral("log"));
+        child.setWorkingDirectory(shaders.path());
+    } else {
+        environment.remove(QStringLiteral("MESA_GLSL"));
+    }
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
     QElapsedTimer clock;
     clock.start();
     child.start(program, {QStringLiteral("--child"), which});
-    double ignored = 0;
-    const bool framed = readReport(child, StartupProbe::FRAME_LINE, &ignored, &ignored);
+    Report frame, content;
+    const bool framed = readReport(child, StartupProbe::FRAME_LINE, &frame);
     sample->firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
-    const bool content = readReport(child, StartupProbe::CONTENT_LINE, &sample->peakMb, &sample->cpuMs);
+    const bool contentShown = readReport(child, StartupProbe::CONTENT_LINE, &content);
     sample->contentMs = double(clock.nsecsElapsed()) / 1e6;
+    sample->peakMb = content.peakMb;
+    sample->cpuMs = content.cpuMs;
+    sample->firstFramePrograms = frame.programs;
+    sample->contentPrograms = content.programs;
     child.waitForFinished(10000);
-    return framed && content;
+    return framed && contentShown;
 }
 
 double median(QList<double> values)
@@ -172,6 +200,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
     const QString program = QCoreApplication::applicationFilePath();
 
+    const QByteArray loadBefore = loadAverage();
     Series bareFirst, bareSecond, appFirst, appSecond;
     for (int run = 0; run < runs; ++run) {
         for (const QString &which : {QStringLiteral("bare"), QStringLiteral("app")}) {
@@ -189,10 +218,26 @@ int main(int argc, char *argv[])
     }
 
     std::printf("platform: %s, %d runs each (medians); ratios against the bare window's first frame,\n"
-                "its CPU time and its peak memory\n",
-                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", "default")), runs);
+                "its CPU time and its peak memory; load average %s before the runs, %s after\n",
+                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", "default")), runs, loadBefore.constData(),
+                loadAverage().constData());
     printStart("first", bareFirst, appFirst);
     printStart("second", bareSecond, appSecond);
-    std::printf("goals: content 1.60x (first start) and 1.50x (second start), CPU time 2.00x, peak memory 1.25x\n");
+    std::printf("goals: content 1.60x (first start) and 1.30x (second start), CPU time 2.00x, peak memory 1.20x\n");
+
+    // A first start of each again, to count the shader programs it compiles.
+    std::printf("shader programs compiled on a first start, by the first frame / by content:\n");
+    for (const QString &which : {QStringLiteral("bare"), QStringLiteral("app")}) {
+        QTemporaryDir home;
+        Sample sample;
+        if (!measure(program, which, home.path(), &sample, true))
+            return 1;
+        if (sample.firstFramePrograms < 0)
+            std::printf("  %-12s not known (Mesa logs no shaders here)\n", qPrintable(which));
+        else
+            std::printf("  %-12s %d / %d\n", qPrintable(which == QLatin1String("app") ? QStringLiteral("Wayfinch")
+                                                                                      : QStringLiteral("bare window")),
+                        sample.firstFramePrograms, sample.contentPrograms);
+    }
     return 0;
 }

@@ -101,6 +101,12 @@ void DemoServer::clearRequestLog()
 {
     if (m_log)
         m_log->clear();
+    m_receivedCookies.clear();
+}
+
+QByteArrayList DemoServer::receivedCookies() const
+{
+    return m_receivedCookies;
 }
 
 void DemoServer::overrideEndpoint(const QString &endpoint, const Override &answer)
@@ -116,6 +122,8 @@ void DemoServer::resetOverrides()
 void DemoServer::handleRequest(const HttpRequest &request, const HttpReply &reply)
 {
     m_log->record(request.method(), request.rawTarget());
+    if (!request.cookie().isEmpty())
+        m_receivedCookies.append(request.cookie());
     const QString endpoint = EndpointKey::of(request);
     const LinkBuilder links(request.localAddress(), request.localPort());
     const auto override = m_overrides.constFind(endpoint);
@@ -135,7 +143,7 @@ void DemoServer::answerWithOverride(const HttpReply &reply, const Override &answ
         if (answer.dropConnection)
             reply.drop();
         else
-            reply.respond({answer.status, answer.contentType, answer.body});
+            reply.respond({answer.status, answer.contentType, answer.body, answer.setCookie, answer.cutAfterBytes});
     };
     if (answer.delayMs > 0)
         QTimer::singleShot(answer.delayMs, this, deliver);

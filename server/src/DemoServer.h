@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -69,6 +70,8 @@ public:
         int delayMs = 0;               // answer after this delay
         bool dropConnection = false;   // close the connection without answering
         bool handleFirst = false;      // let the endpoint do its work (store a booking), then answer as above
+        qsizetype cutAfterBytes = -1;  // 0 or more: close the connection after so many bytes of the body
+        QByteArray setCookie{};        // a Set-Cookie header for the answer
     };
 
     explicit DemoServer(QObject *parent = nullptr);
@@ -84,6 +87,8 @@ public:
 
     // Every request target as received (raw, unmasked), in arrival order. Tests only.
     QStringList requestLog() const;
+    // The Cookie header of every request that sent one, in arrival order. Tests only.
+    QByteArrayList receivedCookies() const;
     void clearRequestLog();
 
     // Replaces the answer of one endpoint (see the keys above) until reset.
@@ -106,5 +111,6 @@ private:
     std::unique_ptr<BookingApi> m_api;
     std::unique_ptr<RequestLog> m_log;
     QHash<QString, Override> m_overrides;
+    QByteArrayList m_receivedCookies;
     QString m_errorString;
 };

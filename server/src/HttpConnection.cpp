@@ -173,6 +173,11 @@ bool HttpConnection::takeHead()
     m_input.erase(0, headEnd);
     error_code error;
     m_parser->put(asio::buffer(head), error);
+    // A body announced over the limit is refused by its length, before a byte of it comes.
+    if (error == http::error::body_limit) {
+        refuse(413, QStringLiteral("request body larger than 1 MiB"));
+        return false;
+    }
     if (error || !m_parser->is_header_done()) {
         refuse(400, QStringLiteral("malformed request head: %1").arg(QString::fromStdString(error.message())));
         return false;
@@ -214,6 +219,8 @@ void HttpConnection::handOn()
     if (error)
         return close();
     request.setLocalEndpoint(toQt(local.address()), local.port());
+    if (const auto cookie = message.find(http::field::cookie); cookie != message.end())
+        request.setCookie(QByteArray(cookie->value().data(), qsizetype(cookie->value().size())));
     m_keepAlive = m_parser->keep_alive();
     m_headRequest = message.method() == http::verb::head;
     m_parser.reset();
@@ -241,16 +248,21 @@ void HttpConnection::write(const HttpResponse &response, bool keepAlive)
     answer.set(http::field::content_type, response.contentType.toStdString());
     answer.set(http::field::cache_control, "no-store");
     answer.set(http::field::connection, keepAlive ? "keep-alive" : "close");
-    answer.body() = response.body.toStdString();
+    if (!response.setCookie.isEmpty())
+        answer.set(http::field::set_cookie, response.setCookie.toStdString());
+    // A body cut short still names its whole length: the connection ends
+    // where the cut is, in the middle of the answer.
+    const bool cut = response.cutAfterBytes >= 0 && response.cutAfterBytes < response.body.size();
+    answer.body() = (cut ? response.body.left(response.cutAfterBytes) : response.body).toStdString();
     // Set by hand: a HEAD answer names the length of the body it leaves out.
-    answer.content_length(answer.body().size());
+    answer.content_length(std::size_t(response.body.size()));
     m_serializer.emplace(answer);
     // A client that does not take its answer is not waited for.
     expireAfter(m_pool.limits.idleTimeout);
-    const auto written = [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+    const auto written = [self = shared_from_this(), keepAlive, cut](error_code error, std::size_t) {
         self->m_serializer.reset();
         self->m_response.reset();
-        if (error)
+        if (error || cut)
             return self->close();
         if (!keepAlive)
             return self->closeGracefully();

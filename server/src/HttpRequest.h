@@ -31,6 +31,11 @@ public:
     QHostAddress localAddress() const { return m_localAddress; }
     quint16 localPort() const { return m_localPort; }
 
+    // The Cookie header as sent; empty without one. Nothing of the booking
+    // interface reads it: the tests look whether a client sends one back.
+    void setCookie(const QByteArray &cookie) { m_cookie = cookie; }
+    QByteArray cookie() const { return m_cookie; }
+
 private:
     QString decodeComponent(const QByteArray &encoded);
 
@@ -41,4 +46,5 @@ private:
     QList<QPair<QString, QString>> m_query;
     QHostAddress m_localAddress;
     quint16 m_localPort = 0;
+    QByteArray m_cookie;
 };

@@ -31,15 +31,16 @@ Page {
         TabStack { navigator: shell.app.vn4 }
     }
 
-    // At the foot of the screens, just above the tab bar, while requests fail
-    // for want of a network. The screens give it room and stay usable.
+    // At the foot of the screens, just above the tab bar, while server
+    // requests fail: no network, or a service not answering. The screens
+    // give it room and stay usable.
     Label {
         id: offlineBanner
         objectName: "offlineBanner"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: shell.app.connectionStatus.offline
+        visible: shell.app.connectionStatus.shown
         padding: Theme.smallSpacing
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

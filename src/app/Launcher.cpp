@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "app/EmbeddedDemoServer.h"
+#include "app/PoppedScreenSweep.h"
 #include "platform/FakeDevicePlatform.h"
 #include "platform/HandoffRecorder.h"
 #include "platform/QtPlatform.h"
@@ -11,7 +12,6 @@
 #include "model/PersistentStore.h"
 #include "task/AnswerCache.h"
 #include "task/LogCategories.h"
-#include "task/NetworkAccess.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -86,9 +86,6 @@ void Launcher::setRecordHandoffs(bool record)
 
 bool Launcher::start()
 {
-    NetworkAccess::setTransferTimeout(m_settings->requestTimeoutMs());
-    NetworkAccess::setRequestDeadline(m_settings->requestDeadlineMs());
-
     if (m_settings->needsDemoServer()) {
         m_demoServer = std::make_unique<EmbeddedDemoServer>();
         if (!m_demoServer->start()) {
@@ -118,6 +115,8 @@ bool Launcher::start()
     m_model->imageCache()->useDiskCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                         QStringLiteral("/pictures"));
     m_wayfinch = std::make_unique<Wayfinch>(m_settings.get(), m_store.get(), platform(), m_model.get());
+    // Before the first request: the master data are kept too.
+    m_wayfinch->network()->setAnswerCache(m_answerCache.get());
     m_wayfinch->initialize();
 
     m_window = loadUi(m_engine, m_wayfinch.get());
@@ -167,6 +166,7 @@ QQuickWindow *Launcher::loadUi(QQmlApplicationEngine &engine, Wayfinch *wayfinch
     // Every qsTr() binding reads its text again, so a new language shows at once.
     QObject::connect(wayfinch->language(), &InterfaceLanguage::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Wayfinch/app/Main.qml")));
+    new PoppedScreenSweep(wayfinch, &engine);
     const QList<QObject *> roots = engine.rootObjects();
     return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
 }
@@ -175,9 +175,7 @@ void Launcher::openAnswerCache()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/answers");
     m_answerCache = std::make_unique<AnswerCache>(folder, m_settings->offlineCacheBytes());
-    if (m_settings->offlineCopies()) {
-        NetworkAccess::setAnswerCache(m_answerCache.get());
-    } else {
+    if (!m_settings->offlineCopies()) {
         m_answerCache->clear();
         m_answerCache.reset();
     }

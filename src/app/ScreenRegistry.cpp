@@ -39,52 +39,53 @@ int positionOnTop(const Navigator *navigator)
 ScreenRegistry::ScreenRegistry(const ScreenServices &s)
 {
     add(NewsViewModel::SCREEN, u"view/news/NewsView.qml"_s,
-        [s](Navigator *, const QVariant &) { return new NewsViewModel(s.settings, s.popUps, s.shell); });
+        [s](Navigator *, const QVariant &) { return new NewsViewModel(s.settings, s.popUps, s.shell, s.network); });
     add(NearMeViewModel::SCREEN, u"view/nearme/NearMeView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new NearMeViewModel(s.model, s.popUps, s.settings, s.platform, s.shell, navigator);
+        return new NearMeViewModel(s.model, s.popUps, s.settings, s.platform, s.shell, navigator, s.network);
     });
     add(SearchViewModel::SCREEN, u"view/search/SearchView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new SearchViewModel(s.model, s.popUps, s.settings, s.shell, navigator);
+        return new SearchViewModel(s.model, s.popUps, s.settings, s.cart, navigator, s.network, s.platform);
     });
     add(ShoppingCartViewModel::SCREEN, u"view/more/shop/ShoppingCartView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new ShoppingCartViewModel(s.model, s.popUps, s.shell, navigator);
+            return new ShoppingCartViewModel(s.model, s.popUps, s.cart, navigator, s.network);
         });
     add(MoreViewModel::SCREEN, u"view/more/MoreView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new MoreViewModel(s.model, s.popUps, s.shell, navigator);
+        return new MoreViewModel(s.model, s.popUps, s.cart, s.wishlist, navigator);
     });
     add(SearchResultViewModel::SCREEN, u"view/search/result/SearchResult.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new SearchResultViewModel(s.model, s.popUps, navigator, recordOf(data));
+            return new SearchResultViewModel(s.model, s.popUps, navigator, recordOf(data), s.network);
         });
     add(SearchDetailViewModel::SCREEN, u"view/detail/SearchDetailView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new SearchDetailViewModel(s.model, s.popUps, navigator, recordOf(data));
+            return new SearchDetailViewModel(s.wishlist, s.popUps, navigator, recordOf(data), s.network);
         });
     add(BookingStep2ViewModel::SCREEN, u"view/booking/BookingStep2View.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new BookingStep2ViewModel(s.model, s.popUps, s.platform, navigator, recordOf(data));
+            return new BookingStep2ViewModel(s.model, s.popUps, s.cart, s.platform, navigator, s.network, recordOf(data));
         });
     add(BookingViewModel::SCREEN, u"view/booking/BookingView.qml"_s, [s](Navigator *navigator, const QVariant &data) {
-        return new BookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data));
+        return new BookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data), s.network);
     });
     add(BookingStep3ViewModel::SCREEN, u"view/booking/BookingStep3View.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new BookingStep3ViewModel(s.model, s.popUps, s.settings, s.shell, navigator, recordOf(data));
+            return new BookingStep3ViewModel(s.model, s.popUps, s.settings, s.cart, navigator, recordOf(data), s.network);
         });
     add(BookingFormViewModel::SCREEN, u"view/checkout/BookingFormView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new BookingFormViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+            return new BookingFormViewModel(s.checkout, s.popUps, navigator, positionOnTop(navigator));
         });
     add(PaymentViewModel::SCREEN, u"view/checkout/PaymentView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new PaymentViewModel(s.model, s.popUps, s.settings, s.shell, navigator, positionOnTop(navigator));
+        return new PaymentViewModel(s.model, s.popUps, s.settings, s.checkout, navigator, positionOnTop(navigator),
+                                    s.network, s.platform);
     });
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
             return new ConfirmationViewModel(s.shell, s.platform, navigator, recordOf(data));
         });
     add(WishlistViewModel::SCREEN, u"view/wishlist/WishlistView.qml"_s, [s](Navigator *navigator, const QVariant &) {
-        return new WishlistViewModel(s.model, s.popUps, navigator, positionOnTop(navigator));
+        return new WishlistViewModel(s.model, s.wishlist, s.popUps, navigator, positionOnTop(navigator));
     });
     add(ContactUsViewModel::SCREEN, u"view/more/contact/ContactUsView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
@@ -92,11 +93,13 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         });
     add(CheckBookingViewModel::SCREEN, u"view/more/booking/CheckBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {
-            return new CheckBookingViewModel(s.model, s.popUps, s.settings, s.platform, navigator, positionOnTop(navigator));
+            return new CheckBookingViewModel(s.checkout, s.popUps, s.settings, s.platform, navigator,
+                                             positionOnTop(navigator), s.network);
         });
     add(ConfirmationBookingViewModel::SCREEN, u"view/more/booking/ConfirmationBookingView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {
-            return new ConfirmationBookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data));
+            return new ConfirmationBookingViewModel(s.model, s.popUps, s.settings, navigator, recordOf(data),
+                                                    s.network, s.platform);
         });
     add(PostReviewViewModel::SCREEN, u"view/more/review/PostReviewView.qml"_s,
         [s](Navigator *navigator, const QVariant &) {

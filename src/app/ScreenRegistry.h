@@ -6,11 +6,15 @@
 #include <QStringList>
 #include <functional>
 
+class CartService;
+class CheckoutService;
 class ModelLocator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class Settings;
 class Shell;
+class WishlistService;
 
 // Everything a screen's view-model may be handed. Each factory below picks
 // exactly what its view-model's constructor asks for.
@@ -21,6 +25,10 @@ struct ScreenServices
     const Settings *settings = nullptr;
     Platform *platform = nullptr;
     Shell *shell = nullptr;
+    NetworkAccess *network = nullptr;
+    CartService *cart = nullptr;
+    WishlistService *wishlist = nullptr;
+    CheckoutService *checkout = nullptr;
 };
 
 // The one list of screens: class name -> drawing -> how its view-model is

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "business/ServiceLocator.h"
+#include "model/ImageCache.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
 #include "view/base/BackKey.h"
@@ -32,10 +33,18 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
     , m_store(store)
     , m_platform(platform)
     , m_model(model)
+    , m_network(new NetworkAccess(this))
     , m_popUps(new PopUpManager(this))
-    , m_screens(ScreenServices{model, m_popUps, settings, platform, this})
+    , m_cart(new CartService(model, this))
+    , m_wishlist(new WishlistService(model, this))
+    , m_checkout(new CheckoutService(model, m_cart, settings, m_network, platform, this))
+    , m_screens(ScreenServices{model, m_popUps, settings, platform, this, m_network, m_cart, m_wishlist, m_checkout})
     , m_language(new InterfaceLanguage(model, QLocale::system(), this))
 {
+    m_network->setTransferTimeout(settings->requestTimeoutMs());
+    m_network->setRequestDeadline(settings->requestDeadlineMs());
+    if (model)
+        model->imageCache()->useNetwork(m_network);
     for (int index = 0; index < TAB_COUNT; ++index) {
         const QString firstView = firstViewOf(index);
         Navigator *navigator = index == CART_TAB ? new BadgeViewNavigator(firstView, &m_screens, this)
@@ -44,6 +53,9 @@ Wayfinch::Wayfinch(Settings *settings, PersistentStore *store, Platform *platfor
         m_navigators[index] = navigator;
     }
     m_navigators[m_selectedIndex]->setSelected(true);
+    // Every change of the cart's size, by a screen or by a restored record, is
+    // "updateCart": nobody changing the cart has to remember to send it.
+    connect(m_cart, &CartService::updateCart, this, &Wayfinch::updateCart);
 }
 
 // The screens go before the pop-up manager they were handed: a screen still
@@ -64,7 +76,7 @@ void Wayfinch::initialize()
     m_model->setPATH_APPS(m_settings->apiBase());
     m_model->restoreDataPerson(m_store);
 
-    m_serviceLocator = new ServiceLocator(m_model, m_store, this);
+    m_serviceLocator = new ServiceLocator(m_model, m_store, m_network, this);
     m_serviceLocator->getType();
     m_serviceLocator->getLanguage();
     m_serviceLocator->getCurrency();
@@ -202,6 +214,11 @@ Platform *Wayfinch::platform() const
     return m_platform;
 }
 
+NetworkAccess *Wayfinch::network() const
+{
+    return m_network;
+}
+
 ConnectionStatus *Wayfinch::connectionStatus() const
 {
     return m_connectionStatus;
@@ -268,15 +285,24 @@ void Wayfinch::askToExit()
                 });
 }
 
-void Wayfinch::dispatchUpdateCart()
+CartService *Wayfinch::cart() const
 {
-    emit updateCart();
+    return m_cart;
+}
+
+WishlistService *Wayfinch::wishlist() const
+{
+    return m_wishlist;
+}
+
+CheckoutService *Wayfinch::checkout() const
+{
+    return m_checkout;
 }
 
 void Wayfinch::updateCartHandler()
 {
-    const DataPerson *person = m_model->dataPerson();
-    const int count = person ? int(person->myCartData().size()) : 0;
+    const int count = m_cart->count();
     vn3()->setBadgeText(count == 0 ? QString() : QString::number(count));
 }
 

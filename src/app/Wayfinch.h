@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/ConnectionStatus.h"
+#include "business/CartService.h"
+#include "business/CheckoutService.h"
+#include "business/WishlistService.h"
 #include "platform/Settings.h"
 #include "model/ModelLocator.h"
 #include "app/ScreenRegistry.h"
@@ -21,8 +24,10 @@ class ServiceLocator;
 
 // The application object: five tab stacks, the cart badge, the back key for
 // the whole application, and the Search tab's reset after a currency change.
-// It owns the pop-up manager and the screen registry, which hands each screen's
-// view-model exactly the parts of the core it uses; screens never see this.
+// It owns the network, the pop-up manager and the screen registry, which
+// hands each screen's view-model exactly the parts of the core it uses;
+// screens never see this. The model's picture cache loads through this
+// application's network: a model serves one application at a time.
 class Wayfinch : public QObject, public Shell
 {
     Q_OBJECT
@@ -84,8 +89,10 @@ public:
     ModelLocator *model() const;
     // The device: hand-offs, position, camera and gallery go through it.
     Platform *platform() const;
-    // Whether requests fail for want of a network (the connection banner).
+    // Whether server requests fail, and why (the connection banner).
     ConnectionStatus *connectionStatus() const;
+    // The application's own network: its one manager, its time-outs.
+    NetworkAccess *network() const;
     // The language of the app's own texts; its languageChanged() is when the
     // drawings translate again.
     InterfaceLanguage *language() const;
@@ -102,8 +109,12 @@ public:
     Q_INVOKABLE void keyPressed(int key);
     Q_INVOKABLE void keyReleased(int key);
 
-    // The one application-wide event, sent after a screen changed the cart.
-    Q_INVOKABLE void dispatchUpdateCart() override;
+    // The rules of the cart, the wishlist and the checkout, which the screens
+    // are handed.
+    CartService *cart() const;
+    WishlistService *wishlist() const;
+    CheckoutService *checkout() const;
+
     void updateCartHandler();
 
     // The home button of the tabs' first screens.
@@ -113,6 +124,8 @@ public:
     void saveState();
 
 signals:
+    // The one application-wide event: the number of items in the stored cart
+    // changed, whatever changed it; the badge follows it.
     void updateCart();
     void selectedIndexChanged();
 
@@ -128,12 +141,17 @@ private:
     PersistentStore *m_store;
     Platform *m_platform;
     ModelLocator *m_model;
+    // Before everything handed it: the screens, the banner, the pictures.
+    NetworkAccess *m_network;
     PopUpManager *m_popUps;
+    CartService *m_cart;
+    WishlistService *m_wishlist;
+    CheckoutService *m_checkout;
     ScreenRegistry m_screens;
     std::array<Navigator *, TAB_COUNT> m_navigators{};
     ServiceLocator *m_serviceLocator = nullptr;
     // Made with the application, so that each one starts online.
-    ConnectionStatus *m_connectionStatus = new ConnectionStatus(this);
+    ConnectionStatus *m_connectionStatus = new ConnectionStatus(m_network, this);
     InterfaceLanguage *m_language;
     int m_selectedIndex = NEWS_TAB;
 };

@@ -1,5 +1,6 @@
 #include "business/CartSenderGenerator.h"
 
+#include "business/CartTotal.h"
 #include "model/ModelLocator.h"
 #include "task/WireFormat.h"
 #include "vo/AgeOption.h"
@@ -35,11 +36,10 @@ CartSenderGenerator::CartSenderGenerator(CartSenderSource *source)
 
 CartSenderGenerator::~CartSenderGenerator() = default;
 
-QString CartSenderGenerator::generate(DataPerson *person)
+QString CartSenderGenerator::generate(DataPerson *person, const RecordList &cart)
 {
     if (!person)
         return {};
-    const RecordList cart = person->myCartData();
 
     Shared shared;
     shared.idxComp = m_source->uniqueIdentifier();
@@ -47,7 +47,7 @@ QString CartSenderGenerator::generate(DataPerson *person)
     shared.excNumber = internationalCode(CartItem(cart.recordAt(0))) + generateRandomInt();
     m_bookingNumber = shared.excNumber;
     shared.cdate = generateDateFormat(m_source->now());
-    shared.totalAmount = WireFormat::number(countTotal(cart));
+    shared.totalAmount = countTotal(cart);
     shared.currencyIdx = valueText(person->selectedCurrency().value(u"idx"_s));
 
     // Missing guest or card details write empty fields rather than fail.
@@ -212,12 +212,9 @@ QString CartSenderGenerator::generateDateFormat(const QDateTime &dateTime)
     return WireFormat::isoDateTime(dateTime.toLocalTime());
 }
 
-double CartSenderGenerator::countTotal(const RecordList &cart)
+QString CartSenderGenerator::countTotal(const RecordList &cart)
 {
-    double total = 0;
-    for (int i = 0; i < cart.size(); ++i)
-        total += CartItem(cart.recordAt(i)).totalCount();
-    return total;
+    return CartTotal::sum(cart).text();
 }
 
 QString CartSenderGenerator::generateRandomInt()

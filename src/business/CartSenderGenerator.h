@@ -15,8 +15,9 @@ class PaymentInfo;
 class PersonInfo;
 class SurchargeOption;
 
-// Turns the whole stored cart, the lead guest and the card into the one line
-// of text the booking server takes: "~TYPE|field|field|…|" sub-records, one
+// Turns the cart items a checkout books (the whole cart, or a direct
+// booking's own item: BookedItems), the lead guest and the card into the one
+// line of text the booking server takes: "~TYPE|field|field|…|" sub-records, one
 // after another — the header, the contact detail, per cart item its header
 // "H" with its passenger lines "I" and surcharge lines "S", and the payment
 // detail last.
@@ -27,8 +28,8 @@ class SurchargeOption;
 // pickup place, the card and billing fields) as well as anything odd the
 // server might have sent.
 //
-// The generator checks nothing: it is called with a cart of at least one item,
-// a guest, a card and a selected currency. It keeps no state between calls.
+// The generator checks nothing: it is called with at least one item, a
+// guest, a card and a selected currency. It keeps no state between calls.
 class CartSenderGenerator
 {
 public:
@@ -37,9 +38,10 @@ public:
     explicit CartSenderGenerator(CartSenderSource *source = nullptr);
     ~CartSenderGenerator();
 
-    // The record of `person`. Writes the pickup place index it sends back into
-    // each item's selectedPickup as idx_htl.
-    QString generate(DataPerson *person);
+    // The record of `items` (records of the person's cart) for `person`.
+    // Writes the pickup place index it sends back into each item's
+    // selectedPickup as idx_htl.
+    QString generate(DataPerson *person, const RecordList &items);
     // The booking number the last generate() wrote.
     QString bookingNumber() const;
 
@@ -78,7 +80,8 @@ private:
     QString createPaymentDetail(const Shared &shared, const PaymentInfo &card);
 
     static QString generateDateFormat(const QDateTime &dateTime);
-    static double countTotal(const RecordList &cart);
+    // The items' totals added as decimals, in their shortest form ("0.3").
+    static QString countTotal(const RecordList &cart);
     QString generateRandomInt();
     // The booking number's code: the near-me entry carries it itself, a search
     // entry in the country record the search screens copied into it.

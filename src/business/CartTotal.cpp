@@ -3,12 +3,17 @@
 #include "task/ServerApi.h"
 #include "vo/CartItem.h"
 
+DecimalSum CartTotal::sum(const RecordList &cart)
+{
+    DecimalSum total;
+    for (int i = 0; i < cart.size(); ++i)
+        total.add(CartItem(cart.recordAt(i)).totalCount());
+    return total;
+}
+
 double CartTotal::count(const RecordList &cart)
 {
-    double total = 0;
-    for (int i = 0; i < cart.size(); ++i)
-        total += CartItem(cart.recordAt(i)).totalCount();
-    return total;
+    return sum(cart).value();
 }
 
 QString CartTotal::localCurrencyLink(const RecordList &cart, const QString &currencyCode, double total)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vo/DecimalSum.h"
 #include "vo/RecordList.h"
 
 #include <QString>
@@ -8,8 +9,9 @@
 class CartTotal
 {
 public:
-    // The sum of every item's totalCount; a digit text counts as its number
-    // (150 and "250.5" make 400.5).
+    // The sum of every item's totalCount, added as decimals; a digit text
+    // counts as its number (150 and "250.5" make 400.5).
+    static DecimalSum sum(const RecordList &cart);
     static double count(const RecordList &cart);
 
     // The conversion of `total` into the agency's local currency: the

@@ -3,12 +3,14 @@
 #include "vo/DataPerson.h"
 #include "vo/PendingCheckout.h"
 
-RepeatableCartSenderSource::RepeatableCartSenderSource(DataPerson *person, CartSenderSource *fresh)
+RepeatableCartSenderSource::RepeatableCartSenderSource(DataPerson *person, const RecordList &items,
+                                                       CartSenderSource *fresh)
     : m_person(person)
+    , m_items(items)
     , m_fresh(fresh)
 {
     const PendingCheckout pending(person->pendingCheckout());
-    m_repeats = pending.isFor(PendingCheckout::digestOf(person->myCartData()));
+    m_repeats = pending.isFor(PendingCheckout::digestOf(items));
     if (!m_repeats)
         return;
     m_identifiers = pending.identifiers();
@@ -44,11 +46,11 @@ QDateTime RepeatableCartSenderSource::now()
 
 void RepeatableCartSenderSource::keep(const QString &bookingNumber)
 {
-    // The writing puts each pickup's place index into the cart: the digest is
-    // of the cart as it now stands, which is what a retry will find.
+    // The writing puts each pickup's place index into the items: the digest
+    // is of the items as they now stand, which is what a retry will find.
     m_identifiers.resize(m_nextIdentifier);
     m_digits.truncate(m_nextDigit);
-    const QString digest = PendingCheckout::digestOf(m_person->myCartData());
+    const QString digest = PendingCheckout::digestOf(m_items);
     m_person->setPendingCheckout(
         PendingCheckout::make(digest, bookingNumber, m_identifiers, m_digits, m_written).record());
 }

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "business/CartSenderSource.h"
+#include "vo/RecordList.h"
 
 #include <QStringList>
 
 class DataPerson;
 
 // Hands the booking record what the traveller's pending checkout of the same
-// cart drew before, in the same order, so that writing it again gives the
+// items drew before, in the same order, so that writing it again gives the
 // same booking number and identifiers; what was not drawn before (everything,
 // for a new checkout) comes fresh from the device. keep() then stores what
 // this writing used in the traveller's record.
 class RepeatableCartSenderSource : public CartSenderSource
 {
 public:
-    RepeatableCartSenderSource(DataPerson *person, CartSenderSource *fresh);
+    // items: what the checkout books. Another tour put into the cart
+    // meanwhile does not make a retry of a direct booking a new booking.
+    RepeatableCartSenderSource(DataPerson *person, const RecordList &items, CartSenderSource *fresh);
 
     // Whether this writing repeats an earlier one of the same cart.
     bool repeats() const;
@@ -23,11 +26,12 @@ public:
     int randomDigit() override;
     QDateTime now() override;
 
-    // Stores what was used, for the cart as the writing left it.
+    // Stores what was used, for the items as the writing left them.
     void keep(const QString &bookingNumber);
 
 private:
     DataPerson *m_person;
+    RecordList m_items;
     CartSenderSource *m_fresh;
     bool m_repeats = false;
     QStringList m_identifiers;

@@ -1,20 +1,17 @@
 #include "business/ServiceLocator.h"
 
+#include "business/AnswerLoader.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
-#include "task/AnswerCache.h"
-#include "task/NetworkAccess.h"
+#include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "vo/DataPerson.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrl>
-
-ServiceLocator::ServiceLocator(ModelLocator *model, PersistentStore *store, QObject *parent)
+ServiceLocator::ServiceLocator(ModelLocator *model, PersistentStore *store, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_store(store)
+    , m_network(network)
 {
 }
 
@@ -41,30 +38,20 @@ void ServiceLocator::getCurrency()
 
 void ServiceLocator::load(const QString &address, std::function<void(const RecordList &)> onList)
 {
-    QNetworkReply *reply = NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, address, onList] {
-        reply->deleteLater();
-        AnswerCache *cache = NetworkAccess::answerCache();
-        const bool answered = reply->error() == QNetworkReply::NoError;
-        QByteArray answer;
-        if (answered) {
-            answer = reply->readAll();
-        } else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                   cache && AnswerCache::standsInAfter(status)) {
-            // Without a server the lists of the last run serve: the search
-            // form can still be filled in from what was seen.
-            if (const std::optional<AnswerCache::Copy> copy = cache->find(RequestKind::MasterData, address))
-                answer = copy->answer;
-        }
-        const RecordList list = RecordList::fromJsonText(QString::fromUtf8(answer));
-        if (!list.isEmpty()) {
-            // Only a list is kept, never a page that merely came with a 200.
-            if (answered && cache)
-                cache->save(RequestKind::MasterData, address, answer);
+    ResourceLoader *loader = AnswerLoader::make(RequestKind::MasterData, m_network, this);
+    connect(loader, &Task::complete, this, [this, loader, address, onList] {
+        loader->deleteLater();
+        const RecordList list = loader->resultObject().value<RecordList>();
+        if (!list.isEmpty())
             onList(list);
-        }
         emit finished(address);
     });
+    connect(loader, &Task::fault, this, [this, loader, address] {
+        loader->deleteLater();
+        emit finished(address);
+    });
+    loader->setUrl(address);
+    loader->execute();
 }
 
 void ServiceLocator::settle(const RecordList &list, const Selection &selection)

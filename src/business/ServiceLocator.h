@@ -8,6 +8,7 @@
 
 class DataPerson;
 class ModelLocator;
+class NetworkAccess;
 class PersistentStore;
 
 // The three master-data loads of start-up: tour types, languages and
@@ -19,7 +20,7 @@ class ServiceLocator : public QObject
     Q_OBJECT
 
 public:
-    ServiceLocator(ModelLocator *model, PersistentStore *store, QObject *parent = nullptr);
+    ServiceLocator(ModelLocator *model, PersistentStore *store, NetworkAccess *network, QObject *parent = nullptr);
 
     void getType();
     void getLanguage();
@@ -45,4 +46,5 @@ private:
 
     ModelLocator *m_model;
     PersistentStore *m_store;
+    NetworkAccess *m_network;
 };

@@ -1,16 +1,14 @@
 #include "model/ImageCache.h"
 
 #include "model/CachedImageProvider.h"
+#include "model/PictureDiskStore.h"
 #include "task/NetworkAccess.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QThread>
-
-#include <memory>
 
 namespace {
 const QString kScheme = QStringLiteral("image://%1/").arg(ImageCache::PROVIDER_ID);
@@ -56,6 +54,8 @@ ImageCache::~ImageCache()
         load.reply->abort();
         load.reply->deleteLater();
     }
+    // Its last reads answer into this cache, still whole here.
+    m_disk.reset();
     m_decoders.clear();
     m_decoders.waitForDone();
 }
@@ -102,7 +102,7 @@ void ImageCache::fetch(const QString &address, QObject *context, Callback done, 
     if (load.downloaded) {
         if (!sizeAwaited)
             decode(address, drawn);
-    } else if (!load.reply && !load.queued) {
+    } else if (!load.reply && !load.queued && !load.readingDisk) {
         startLoad(address);
     }
 }
@@ -115,9 +115,7 @@ void ImageCache::letGo(const QString &address, const QSize &size, QObject *conte
     const QSize drawn = normalised(size);
     load->waiters.removeIf(
         [context, &drawn](const Waiter &waiter) { return waiter.context == context && waiter.size == drawn; });
-    const bool wanted = std::any_of(load->waiters.cbegin(), load->waiters.cend(),
-                                    [](const Waiter &waiter) { return !waiter.context.isNull(); });
-    if (wanted)
+    if (wanted(*load))
         return;
     if (load->queued) {
         m_pending.erase(load);
@@ -136,6 +134,12 @@ void ImageCache::letGo(const QString &address, const QSize &size, QObject *conte
     startQueued();
 }
 
+bool ImageCache::wanted(const PendingLoad &load)
+{
+    return std::any_of(load.waiters.cbegin(), load.waiters.cend(),
+                       [](const Waiter &waiter) { return !waiter.context.isNull(); });
+}
+
 void ImageCache::startLoad(const QString &address)
 {
     // Picture addresses come from the server: they may not reach local files.
@@ -150,11 +154,32 @@ void ImageCache::startLoad(const QString &address)
         return;
     }
     if (m_disk) {
-        if (const std::unique_ptr<QIODevice> kept(m_disk->data(url)); kept) {
-            decodeEverySize(address, kept->readAll(), Source::Disk);
-            return;
-        }
+        m_pending[address].readingDisk = true;
+        m_disk->read(url, this, [this, address](const QByteArray &encoded) { readFromDisk(address, encoded); });
+        return;
     }
+    downloadOrQueue(address);
+}
+
+void ImageCache::readFromDisk(const QString &address, const QByteArray &encoded)
+{
+    const auto load = m_pending.find(address);
+    if (load == m_pending.end() || !load->readingDisk)
+        return;
+    load->readingDisk = false;
+    // Let go while the disk was read: nothing to decode or download.
+    if (!wanted(*load)) {
+        m_pending.erase(load);
+        return;
+    }
+    if (!encoded.isEmpty())
+        decodeEverySize(address, encoded, Source::Disk);
+    else
+        downloadOrQueue(address);
+}
+
+void ImageCache::downloadOrQueue(const QString &address)
+{
     if (loadsInFlight() >= MAX_DOWNLOADS) {
         m_pending[address].queued = true;
         m_queue.append(address);
@@ -163,12 +188,21 @@ void ImageCache::startLoad(const QString &address)
     download(address);
 }
 
+void ImageCache::useNetwork(NetworkAccess *network)
+{
+    m_network = network;
+}
+
 void ImageCache::download(const QString &address)
 {
     // A picture over its cap is no list picture: the network manager stops
     // it before it eats memory, and logs it.
-    QNetworkReply *reply = NetworkAccess::manager()->get(
-        NetworkAccess::request(NetworkAccess::linkUrl(address), NetworkAccess::Answer::Picture));
+    if (!m_network) {
+        fail(address, QStringLiteral("No network to load %1 from").arg(address));
+        return;
+    }
+    QNetworkReply *reply = m_network->manager()->get(
+        m_network->request(NetworkAccess::linkUrl(address), NetworkAccess::Answer::Picture));
     m_pending[address].reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] { loaded(address, reply); });
 }
@@ -220,16 +254,8 @@ void ImageCache::keepEncoded(const QString &address, PendingLoad &load, bool dec
 
 void ImageCache::keepOnDisk(const QUrl &url, const QByteArray &encoded)
 {
-    if (!m_disk)
-        return;
-    QNetworkCacheMetaData entry;
-    entry.setUrl(url);
-    entry.setSaveToDisk(true);
-    QIODevice *file = m_disk->prepare(entry);
-    if (!file)
-        return;
-    file->write(encoded);
-    m_disk->insert(file);
+    if (m_disk)
+        m_disk->write(url, encoded);
 }
 
 void ImageCache::decodeEverySize(const QString &address, QByteArray encoded, Source source)
@@ -318,10 +344,8 @@ void ImageCache::setMaxBytes(qint64 maxBytes)
 
 void ImageCache::useDiskCache(const QString &folder, qint64 maxBytes)
 {
-    delete m_disk;
-    m_disk = new QNetworkDiskCache(this);
-    m_disk->setCacheDirectory(folder);
-    m_disk->setMaximumCacheSize(maxBytes);
+    // The store it replaces answers its last reads before it goes.
+    m_disk = std::make_unique<PictureDiskStore>(folder, maxBytes);
 }
 
 int ImageCache::loadsInFlight() const

@@ -11,8 +11,10 @@
 #include <QThreadPool>
 #include <QByteArray>
 #include <functional>
+#include <memory>
 
-class QNetworkDiskCache;
+class NetworkAccess;
+class PictureDiskStore;
 class QNetworkReply;
 class QQuickImageProvider;
 
@@ -24,7 +26,8 @@ class QQuickImageProvider;
 // pictures stay in memory too, so the same picture at another size (a row's
 // picture as the detail's header) is decoded, not downloaded, again; and all
 // of them are kept in a second, larger budget on disk (useDiskCache), so a
-// picture the memory let go is not downloaded again, in this run or the next.
+// picture the memory let go is not downloaded again, in this run or the next;
+// the disk is read and written off the main thread.
 // Rows asking for the same address at once share one load; a load nobody
 // waits for any more is stopped. Lives on the main thread, where the network
 // manager lives.
@@ -72,6 +75,9 @@ public:
     // a kept copy is used however old, whatever the server said of caching.
     static constexpr qint64 DEFAULT_DISK_BYTES = 50 * 1024 * 1024;
     void useDiskCache(const QString &folder, qint64 maxBytes = DEFAULT_DISK_BYTES);
+    // The network pictures are downloaded through: the application's. Without
+    // one, a picture not kept in memory or on disk fails to load.
+    void useNetwork(NetworkAccess *network);
 
     // A new front for this cache that serves image://cache/<id>; the QML
     // engine that takes it owns it, the cache must outlive the engine.
@@ -96,7 +102,7 @@ private:
     enum class Source { Network, Disk, Memory };
     struct PendingLoad
     {
-        // The shared network manager may go first at exit, taking its replies.
+        // The application's network manager may go first at exit, taking its replies.
         QPointer<QNetworkReply> reply;
         // Once downloaded: the encoded picture, kept while sizes of it are decoded.
         bool downloaded = false;
@@ -104,13 +110,19 @@ private:
         Source source = Source::Network;
         // Waiting for a free connection of its own.
         bool queued = false;
+        // Looked for on disk before it is downloaded.
+        bool readingDisk = false;
         int decoding = 0;
         QList<Waiter> waiters;
     };
 
     static QSize normalised(const QSize &size);
+    // Whether anyone still waits for the load.
+    static bool wanted(const PendingLoad &load);
     static QString keyOf(const QString &address, const QSize &size);
     void startLoad(const QString &address);
+    void readFromDisk(const QString &address, const QByteArray &encoded);
+    void downloadOrQueue(const QString &address);
     void download(const QString &address);
     void startQueued();
     void loaded(const QString &address, QNetworkReply *reply);
@@ -126,7 +138,9 @@ private:
     QCache<QString, QByteArray> m_encoded;
     QHash<QString, PendingLoad> m_pending;
     QList<QString> m_queue;
-    QNetworkDiskCache *m_disk = nullptr;
+    std::unique_ptr<PictureDiskStore> m_disk;
+    // The application may go first at exit, taking its network.
+    QPointer<NetworkAccess> m_network;
     // Last, so it is gone first: its destructor waits for running decodes.
     QThreadPool m_decoders;
 };

@@ -81,8 +81,20 @@ void FakeDevicePlatform::clearPosition()
     m_position.reset();
 }
 
+QDateTime FakeDevicePlatform::now() const
+{
+    return m_now.isValid() ? m_now : QtPlatform::now();
+}
+
+void FakeDevicePlatform::setNow(const QDateTime &now)
+{
+    m_now = now;
+}
+
 void FakeDevicePlatform::advanceTime(int ms)
 {
+    if (m_now.isValid())
+        m_now = m_now.addMSecs(ms);
     // A tick may make or drop timers; those made meanwhile start from now.
     const QList<QPointer<FakeRepeatingTimer>> timers = m_timers;
     for (const QPointer<FakeRepeatingTimer> &timer : timers) {

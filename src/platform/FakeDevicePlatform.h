@@ -2,6 +2,7 @@
 
 #include "platform/QtPlatform.h"
 
+#include <QDateTime>
 #include <QGeoPositionInfo>
 #include <QList>
 #include <QObject>
@@ -14,7 +15,8 @@ class FakeRepeatingTimer;
 // from outside (the end-to-end runs set them through the inspector), so that
 // every road that needs the device can be walked on a machine without one.
 // Its timers run on a clock of its own that moves only by advanceTime(), so
-// a road through a time-out takes no real time. Hand-offs and the exit are
+// a road through a time-out takes no real time; its date, once set, moves
+// with them. Hand-offs and the exit are
 // the real ones.
 //
 // Its gallery's chooser and its camera show nothing: the picture request
@@ -48,6 +50,11 @@ public:
     // The device's clock moves on by ms: every running timer ticks as often
     // as its delay fits in, one after another.
     void advanceTime(int ms);
+
+    // The device's date and time: the real clock's until set, then the set
+    // time, moved on by advanceTime().
+    QDateTime now() const override;
+    void setNow(const QDateTime &now);
     void setCameraSupported(bool supported);
     void setGallerySupported(bool supported);
     void setCanAddToGallery(bool canAdd);
@@ -68,5 +75,7 @@ private:
     bool m_camera = false;
     bool m_gallery = false;
     bool m_canAddToGallery = false;
+    // Invalid while the device shows the real clock's time.
+    QDateTime m_now;
     QPointer<PictureRequest> m_picking;
 };

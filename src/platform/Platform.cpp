@@ -2,6 +2,8 @@
 
 #include "platform/RepeatingTimer.h"
 
+#include <QDateTime>
+
 bool Platform::openUrl(const QUrl &)
 {
     return false;
@@ -45,4 +47,9 @@ PictureRequest *Platform::requestPicture(PictureRequest::Source, QObject *)
 StillCamera *Platform::createStillCamera(QObject *)
 {
     return nullptr;
+}
+
+QDateTime Platform::now() const
+{
+    return QDateTime::currentDateTime();
 }

@@ -2,11 +2,12 @@
 
 #include "platform/PictureRequest.h"
 
+class QDateTime;
 class QGeoPositionInfoSource;
-class StillCamera;
 class QObject;
 class QUrl;
 class RepeatingTimer;
+class StillCamera;
 
 // What the application asks of the device. Production uses Qt; tests and the
 // end-to-end runs use fakes. Everything else (HTTP, files, rendering) is
@@ -55,4 +56,7 @@ public:
     // The camera behind the capture screen, owned by parent; nullptr when
     // the device lists none.
     virtual StillCamera *createStillCamera(QObject *parent);
+
+    // The device's local date and time: what "today" is for the screens.
+    virtual QDateTime now() const;
 };

@@ -37,6 +37,9 @@ const Settings::Key Settings::PICTURE_CACHE{"pictures/memoryCacheMiB", "WAYFINCH
                                             "picture-cache",
                                             "Memory for decoded pictures, in MiB (their encoded bytes are kept on "
                                             "disk besides)."};
+const Settings::Key Settings::MAX_REQUEST_BYTES{"api/maxRequestBytes", "WAYFINCH_MAX_REQUEST_BYTES",
+                                                "max-request-bytes",
+                                                "Longest booking address that is sent, in bytes (default: 8190)."};
 
 const Settings::Key Settings::OFFLINE_COPIES{"offline/copies", "WAYFINCH_OFFLINE_COPIES", "offline-copies",
                                              "Keep what was browsed for use without a connection: on or off "
@@ -49,7 +52,8 @@ const Settings::Key *const kAllKeys[] = {&Settings::API_BASE,      &Settings::CO
                                          &Settings::TERMS_URL,     &Settings::GEOCODING_URL,    &Settings::CONTACT_PHONE,
                                          &Settings::CONTACT_EMAIL, &Settings::TRUSTED_HOSTS,  &Settings::REQUEST_TIMEOUT,
                                          &Settings::NMEA_LOG, &Settings::REQUEST_DEADLINE, &Settings::PICTURE_CACHE,
-                                         &Settings::THEME, &Settings::OFFLINE_COPIES, &Settings::OFFLINE_CACHE};
+                                         &Settings::THEME, &Settings::OFFLINE_COPIES, &Settings::OFFLINE_CACHE,
+                                         &Settings::MAX_REQUEST_BYTES};
 
 const QString kSettingsFileOption = QStringLiteral("settings");
 const char *const kSettingsFileEnvironment = "WAYFINCH_SETTINGS";
@@ -187,6 +191,8 @@ void Settings::set(const Key &key, const QString &value)
         m_theme = themeNamed(trimmed);
     else if (&key == &PICTURE_CACHE)
         m_pictureCacheMiB = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_PICTURE_CACHE_MIB;
+    else if (&key == &MAX_REQUEST_BYTES)
+        m_maxRequestBytes = trimmed.toInt() > 0 ? trimmed.toInt() : DEFAULT_MAX_REQUEST_BYTES;
     else if (&key == &OFFLINE_COPIES)
         m_offlineCopies = trimmed.isEmpty() || isTrue(trimmed);
     else if (&key == &OFFLINE_CACHE)
@@ -261,6 +267,11 @@ int Settings::requestTimeoutMs() const
 QString Settings::nmeaLog() const
 {
     return m_nmeaLog;
+}
+
+int Settings::maxRequestBytes() const
+{
+    return m_maxRequestBytes;
 }
 
 int Settings::requestDeadlineMs() const

@@ -38,7 +38,7 @@ public:
         const char *description;
     };
     static const Key API_BASE, COUNTRY_LIST_URL, NEWS_URL, TERMS_URL, GEOCODING_URL, CONTACT_PHONE, CONTACT_EMAIL,
-        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE, PICTURE_CACHE;
+        TRUSTED_HOSTS, REQUEST_TIMEOUT, REQUEST_DEADLINE, PICTURE_CACHE, MAX_REQUEST_BYTES;
     static const Key NMEA_LOG;
     static const Key THEME;
     static const Key OFFLINE_COPIES, OFFLINE_CACHE;
@@ -52,6 +52,8 @@ public:
     static constexpr const char *LIGHT_THEME = "light";
     static constexpr const char *DARK_THEME = "dark";
     static constexpr int DEFAULT_PICTURE_CACHE_MIB = 24;
+    // What the most common web servers take as a request line.
+    static constexpr int DEFAULT_MAX_REQUEST_BYTES = 8190;
     static constexpr int DEFAULT_OFFLINE_CACHE_MIB = int(AnswerCache::DEFAULT_MAX_BYTES / (1024 * 1024));
 
     explicit Settings(QObject *parent = nullptr);
@@ -89,6 +91,9 @@ public:
     // The colours the app is drawn in: "light", "dark", or "system" to follow
     // the device's own preference (also for any other value).
     QString theme() const;
+    // The longest booking address, in bytes as sent, that is sent at all: a
+    // server refuses a longer one every time, so a retry could never work.
+    int maxRequestBytes() const;
     // The memory the decoded pictures may take.
     qint64 pictureCacheBytes() const;
     // Whether browsed answers are kept for use without a connection.
@@ -120,6 +125,7 @@ private:
     int m_requestDeadlineMs = DEFAULT_REQUEST_DEADLINE_MS;
     QString m_theme = QString::fromLatin1(SYSTEM_THEME);
     int m_pictureCacheMiB = DEFAULT_PICTURE_CACHE_MIB;
+    int m_maxRequestBytes = DEFAULT_MAX_REQUEST_BYTES;
     bool m_offlineCopies = true;
     int m_offlineCacheMiB = DEFAULT_OFFLINE_CACHE_MIB;
     bool m_fakeDevice = false;

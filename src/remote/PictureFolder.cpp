@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 constexpr QFileDevice::Permissions kOwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -63,6 +65,10 @@ QString PictureFolder::resolve(const QString &file, QString *error) const
     };
     if (m_path.isEmpty())
         return refuse(QStringLiteral("there is no folder for pictures"));
+    // The file system would cut a name at a NUL, and a line end or an escape
+    // in a name garbles every listing and log that shows it.
+    if (std::any_of(file.cbegin(), file.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return refuse(QStringLiteral("it holds a control character"));
     const QString path = QDir::cleanPath(QDir(m_path).absoluteFilePath(file));
     const QFileInfo target(path);
     const QString parent = target.absolutePath();

@@ -18,7 +18,7 @@ public:
     // Where the picture file may be written: a relative name lies in the
     // folder, an absolute one must already point into it. Makes the folders
     // in between. Empty with *error when file would land anywhere else, or
-    // names a symbolic link.
+    // names a symbolic link, or holds a control character.
     QString resolve(const QString &file, QString *error) const;
 
 private:

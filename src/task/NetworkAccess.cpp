@@ -2,30 +2,41 @@
 
 #include "task/AnswerCache.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 
 namespace {
-int g_transferTimeout = NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS;
-int g_requestDeadline = NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS;
-QPointer<AnswerCache> g_answerCache;
+
+// A jar that keeps nothing: a Set-Cookie is dropped on arrival, and no
+// request carries a cookie.
+class NoCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    bool insertCookie(const QNetworkCookie &) override { return false; }
+    bool updateCookie(const QNetworkCookie &) override { return false; }
+};
+
+} // namespace
+
+NetworkAccess::NetworkAccess(QObject *parent)
+    : QObject(parent)
+    , m_manager(new TracedNetworkAccessManager(this))
+{
+    m_manager->setCookieJar(new NoCookies(m_manager));
 }
 
-TracedNetworkAccessManager *NetworkAccess::manager()
+AnswerCache *NetworkAccess::answerCache() const
 {
-    // Parented to the application so it is gone before Qt's own statics.
-    static auto *instance = new TracedNetworkAccessManager(QCoreApplication::instance());
-    return instance;
-}
-
-AnswerCache *NetworkAccess::answerCache()
-{
-    return g_answerCache;
+    return m_answerCache;
 }
 
 void NetworkAccess::setAnswerCache(AnswerCache *cache)
 {
-    g_answerCache = cache;
+    m_answerCache = cache;
 }
 
 qint64 NetworkAccess::maxBytesOf(Answer answer)
@@ -33,34 +44,61 @@ qint64 NetworkAccess::maxBytesOf(Answer answer)
     return answer == Answer::Picture ? MAX_PICTURE_BYTES : MAX_JSON_BYTES;
 }
 
-int NetworkAccess::transferTimeout()
-{
-    return g_transferTimeout;
-}
-
 void NetworkAccess::setTransferTimeout(int milliseconds)
 {
-    g_transferTimeout = milliseconds > 0 ? milliseconds : DEFAULT_TRANSFER_TIMEOUT_MS;
-}
-
-int NetworkAccess::requestDeadline()
-{
-    return g_requestDeadline;
+    m_transferTimeout = milliseconds > 0 ? milliseconds : DEFAULT_TRANSFER_TIMEOUT_MS;
 }
 
 void NetworkAccess::setRequestDeadline(int milliseconds)
 {
-    g_requestDeadline = milliseconds > 0 ? milliseconds : DEFAULT_REQUEST_DEADLINE_MS;
+    m_requestDeadline = milliseconds > 0 ? milliseconds : DEFAULT_REQUEST_DEADLINE_MS;
 }
 
-QNetworkRequest NetworkAccess::request(const QUrl &url, Answer answer)
+QNetworkRequest NetworkAccess::request(const QUrl &url, Answer answer) const
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(g_transferTimeout);
-    TracedNetworkAccessManager::setDeadline(request, g_requestDeadline);
+    request.setTransferTimeout(m_transferTimeout);
+    TracedNetworkAccessManager::setDeadline(request, m_requestDeadline);
     TracedNetworkAccessManager::setMaxBodyBytes(request, maxBytesOf(answer));
     request.setPriority(answer == Answer::Picture ? QNetworkRequest::LowPriority : QNetworkRequest::HighPriority);
     return request;
+}
+
+NetworkAccess::Ending NetworkAccess::endingOf(const QNetworkReply *reply)
+{
+    return endingOf(TracedNetworkAccessManager::outcomeOf(reply), reply->error());
+}
+
+NetworkAccess::Ending NetworkAccess::endingOf(TracedNetworkAccessManager::Outcome outcome,
+                                              QNetworkReply::NetworkError error)
+{
+    switch (outcome) {
+    case TracedNetworkAccessManager::Outcome::Answered:
+        return Ending::Answered;
+    case TracedNetworkAccessManager::Outcome::Abandoned:
+        return Ending::Abandoned;
+    case TracedNetworkAccessManager::Outcome::Unreachable:
+        break;
+    default:
+        // An error status, or an answer the manager refused (over its cap,
+        // a failed handshake, a protocol it does not speak).
+        return Ending::BadAnswer;
+    }
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyNotFoundError:
+        return Ending::NoNetwork;
+    default:
+        return Ending::NoAnswer;
+    }
+}
+
+void NetworkAccess::tellEnded(Ending ending)
+{
+    emit ended(ending);
 }
 
 QUrl NetworkAccess::linkUrl(const QString &link)

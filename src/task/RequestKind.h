@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Every kind of request the application sends to the booking server (and
 // to the geocoding service). A loader carries its kind: the kind decides
 // which shape its answer must have, names the request in the one line a
@@ -37,5 +39,8 @@ inline constexpr RequestKind ALL[] = {
     RequestKind::Pickups,       RequestKind::LocalCurrency, RequestKind::Save,         RequestKind::LookUp,
     RequestKind::Voucher,       RequestKind::NearMe,       RequestKind::ReverseGeocoding,
 };
+
+// The kind as a log line names it ("tour detail").
+QString nameOf(RequestKind kind);
 
 } // namespace RequestKinds

@@ -36,6 +36,8 @@ constexpr auto kDeadlineAttribute = QNetworkRequest::Attribute(QNetworkRequest::
 constexpr auto kMaxBodyAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
 // The reason the manager ended a reply, kept on the reply for whoever reads it.
 constexpr char kEndProperty[] = "wayfinchEnd";
+// How the reply ended, kept on it for whoever reads it after its end.
+constexpr char kOutcomeProperty[] = "wayfinchOutcome";
 
 // What one request's clocks and cap need: the transfer timer, restarted
 // while bytes move, the deadline's, and why the manager ended the request.
@@ -99,7 +101,10 @@ TracedNetworkAccessManager::Outcome TracedNetworkAccessManager::outcomeOf(QNetwo
     // status, which says nothing about how the request ended.
     if (error == QNetworkReply::OperationCanceledError)
         return timedOut ? Outcome::Unreachable : Outcome::Abandoned;
-    if (httpStatus > 0)
+    // A connection cut in the middle of an answer carries the head's status
+    // too, but no answer came: only an error of the content or of the
+    // server's own (Qt numbers them from 200 on) is the server's answer.
+    if (httpStatus > 0 && error >= QNetworkReply::ContentAccessDenied)
         return Outcome::HttpError;
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -137,6 +142,11 @@ void TracedNetworkAccessManager::setMaxBodyBytes(QNetworkRequest &request, qint6
 qint64 TracedNetworkAccessManager::maxBodyBytesOf(const QNetworkRequest &request)
 {
     return request.attribute(kMaxBodyAttribute).toLongLong();
+}
+
+TracedNetworkAccessManager::Outcome TracedNetworkAccessManager::outcomeOf(const QNetworkReply *reply)
+{
+    return reply->property(kOutcomeProperty).value<Outcome>();
 }
 
 QString TracedNetworkAccessManager::faultText(const QNetworkReply *reply)
@@ -237,5 +247,6 @@ void TracedNetworkAccessManager::traceEnd(QNetworkReply *reply, const QString &r
         qCWarning(lcNet).noquote() << request << "failed:" << LogMask::masked(faultText(reply));
         break;
     }
+    reply->setProperty(kOutcomeProperty, QVariant::fromValue(outcome));
     emit requestEnded(outcome);
 }

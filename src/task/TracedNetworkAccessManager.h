@@ -6,7 +6,7 @@
 // The application's network manager. Every request it sends leaves a trace
 // under wayfinch.net, card data masked: a debug line when it goes out and
 // when it is answered, and one warning when it fails. Each request's end is
-// also told as an Outcome, which the connection banner follows.
+// also told as an Outcome, and kept on its reply for whoever reads it.
 //
 // It keeps the transfer time-out of each request (QNetworkRequest's) itself:
 // Qt's own time-out ends a request exactly as its caller's abort() does, and a
@@ -34,6 +34,8 @@ public:
     // How a request ended, from its reply's error, its HTTP status (0 without
     // an answer) and whether its transfer time-out ended it.
     static Outcome outcomeOf(QNetworkReply::NetworkError error, int httpStatus, bool timedOut);
+    // How a finished reply this manager made ended, as its trace told it.
+    static Outcome outcomeOf(const QNetworkReply *reply);
 
     // A request as every line of the trace names it: the verb and the address
     // exactly as sent (encoded, as the server's own request log reads it),

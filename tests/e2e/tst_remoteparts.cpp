@@ -437,6 +437,10 @@ private slots:
         QTest::newRow("onto a link to a file outside") << "link.png" << "";
         QTest::newRow("the folder itself") << "." << "";
         QTest::newRow("onto a folder") << "walk" << "";
+        QTest::newRow("cut at a NUL") << QStringLiteral("shot.png") + QChar(0) + QStringLiteral("x") << "";
+        QTest::newRow("a line end in the name") << "walk/two\nlines.png" << "";
+        QTest::newRow("an escape in the name") << "shot\x1b[2J.png" << "";
+        QTest::newRow("a delete in the name") << "shot\x7f.png" << "";
     }
 
     void picturesStayInsideTheirFolder()

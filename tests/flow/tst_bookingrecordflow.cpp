@@ -101,7 +101,7 @@ private slots:
         auto person = traveller(items);
         const QString cityIndex = items[1].selectedPickup().idxCity();
 
-        const QString record = CartSenderGenerator().generate(person.get());
+        const QString record = CartSenderGenerator().generate(person.get(), person->myCartData());
 
         // The server's own reader takes the record as it is.
         QString error;
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(!second.isNull());
         auto person = traveller({first, second});
 
-        const Record confirmation = submit(*person, CartSenderGenerator().generate(person.get()));
+        const Record confirmation = submit(*person, CartSenderGenerator().generate(person.get(), person->myCartData()));
         QVERIFY2(!confirmation.isNull(), qPrintable(m_server.requestLog().last()));
         QVERIFY2(confirmation.text(u"ref"_s).startsWith(code), qPrintable(confirmation.text(u"ref"_s)));
         QCOMPARE(CartFixture::loadList(ServerApi::bookingLookupUrl(base(), confirmation.text(u"ref"_s),
@@ -196,7 +196,7 @@ private slots:
 
         // A total that disagrees with the item: the server refuses and stores nothing.
         item.setTotalCount(item.totalCount() + 1);
-        const QString refused = CartSenderGenerator().generate(person.get());
+        const QString refused = CartSenderGenerator().generate(person.get(), person->myCartData());
         QVERIFY(submit(*person, refused).isNull());
         QString error;
         QVERIFY(!BookingRecordReader::read(refused, &error));
@@ -209,13 +209,13 @@ private slots:
         for (const QByteArray &body : {QByteArray("[]"), QByteArray(R"({"error":"busy"})"), QByteArray("<html></html>")}) {
             m_server.overrideEndpoint(u"msexcursion.ashx?act=save"_s, {200, body});
             const QString answer = CartFixture::load(ServerApi::bookingLink(item.data().linksave(),
-                                                               CartSenderGenerator().generate(person.get()),
+                                                               CartSenderGenerator().generate(person.get(), person->myCartData()),
                                                                person->personInfo()->email()));
             QVERIFY(!answer.isNull());
             QVERIFY2(!BookingAnswer::isConfirmed(answer), body.constData());
         }
         m_server.resetOverrides();
-        QVERIFY(!submit(*person, CartSenderGenerator().generate(person.get())).isNull());
+        QVERIFY(!submit(*person, CartSenderGenerator().generate(person.get(), person->myCartData())).isNull());
     }
 };
 

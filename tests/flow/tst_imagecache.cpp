@@ -56,6 +56,7 @@ private slots:
     void cancelledLoadDeliversNothing_data();
     void cancelledLoadDeliversNothing();
     void diskCacheAnswersASecondLoad();
+    void loadLetGoWhileTheDiskIsReadIsNotDownloaded();
     void qmlImageLoadsThroughTheCache_data();
     void qmlImageLoadsThroughTheCache();
 
@@ -68,14 +69,15 @@ private:
     int requestsFor(const QString &address) const;
 
     DemoServer m_server;
+    NetworkAccess m_network;
     QString m_newsPicture;
 };
 
 void TestImageCache::initTestCase()
 {
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    QNetworkReply *reply = NetworkAccess::manager()->get(
-        NetworkAccess::request(m_server.baseUrl().resolved(QUrl(QStringLiteral("master.ashx?act=news")))));
+    QNetworkReply *reply = m_network.manager()->get(
+        m_network.request(m_server.baseUrl().resolved(QUrl(QStringLiteral("master.ashx?act=news")))));
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QVERIFY(finished.wait());
     m_newsPicture = RecordList::fromJsonText(QString::fromUtf8(reply->readAll())).recordAt(0).text(QStringLiteral("pic"));
@@ -122,6 +124,7 @@ int TestImageCache::requestsFor(const QString &address) const
 void TestImageCache::loadsAPictureFromTheServer()
 {
     ImageCache cache;
+    cache.useNetwork(&m_network);
     const Answer answer = fetchAndWait(cache, m_newsPicture);
 
     QVERIFY(answer.answered);
@@ -135,6 +138,7 @@ void TestImageCache::loadsAPictureFromTheServer()
 void TestImageCache::rowsAskingAtOnceShareOneLoad()
 {
     ImageCache cache;
+    cache.useNetwork(&m_network);
     Answer searchRow, cartRow, wishlistRow;
     cache.fetch(m_newsPicture, this, into(searchRow));
     cache.fetch(m_newsPicture, this, into(cartRow));
@@ -159,6 +163,7 @@ void TestImageCache::leastRecentlyUsedIsDroppedPastTheByteBudget()
 {
     const QSize rowSize(60, 0);
     ImageCache probe;
+    probe.useNetwork(&m_network);
     const QImage row = fetchAndWait(probe, picture(100), rowSize).image;
     QCOMPARE(row.width(), 60);
     const qint64 oneRow = row.sizeInBytes();
@@ -166,6 +171,7 @@ void TestImageCache::leastRecentlyUsedIsDroppedPastTheByteBudget()
 
     // Room for three row pictures, not four.
     ImageCache cache(3 * oneRow + oneRow / 2);
+    cache.useNetwork(&m_network);
     QCOMPARE(cache.maxBytes(), 3 * oneRow + oneRow / 2);
     for (int n = 0; n < 3; ++n)
         QVERIFY(!fetchAndWait(cache, picture(n), rowSize).image.isNull());
@@ -191,6 +197,7 @@ void TestImageCache::leastRecentlyUsedIsDroppedPastTheByteBudget()
 
     // A picture bigger than the whole budget is answered but not kept.
     ImageCache tiny(oneRow / 2);
+    tiny.useNetwork(&m_network);
     QVERIFY(!fetchAndWait(tiny, picture(4), rowSize).image.isNull());
     QCOMPARE(tiny.count(), 0);
 }
@@ -216,6 +223,7 @@ void TestImageCache::sizesOfOneAddressAreEntriesOfTheirOwn()
 
     // Both asked for at once, as a list row and the detail header would.
     ImageCache cache;
+    cache.useNetwork(&m_network);
     Answer small, large;
     cache.fetch(m_newsPicture, this, into(small), first);
     cache.fetch(m_newsPicture, this, into(large), second);
@@ -238,6 +246,7 @@ void TestImageCache::picturesLeaveConnectionsFree()
     // A list's worth of rows at once: the pictures queue behind their own
     // few connections, and the ones let go meanwhile are never asked for.
     ImageCache cache;
+    cache.useNetwork(&m_network);
     constexpr int kRows = 12;
     QList<Answer> answers(kRows);
     auto gone = std::make_unique<QObject>();
@@ -292,6 +301,8 @@ void TestImageCache::failuresAnswerAnError()
     }
 
     ImageCache cache;
+
+    cache.useNetwork(&m_network);
     const Answer answer = fetchAndWait(cache, address);
     QVERIFY(answer.answered);
     QVERIFY(answer.image.isNull());
@@ -311,6 +322,7 @@ void TestImageCache::failuresAnswerAnError()
 void TestImageCache::answerIsDroppedWhenItsAskerIsGone()
 {
     ImageCache cache;
+    cache.useNetwork(&m_network);
     Answer gone, staying;
     auto row = std::make_unique<QObject>();
     cache.fetch(m_newsPicture, row.get(), into(gone));
@@ -325,6 +337,7 @@ void TestImageCache::answerIsDroppedWhenItsAskerIsGone()
 void TestImageCache::providerDecodesAtTheSizeAskedFor()
 {
     ImageCache cache;
+    cache.useNetwork(&m_network);
     std::unique_ptr<QQuickImageProvider> provider(cache.createImageProvider());
     QCOMPARE(provider->imageType(), QQmlImageProviderBase::ImageResponse);
 
@@ -378,6 +391,8 @@ void TestImageCache::cancelledLoadDeliversNothing()
     const QString address = picture(otherRowWaits ? 301 : 300);
 
     ImageCache cache;
+
+    cache.useNetwork(&m_network);
     Answer other;
     if (otherRowWaits)
         cache.fetch(address, this, into(other), QSize(20, 0));
@@ -413,6 +428,7 @@ void TestImageCache::diskCacheAnswersASecondLoad()
     const QString other = picture(401);
     {
         ImageCache firstRun;
+        firstRun.useNetwork(&m_network);
         firstRun.useDiskCache(folder.path());
         QVERIFY(!fetchAndWait(firstRun, address, QSize(60, 0)).image.isNull());
     }
@@ -420,6 +436,7 @@ void TestImageCache::diskCacheAnswersASecondLoad()
 
     // A memory that never held it, as after a scroll far away or a restart.
     ImageCache secondRun;
+    secondRun.useNetwork(&m_network);
     secondRun.useDiskCache(folder.path());
     const Answer again = fetchAndWait(secondRun, address, QSize(120, 0));
     QVERIFY2(again.error.isEmpty(), qPrintable(again.error));
@@ -429,6 +446,33 @@ void TestImageCache::diskCacheAnswersASecondLoad()
     // A picture the disk never saw is downloaded, once.
     QVERIFY(!fetchAndWait(secondRun, other, QSize(60, 0)).image.isNull());
     QCOMPARE(requestsFor(other), 1);
+}
+
+void TestImageCache::loadLetGoWhileTheDiskIsReadIsNotDownloaded()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ImageCache cache;
+    cache.useNetwork(&m_network);
+    cache.useDiskCache(folder.path());
+    const QString passed = picture(410);
+    const QString shown = picture(411);
+
+    // The row scrolls away before the disk has answered for its picture.
+    Answer passedAnswer;
+    {
+        QObject row;
+        cache.fetch(passed, &row, into(passedAnswer), QSize(60, 0));
+        cache.letGo(passed, QSize(60, 0), &row);
+    }
+    // The disk answers in the order asked: once the next row has its
+    // picture, the first one's answer has been had as well.
+    QVERIFY(!fetchAndWait(cache, shown, QSize(60, 0)).image.isNull());
+    QVERIFY(!passedAnswer.answered);
+    QCOMPARE(requestsFor(passed), 0);
+    QVERIFY(!cache.contains(passed, QSize(60, 0)));
+    QCOMPARE(cache.loadsInFlight(), 0);
+    QCOMPARE(requestsFor(shown), 1);
 }
 
 void TestImageCache::qmlImageLoadsThroughTheCache_data()
@@ -455,6 +499,8 @@ void TestImageCache::qmlImageLoadsThroughTheCache()
     }
 
     ImageCache cache; // outlives the engine below
+
+    cache.useNetwork(&m_network);
     QQmlEngine engine;
     engine.addImageProvider(ImageCache::PROVIDER_ID, cache.createImageProvider());
     QQmlComponent component(&engine);

@@ -1,5 +1,6 @@
 #include "CartFixture.h"
 #include "DemoServer.h"
+#include "task/NetworkAccess.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -49,6 +50,8 @@ class TestServerLinks : public QObject
 
 private:
     DemoServer m_server;
+    NetworkAccess m_network;
+
     QString m_linkSearch;
     QJsonArray m_tours;
 
@@ -114,8 +117,8 @@ private slots:
     {
         const QJsonObject tour = m_tours[0].toObject();
         ParalelTask bothLoads;
-        auto *pictures = new ResourceLoader(&bothLoads);
-        auto *detail = new ResourceLoader(&bothLoads);
+        auto *pictures = new ResourceLoader(&m_network, &bothLoads);
+        auto *detail = new ResourceLoader(&m_network, &bothLoads);
         pictures->setUrl(tour[u"linkpic"_s].toString());
         detail->setUrl(tour[u"linkdetail"_s].toString());
         bothLoads.setTasks({pictures, detail});

@@ -3,6 +3,7 @@
 #include "StoreTypes.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
+#include "task/NetworkAccess.h"
 #include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
 #include "vo/PersonInfo.h"
@@ -28,7 +29,7 @@ struct Run
         model->setPATH_APPS(apiBase.toString());
         if (restore)
             model->restoreDataPerson(store.get());
-        locator = std::make_unique<ServiceLocator>(model.get(), store.get());
+        locator = std::make_unique<ServiceLocator>(model.get(), store.get(), &network);
     }
 
     // Runs the loads and waits until each has been answered and taken in.
@@ -47,6 +48,7 @@ struct Run
 
     std::unique_ptr<PersistentStore> store;
     std::unique_ptr<ModelLocator> model;
+    NetworkAccess network;
     std::unique_ptr<ServiceLocator> locator;
 };
 

@@ -75,7 +75,6 @@ private slots:
         search->cmbSearch()->setText(u"rafting"_s);
         const int cartItems = m_rig.person()->myCartData().size() + 1;
         m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(openTab(Shell::CART_TAB, u"ShoppingCartView"_s));
         auto *cart = AppRig::topScreen<ShoppingCartViewModel>(m_rig.app()->vn3());
         QVERIFY(cart);

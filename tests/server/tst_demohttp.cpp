@@ -236,6 +236,8 @@ void TestDemoHttp::answersOrRefusesRawRequests_data()
     QTest::newRow("length beside chunked")
         << get(languages, "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n") + "3\r\nabc\r\n0\r\n\r\n" << 400
         << none;
+    QTest::newRow("a body announced over 1 MiB")
+        << get(languages, "Content-Length: " + QByteArray::number(1024 * 1024 + 1) + "\r\n") << 413 << none;
     QTest::newRow("valid escapes") << get("/api/master.ashx?act=l%61ng&q=%C3%A9%2b") << 200
                                    << QStringList{"/api/master.ashx?act=l%61ng&q=%C3%A9%2b"};
     QTest::newRow("invalid escape in the query") << get(languages + "&q=%zz") << 400 << none;

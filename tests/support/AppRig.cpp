@@ -102,6 +102,7 @@ bool AppRig::bringUp()
         m_model->restoreDataPerson(m_store.get());
     }
     m_app = std::make_unique<Wayfinch>(&m_settings, m_store.get(), m_device, m_model.get());
+    m_app->network()->setAnswerCache(m_answerCache);
     if (m_options.startup == Startup::Initialized)
         m_app->initialize();
     if (!settle(m_options.settled))

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class AnswerCache;
 class DataPerson;
 class ModelLocator;
 class Navigator;
@@ -105,6 +106,10 @@ public:
     // which would blur the count of requests.)
     void failWithServerError(const QString &endpoint, int delayMs = 0);
 
+    // The answer cache every application made from now on keeps its
+    // answers in, as the launcher hands it; null: none. Not owned.
+    void useAnswerCache(AnswerCache *cache) { m_answerCache = cache; }
+
     // Makes this the traveller's currency, in the record and the display alike.
     void selectCurrency(const Record &currency);
 
@@ -149,4 +154,5 @@ private:
     std::unique_ptr<ModelLocator> m_model;
     std::unique_ptr<Wayfinch> m_app;
     AppOptions m_options;
+    AnswerCache *m_answerCache = nullptr;
 };

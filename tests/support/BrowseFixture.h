@@ -28,10 +28,12 @@ public:
     {
     }
 
-    // A GET through the app's network access; the body, or a null string.
+    // A GET through a network of its own, as an application's goes; the
+    // body, or a null string.
     static QString get(const QString &address)
     {
-        std::unique_ptr<QNetworkReply> reply(NetworkAccess::manager()->get(NetworkAccess::request(QUrl(address))));
+        NetworkAccess network;
+        std::unique_ptr<QNetworkReply> reply(network.manager()->get(network.request(QUrl(address))));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         if (!finished.wait(10000) || reply->error() != QNetworkReply::NoError)
             return {};

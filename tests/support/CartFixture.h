@@ -6,6 +6,7 @@
 // categories, price and surcharges, and a pickup of the asked status. Shared
 // by the checkout's flow, rendered and end-to-end tests.
 
+#include "task/NetworkAccess.h"
 #include "task/PriceGroup.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -26,7 +27,8 @@ using namespace Qt::StringLiterals;
 // The body of one address; a null string on a fault.
 inline QString load(const QString &address)
 {
-    ResourceLoader loader;
+    NetworkAccess network;
+    ResourceLoader loader(&network);
     loader.setUrl(address);
     QSignalSpy completed(&loader, &Task::complete);
     QSignalSpy faulted(&loader, &Task::fault);
@@ -66,9 +68,10 @@ inline RecordList searchResults(const QString &base, const QString &currencyCode
     return entries;
 }
 
-// Two adults (or the least allowed) and one child of the youngest age but one,
-// priced, with the compulsory surcharges and the first optional one ticked.
-inline bool priced(const QString &base, const QString &currencyCode, CartItem &item)
+// Two adults (or the least allowed) and children (one unless told) of the
+// youngest ages but one, priced, with the compulsory surcharges and the
+// first optional one ticked.
+inline bool priced(const QString &base, const QString &currencyCode, CartItem &item, int childCount = 1)
 {
     RecordList travelers = RecordList::create();
     QList<PriceGroup> groups;
@@ -87,14 +90,16 @@ inline bool priced(const QString &base, const QString &currencyCode, CartItem &i
             adults = count;
             group.setLabel(u"Adults"_s);
         } else if (category.aci() == u"C") {
-            count = 1;
-            children = 1;
-            const QString age = QString::number(qRound(category.agefrom()) + 1);
-            Record option = Record::create();
-            option.setValue(u"label"_s, age);
-            option.setValue(u"data"_s, age);
-            ages.append(option);
-            ageTexts << age;
+            count = childCount;
+            children = childCount;
+            for (int k = 0; k < childCount; ++k) {
+                const QString age = QString::number(qMin(qRound(category.agefrom()) + 1 + k, qRound(category.ageto())));
+                Record option = Record::create();
+                option.setValue(u"label"_s, age);
+                option.setValue(u"data"_s, age);
+                ages.append(option);
+                ageTexts << age;
+            }
             group.setLabel(u"Child"_s);
         } else {
             group.setLabel(u"Infant"_s);
@@ -146,7 +151,7 @@ inline bool pickedUp(const QString &base, CartItem &item, int status, const QStr
 // party on no day of next month.
 inline CartItem book(const QString &base, const QString &currencyCode, const TourSummary &entry, bool directBooking,
                      int pickupStatus = 2, const QString &meetingPoint = {}, const QString &note = {},
-                     bool isNearme = false)
+                     bool isNearme = false, int children = 1)
 {
     CartItem item(Record::create());
     item.setImg(loadList(entry.linkpic()));
@@ -165,7 +170,7 @@ inline CartItem book(const QString &base, const QString &currencyCode, const Tou
         date.setTanggal(WireFormat::parseServerDate(date.tgl()).startOfDay());
         item.setDate(date);
         item.setPax(loadList(date.linkmaxpax()));
-        if (priced(base, currencyCode, item) && pickedUp(base, item, pickupStatus, meetingPoint)) {
+        if (priced(base, currencyCode, item, children) && pickedUp(base, item, pickupStatus, meetingPoint)) {
             item.setNote(note);
             item.setDirectBooking(directBooking);
             double total = item.price().gtSell();

@@ -5,6 +5,8 @@
 #include "view/component/ImageGallery.h"
 #include "view/detail/SearchDetailViewModel.h"
 
+#include <QJSEngine>
+#include <QPointer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QStyleHints>
 #include <QtTest>
@@ -81,6 +83,14 @@ private slots:
         m_rig.server().clearRequestLog();
         QCOMPARE(list->property("count").toInt(), 11);
         QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
+        // Less than a screen is left below: the page is asked for early, but
+        // while the traveller still has rows to look at nothing turns.
+        scrollWithinAScreenOfTheEnd(list);
+        QTRY_VERIFY(results()->isFiring());
+        QCOMPARE(results()->currentState(), QStringLiteral("loading"));
+        QVERIFY(!list->property("atYEnd").toBool());
+        QVERIFY(!findVisible(screen, QStringLiteral("loadingMore")));
+        // The list stands at its end and waits for the page: now it shows.
         scrollToTheEnd(list);
         QTRY_VERIFY(findVisible(screen, QStringLiteral("loadingMore")));
         QTRY_COMPARE(list->property("count").toInt(), 13);
@@ -143,12 +153,19 @@ private slots:
         tap(findVisible(scene(), QStringLiteral("OK")));
         QTRY_VERIFY(!findVisible(scene(), QStringLiteral("alert")));
 
+        // An object only the script heap holds, as the screen's scripts leave them.
+        QPointer<QObject> garbage = new QObject;
+        QJSEngine::setObjectOwnership(garbage, QJSEngine::JavaScriptOwnership);
+        engine()->newQObject(garbage);
+
         // Back to the list, exactly as it was left.
         tap(findVisible(detail, QStringLiteral("btnNavBack")));
         QTRY_VERIFY(!findVisible(scene(), QStringLiteral("SearchDetailView")));
         QTRY_VERIFY(findVisible(scene(), QStringLiteral("SearchResult")));
         QCOMPARE(list->property("count").toInt(), 13);
         QCOMPARE(list->property("contentY").toReal(), scrolled);
+        // Once the slide is over the popped screen's garbage is collected.
+        QTRY_VERIFY(garbage.isNull());
     }
 
     void drawnWithoutWarnings() { QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n'))); }
@@ -169,6 +186,13 @@ private:
             list->setProperty("contentY", end);
             QTest::qWait(20);
         }
+    }
+
+    static void scrollWithinAScreenOfTheEnd(QQuickItem *list)
+    {
+        const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
+            + list->property("bottomMargin").toReal() - list->height();
+        list->setProperty("contentY", end - list->height() / 2);
     }
 
     static QQuickItem *stackOf(QQuickItem *screen)

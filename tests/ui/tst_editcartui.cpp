@@ -35,7 +35,6 @@ private slots:
         const QList<CartItem> items = CartFixture::bookSeveral(m_rig.base(), u"USD"_s, 1);
         QCOMPARE(items.size(), 1);
         m_rig.person()->addCartItem(items.first().record());
-        m_rig.app()->dispatchUpdateCart();
 
         QVERIFY(drawShell(m_rig, Shown::Screens));
     }
@@ -97,7 +96,6 @@ private slots:
         QCOMPARE(tours.size(), 2);
         const CartItem other = tours.at(1);
         m_rig.person()->addCartItem(other.record());
-        m_rig.app()->dispatchUpdateCart();
         // Shown again, the cart lists the item added meanwhile.
         QVERIFY(click(find(u"tab2"_s)));
         QTRY_COMPARE(m_rig.app()->selectedIndex(), 2);

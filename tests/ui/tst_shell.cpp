@@ -162,7 +162,6 @@ private slots:
 
         m_rig.person()->addCartItem(Record::create());
         m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
         QQuickItem *cartTab = find(u"tab3"_s);
         QQuickItem *badge = findVisible(cartTab, u"badge"_s);
         QVERIFY(badge);
@@ -173,7 +172,6 @@ private slots:
         QCOMPARE(allVisible(find(u"tabBar"_s), u"badge"_s).size(), 1);
 
         m_rig.person()->clearCart();
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(!find(u"badge"_s));
     }
 
@@ -242,7 +240,9 @@ private slots:
 
         QTRY_VERIFY(findVisible(root, QStringLiteral("offlineBanner")));
         QQuickItem *banner = findVisible(root, QStringLiteral("offlineBanner"));
-        QCOMPARE(banner->property("text").toString(), QStringLiteral("You're offline — check your connection"));
+        // A refused connection is a service that does not answer: the device's own network is there.
+        QCOMPARE(banner->property("text").toString(),
+                 QStringLiteral("The booking service is not answering — please try again"));
         QQuickItem *tabBar = findVisible(root, QStringLiteral("tabBar"));
         const QRectF bannerArea = banner->mapRectToScene(banner->boundingRect());
         const QRectF tabBarArea = tabBar->mapRectToScene(tabBar->boundingRect());
@@ -287,9 +287,9 @@ private:
     }
 
     // One request through the app's network access; true once it has ended.
-    static bool load(const QString &address)
+    bool load(const QString &address)
     {
-        ResourceLoader loader;
+        ResourceLoader loader(m_rig.app()->network());
         loader.setUrl(address);
         bool ended = false;
         QObject::connect(&loader, &Task::complete, [&ended] { ended = true; });

@@ -14,7 +14,22 @@ ToolBar {
 
     Material.background: Theme.chrome
     Material.foreground: Theme.chromeInk
-    Material.elevation: 4
+    // The raised look comes from a picture of the shadow an elevation of 4
+    // casts, under the bar: Material's own elevation is an effect, a layer
+    // drawn offscreen with shaders of its own to compile, which held up the
+    // first frame of the shell by about a hundred milliseconds.
+    Material.elevation: 0
+
+    Image {
+        // From the bar's own corner, whatever its padding.
+        x: -bar.leftPadding
+        y: bar.height - bar.topPadding
+        width: bar.width
+        height: 10
+        source: "qrc:/qt/qml/Wayfinch/images/bar-shadow.png"
+        fillMode: Image.Stretch
+        Accessible.ignored: true
+    }
 
     RowLayout {
         anchors.fill: parent

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a screen may ask of the application around it: the tab set and the
-// one application-wide event. Screens get this instead of the application
-// object, so a view-model's constructor says all that it reaches.
+// What a screen may ask of the application around it: the tab set. Screens
+// get this instead of the application object, so a view-model's constructor
+// says all that it reaches.
 class Shell
 {
 public:
@@ -13,9 +13,6 @@ public:
     static constexpr int MORE_TAB = 4;
 
     virtual void setSelectedIndex(int index) = 0;
-    // "updateCart": sent after a screen added an item to the stored cart,
-    // removed one or emptied it.
-    virtual void dispatchUpdateCart() = 0;
 
 protected:
     ~Shell() = default;

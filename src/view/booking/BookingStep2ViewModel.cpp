@@ -1,8 +1,11 @@
 #include "view/booking/BookingStep2ViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
+#include "platform/Platform.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
@@ -12,7 +15,6 @@
 #include "view/booking/BookingViewModel.h"
 #include "view/component/PriceText.h"
 #include "view/component/StepAnswer.h"
-#include "vo/DataPerson.h"
 
 #include <QLocale>
 
@@ -32,16 +34,17 @@ QDate firstEntryDate(const RecordList &list)
 }
 }
 
-BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today,
-                                             QObject *parent)
+BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, const CartService *cart,
+                                             Platform *platform, Navigator *navigator,
+                                             NetworkAccess *network, const Record &record, QDate today, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_platform(platform)
     , m_navigator(navigator)
     , m_today(today)
-    , m_getAvability(new ResourceLoader(this))
-    , m_getPaxData(new ResourceLoader(this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
+    , m_getPaxData(AnswerLoader::make(RequestKind::Passengers, network, this))
 {
     connect(m_getAvability, &Task::complete, this, &BookingStep2ViewModel::avabilityAnswered);
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, [this] {
@@ -57,8 +60,7 @@ BookingStep2ViewModel::BookingStep2ViewModel(ModelLocator *model, PopUpManager *
     // A tour booked again from a detail screen whose record already went
     // into the cart: the new booking must not rewrite the stored one, nor be
     // the same cart entry twice, so it goes on as a record of its own.
-    const DataPerson *person = m_model->dataPerson();
-    if (!CartItem(item).editSearch() && person && person->myCartData().indexOf(item) >= 0)
+    if (!CartItem(item).editSearch() && cart->contains(item))
         item = item.deepCopy();
     setData(item);
 }
@@ -257,12 +259,7 @@ void BookingStep2ViewModel::getService()
 void BookingStep2ViewModel::avabilityAnswered()
 {
     endLoad();
-    const std::optional<RecordList> read = StepAnswer::records(m_getAvability);
-    if (!read) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    const RecordList answer = *read;
+    const RecordList answer = StepAnswer::records(m_getAvability);
     m_data.setAvability(answer);
     if (answer.isEmpty())
         return;
@@ -283,18 +280,14 @@ void BookingStep2ViewModel::avabilityAnswered()
 void BookingStep2ViewModel::paxAnswered()
 {
     endLoad();
-    const std::optional<RecordList> pax = StepAnswer::records(m_getPaxData, StepAnswer::MAX_PASSENGER_CATEGORIES);
-    if (!pax) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    m_data.setPax(*pax);
+    m_data.setPax(StepAnswer::records(m_getPaxData, StepAnswer::MAX_PASSENGER_CATEGORIES));
     openPassengers();
 }
 
 void BookingStep2ViewModel::requestFailed()
 {
     endLoad();
+    StepAnswer::tellIfUnreadable(m_popUps, qobject_cast<Task *>(sender()));
 }
 
 void BookingStep2ViewModel::endLoad()
@@ -304,7 +297,7 @@ void BookingStep2ViewModel::endLoad()
 
 QDate BookingStep2ViewModel::today() const
 {
-    return m_today.isValid() ? m_today : QDate::currentDate();
+    return m_today.isValid() ? m_today : m_platform->now().date();
 }
 
 void BookingStep2ViewModel::openPassengers()

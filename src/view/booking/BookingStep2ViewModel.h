@@ -14,8 +14,10 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class CartService;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;
@@ -54,8 +56,8 @@ public:
     // (under edit also date, pax, … and editSearch); navigator: the stack the
     // screen is on. today: the day the month rules count from; invalid for
     // the device's today.
-    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, Platform *platform, Navigator *navigator, const Record &record, QDate today = {},
-                          QObject *parent = nullptr);
+    BookingStep2ViewModel(ModelLocator *model, PopUpManager *popUps, const CartService *cart, Platform *platform, Navigator *navigator,
+                          NetworkAccess *network, const Record &record, QDate today = {}, QObject *parent = nullptr);
 
     // Month rules. previousMonth answers an invalid date when current lies
     // in today's month (no going back); otherwise a day of the month before,

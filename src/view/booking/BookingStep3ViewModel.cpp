@@ -1,8 +1,9 @@
 #include "view/booking/BookingStep3ViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
-#include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -11,11 +12,12 @@
 #include "view/booking/BookingScreen.h"
 #include "view/component/PriceText.h"
 #include "view/component/Alert.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TextAreaSearch.h"
-#include "vo/DataPerson.h"
+#include "vo/DecimalSum.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
@@ -28,20 +30,21 @@ QUrl icon(const char *name)
 }
 }
 
-BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record,
-                                             QObject *parent)
+BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart, Navigator *navigator, const Record &record,
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
-    , m_shell(shell)
+    , m_cart(cart)
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
     , m_txtEmail(new InputFieldSearch(this))
     , m_txtPickup(new InputFieldSearch(this))
     , m_txtComment(new TextAreaSearch(this))
-    , m_getPickup(new ResourceLoader(this))
+    , m_network(network)
+    , m_getPickup(AnswerLoader::make(RequestKind::Pickups, network, this))
 {
     m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     m_txtEmail->setIsEditable(true);
@@ -50,6 +53,9 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
     m_txtPickup->setIsEditable(true);
     m_txtComment->setObjectName(QStringLiteral("txtComment"));
     m_txtComment->setIsEditable(true);
+    m_txtEmail->setMaxCharValue(FieldLimits::PLACE);
+    m_txtPickup->setMaxCharValue(FieldLimits::MEETING_POINT);
+    m_txtComment->setMaxCharValue(FieldLimits::NOTE);
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &BookingStep3ViewModel::translate);
     connect(m_txtEmail, &InputFieldSearch::changeEventText, this, &BookingStep3ViewModel::pickupTyped);
@@ -66,13 +72,14 @@ BookingStep3ViewModel::BookingStep3ViewModel(ModelLocator *model, PopUpManager *
 
 double BookingStep3ViewModel::recountTotal(const PriceQuote &price, const RecordList &surcharges)
 {
-    double total = price.gtSell();
+    DecimalSum total;
+    total.add(price.gtSell());
     for (int i = 0; i < surcharges.size(); ++i) {
         const SurchargeOption surcharge(surcharges.recordAt(i));
         if (surcharge.selected())
-            total += surcharge.price();
+            total.add(surcharge.price());
     }
-    return total;
+    return total.value();
 }
 
 CartItem BookingStep3ViewModel::data() const
@@ -189,7 +196,9 @@ void BookingStep3ViewModel::changeCheckbox(int index, bool checked)
     if (surcharge.selected() == checked)
         return;
     surcharge.setSelected(checked);
-    setTotal(checked ? m_totalCount + surcharge.price() : m_totalCount - surcharge.price());
+    // Counted again from the ticks rather than stepped up and down: a
+    // running sum would gather the binary fractions of every tick.
+    setTotal(recountTotal(m_data.price(), m_data.surchage()));
     m_dataSurchage->refresh(index);
 }
 
@@ -204,20 +213,13 @@ void BookingStep3ViewModel::bookNowClick()
 {
     if (m_currentState != BookingScreen::NORMAL || !m_disabledButton)
         return;
-    ModelLocator *model = m_model;
-    DataPerson *person = model->dataPerson();
-    if (!person)
-        return;
-    person->removeDirectBookings();
-    if (!person->myCartData().isEmpty()) {
+    storeFields();
+    if (!m_cart->bookNow(m_data.record())) {
         Alert::show(m_popUps, CART_NOT_EMPTY);
         addToCart();
         return;
     }
-    storeFields();
-    m_data.setDirectBooking(true);
-    person->addCartItem(m_data.record());
-    model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
+    m_model->setHistoryBooking(m_data.isNearme() ? ModelLocator::FROM_NEARME : ModelLocator::FROM_SEARCH);
     if (m_navigator)
         m_navigator->pushView(ScreenNames::BookingFormView);
 }
@@ -230,7 +232,7 @@ void BookingStep3ViewModel::updateClick()
     // The cart may have changed while the item was under edit: the copy goes
     // back over the item it was taken from, never over whatever now stands
     // at its old position.
-    const CartEdit::Outcome outcome = m_model->cartEdit().writeBack(m_model->dataPerson(), m_data.record());
+    const CartEdit::Outcome outcome = m_cart->writeBack(m_data.record());
     Alert::show(m_popUps, outcome == CartEdit::Outcome::Updated ? UPDATED : ITEM_GONE);
     if (m_navigator)
         m_navigator->popTo(ScreenNames::ShoppingCartView);
@@ -291,8 +293,7 @@ void BookingStep3ViewModel::setTotal(double total)
     m_totalCount = total;
     m_data.setTotalCount(total);
     // A stored item's total is part of the stored record.
-    if (DataPerson *person = m_model->dataPerson(); person && person->myCartData().indexOf(m_data.record()) >= 0)
-        person->notifyChanged();
+    m_cart->itemChanged(m_data.record());
     emit totalCountChanged();
 }
 
@@ -335,29 +336,27 @@ void BookingStep3ViewModel::pickupTyped()
 void BookingStep3ViewModel::pickupAnswered()
 {
     m_searching.release();
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
-    if (!places) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
+    const RecordList places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
     // Typing on in the field asks again: the picker already open shows the
     // latest answer instead of another picker opening over it.
     if (m_picker && m_picker->isOpen()) {
-        m_picker->showSearchAnswer(m_txtEmail->text(), *places);
+        m_picker->showSearchAnswer(m_txtEmail->text(), places);
         return;
     }
     QPointer<BookingStep3ViewModel> self(this);
-    m_picker = ListDropdown::show(m_popUps, *places, QString(),
+    m_picker = ListDropdown::show(m_popUps, places, QString(),
                        [self](const std::optional<PickerResult> &result) {
                            if (self && result && !result->item.isNull())
                                self->choosePickup(PickupOption(result->item));
                        },
-                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text());
+                       QStringLiteral("pickup"), -1, ListDropdown::WITH_SEARCH, m_currentUrl, m_txtEmail->text(),
+                       m_network);
 }
 
 void BookingStep3ViewModel::pickupFailed()
 {
     m_searching.release();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getPickup);
 }
 
 void BookingStep3ViewModel::storeFields()
@@ -371,18 +370,9 @@ void BookingStep3ViewModel::storeFields()
 
 void BookingStep3ViewModel::addToCart()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
     storeFields();
-    m_data.setDirectBooking(false);
-    // Back from the guest form, the record stored by book now is already in
-    // the cart: it becomes an add-to-cart item where it stands, not a twin.
-    if (person->myCartData().indexOf(m_data.record()) < 0)
-        person->addCartItem(m_data.record());
-    else
-        person->notifyChanged();
-    m_shell->dispatchUpdateCart();
+    if (!m_cart->add(m_data.record()))
+        return;
     QPointer<BookingStep3ViewModel> self(this);
     Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK, [self](unsigned) {
         if (self)

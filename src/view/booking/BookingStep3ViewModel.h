@@ -12,13 +12,14 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class CartService;
 class ListDropdown;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The booking form: the party, the surcharges with a running total, the
 // pickup search, a meeting point where the pickup asks for one, and a note.
@@ -61,7 +62,7 @@ public:
     static constexpr int MIN_PICKUP_LENGTH = 3;
 
     // record: a CartItem with travelers, surchage and price.
-    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingStep3ViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent = nullptr);
 
     // gt_sell of the price plus the price of every selected surcharge.
     static double recountTotal(const PriceQuote &price, const RecordList &surcharges);
@@ -120,7 +121,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    CartService *m_cart;
     QPointer<Navigator> m_navigator;
     CartItem m_data;
     QString m_currentState;
@@ -132,6 +133,8 @@ private:
     InputFieldSearch *m_txtEmail;
     InputFieldSearch *m_txtPickup;
     TextAreaSearch *m_txtComment;
+    // The pickup picker searches through it too.
+    NetworkAccess *m_network;
     ResourceLoader *m_getPickup;
     // The stack depth at which this form is the top screen.
     int m_ownDepth = 0;

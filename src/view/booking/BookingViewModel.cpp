@@ -1,5 +1,6 @@
 #include "view/booking/BookingViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
@@ -38,7 +39,7 @@ bool allHaveAges(const QList<RenderAgeDropDown *> &pickers)
 }
 }
 
-BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent)
+BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
@@ -46,8 +47,8 @@ BookingViewModel::BookingViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_navigator(navigator)
     , m_data(record)
     , m_currentState(BookingScreen::stateFor(m_data.editSearch()))
-    , m_getPrice(new ResourceLoader(this))
-    , m_getSurchage(new ResourceLoader(this))
+    , m_getPrice(AnswerLoader::make(RequestKind::Price, network, this))
+    , m_getSurchage(AnswerLoader::make(RequestKind::Surcharges, network, this))
     , m_parTask(new ParalelTask(this))
 {
     m_parTask->setTasks({m_getPrice, m_getSurchage});
@@ -93,12 +94,16 @@ QList<PriceGroup> BookingViewModel::priceGroups(const RecordList &travelers)
     return groups;
 }
 
-QString BookingViewModel::generatelinkPrice(const CartItem &record, const QString &currencyCode)
+QString BookingViewModel::priceRecordsOf(const CartItem &record, const QString &currencyCode)
 {
     const TourSummary result = record.result();
-    const QString records = ServerApi::priceRecords(record.date().tanggal().date(), result.idxExcur(),
-                                                    result.idxSub(), priceGroups(record.travelers()), currencyCode);
-    return ServerApi::priceLink(record.date().linkpricepax(), records);
+    return ServerApi::priceRecords(record.date().tanggal().date(), result.idxExcur(), result.idxSub(),
+                                   priceGroups(record.travelers()), currencyCode);
+}
+
+QString BookingViewModel::generatelinkPrice(const CartItem &record, const QString &currencyCode)
+{
+    return ServerApi::priceLink(record.date().linkpricepax(), priceRecordsOf(record, currencyCode));
 }
 
 QString BookingViewModel::surchargeAddress(const QString &apiBase, const CartItem &record,
@@ -231,6 +236,12 @@ void BookingViewModel::nextClick()
     rebuildTravelers();
 
     const QString currency = BookingScreen::storedCurrencyCode(m_model);
+    // No one to price (no adults' category, and no child or infant chosen):
+    // an empty question would be answered with a price for nobody.
+    if (priceRecordsOf(m_data, currency).isEmpty()) {
+        Alert::show(m_popUps, NO_TRAVELLERS, CHECK_TITLE);
+        return;
+    }
     const QString priceAddress = generatelinkPrice(m_data, currency);
     // A price link without its records key cannot be asked; nothing is sent.
     if (priceAddress.isNull())
@@ -323,15 +334,11 @@ void BookingViewModel::bothAnswered()
     endLoad();
     // Both are read before either is written: a price without its
     // compulsory surcharges would book the tour for less than it costs.
-    const std::optional<PriceQuote> price = StepAnswer::price(m_getPrice);
-    const std::optional<RecordList> surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
-    if (!price || !surcharges) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    markSurcharges(*surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
-    m_data.setSurchage(*surcharges);
-    m_data.setPrice(*price);
+    const PriceQuote price = StepAnswer::price(m_getPrice);
+    const RecordList surcharges = StepAnswer::records(m_getSurchage, StepAnswer::MAX_SURCHARGES);
+    markSurcharges(surcharges, m_data.editSearch() ? m_data.surchage() : RecordList());
+    m_data.setSurchage(surcharges);
+    m_data.setPrice(price);
     if (!(m_data.price().gtSell() > 0) || !m_navigator)
         return;
     m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_data.record()));
@@ -341,6 +348,7 @@ void BookingViewModel::requestFailed()
 {
     // The composite has stopped the other request already.
     endLoad();
+    StepAnswer::tellIfUnreadable(m_popUps, m_parTask);
 }
 
 void BookingViewModel::endLoad()

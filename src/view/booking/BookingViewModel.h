@@ -17,6 +17,7 @@
 
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class ResourceLoader;
@@ -47,14 +48,18 @@ public:
     static inline const QString NEXT_SCREEN = ScreenNames::BookingStep3View;
     static inline const QString NO_CHILD_AGE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please fill children age."));
     static inline const QString NO_INFANT_AGE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please fill children infant."));
+    static inline const QString NO_TRAVELLERS =
+        QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Please choose at least one traveller."));
     static inline const QString CHECK_TITLE = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Informations"));
 
     // record: a CartItem with date (and tanggal) and pax.
-    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, QObject *parent = nullptr);
+    BookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Navigator *navigator, const Record &record, NetworkAccess *network, QObject *parent = nullptr);
 
     // The price link of the record's date with the price records of its
     // travellers put after "&rq_text=", encoded; null when the link has none.
     static QString generatelinkPrice(const CartItem &record, const QString &currencyCode);
+    // The price records of the record's travellers; empty for a party of no one.
+    static QString priceRecordsOf(const CartItem &record, const QString &currencyCode);
     static QList<PriceGroup> priceGroups(const RecordList &travelers);
     static QString surchargeAddress(const QString &apiBase, const CartItem &record, const QString &currencyCode,
                                     int adults, int children);

@@ -1,15 +1,15 @@
 #include "view/checkout/BookingFormViewModel.h"
 
+#include "view/component/FieldLimits.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Shell.h"
+#include "business/CheckoutService.h"
 #include "business/EmailCheck.h"
-#include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
 #include "view/base/ActiveScreenWatch.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
-#include "vo/DataPerson.h"
 #include "vo/PersonInfo.h"
 
 using namespace Qt::StringLiterals;
@@ -22,16 +22,16 @@ QString filled(const QString &stored)
 }
 }
 
-BookingFormViewModel::BookingFormViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, int position, QObject *parent)
+BookingFormViewModel::BookingFormViewModel(CheckoutService *checkout, PopUpManager *popUps, Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_checkout(checkout)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
-    , m_txtfirstname(makeField("txtfirstname", u"default"_s, u"next"_s))
-    , m_txtlastname(makeField("txtlastname", u"default"_s, u"next"_s))
-    , m_txtMobile(makeField("txtMobile", u"phone"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", u"email"_s, u"go"_s))
+    , m_txtfirstname(makeField("txtfirstname", u"default"_s, u"next"_s, FieldLimits::NAME))
+    , m_txtlastname(makeField("txtlastname", u"default"_s, u"next"_s, FieldLimits::NAME))
+    , m_txtMobile(makeField("txtMobile", u"phone"_s, u"next"_s, FieldLimits::PHONE))
+    , m_txtEmail(makeField("txtEmail", u"email"_s, u"go"_s, FieldLimits::EMAIL))
 {
     connect(m_txtfirstname, &InputFieldSearch::onEnter, m_txtlastname, &InputFieldSearch::setFocus);
     connect(m_txtlastname, &InputFieldSearch::onEnter, m_txtMobile, &InputFieldSearch::setFocus);
@@ -81,8 +81,7 @@ QString BookingFormViewModel::check() const
 
 void BookingFormViewModel::fill()
 {
-    const DataPerson *person = m_model->dataPerson();
-    const PersonInfo *guest = person ? person->personInfo() : nullptr;
+    const PersonInfo *guest = m_checkout->guest();
     if (!guest)
         return;
     m_txtfirstname->setText(filled(guest->firstName()));
@@ -113,8 +112,7 @@ void BookingFormViewModel::backClick()
 
 void BookingFormViewModel::clearClick()
 {
-    if (DataPerson *person = m_model->dataPerson())
-        person->setPersonInfo(nullptr);
+    m_checkout->forgetGuest();
     for (InputFieldSearch *field : {m_txtfirstname, m_txtlastname, m_txtMobile, m_txtEmail})
         field->setText(QString());
 }
@@ -133,11 +131,13 @@ void BookingFormViewModel::translate()
     m_txtEmail->setPrompt(tr("E-mail address"));
 }
 
-InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &keyboard, const QString &returnKey)
+InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QString &keyboard, const QString &returnKey,
+                                                  int maxChars)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(true);
+    field->setMaxCharValue(maxChars);
     field->setKeyBoardType(keyboard);
     field->setReturnKeyLabel(returnKey);
     return field;
@@ -145,9 +145,6 @@ InputFieldSearch *BookingFormViewModel::makeField(const char *name, const QStrin
 
 void BookingFormViewModel::save()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
-    person->setPersonInfo(SALUTATION, m_txtfirstname->text(), m_txtlastname->text(), NO_PHONE, m_txtMobile->text(),
+    m_checkout->keepGuest(SALUTATION, m_txtfirstname->text(), m_txtlastname->text(), NO_PHONE, m_txtMobile->text(),
                           m_txtEmail->text());
 }

@@ -8,7 +8,7 @@
 #include <qqmlintegration.h>
 
 class ActiveScreenWatch;
-class ModelLocator;
+class CheckoutService;
 class Navigator;
 class PopUpManager;
 
@@ -42,7 +42,7 @@ public:
     // cart's checkout and book now both open it this way.
 
     // position: the screen's place on the navigator's stack.
-    BookingFormViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, int position, QObject *parent = nullptr);
+    BookingFormViewModel(CheckoutService *checkout, PopUpManager *popUps, Navigator *navigator, int position, QObject *parent = nullptr);
 
     InputFieldSearch *txtfirstname() const;
     InputFieldSearch *txtlastname() const;
@@ -63,10 +63,10 @@ public:
 private:
     // The fields' prompts in the interface language.
     void translate();
-    InputFieldSearch *makeField(const char *name, const QString &keyboard, const QString &returnKey);
+    InputFieldSearch *makeField(const char *name, const QString &keyboard, const QString &returnKey, int maxChars);
     void save();
 
-    ModelLocator *m_model;
+    CheckoutService *m_checkout;
     PopUpManager *m_popUps;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;

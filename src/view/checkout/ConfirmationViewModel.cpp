@@ -1,5 +1,6 @@
 #include "view/checkout/ConfirmationViewModel.h"
 
+#include "business/BookingSubmission.h"
 #include "view/base/Shell.h"
 #include "view/base/Navigator.h"
 #include "view/component/BookingCalendar.h"
@@ -15,7 +16,7 @@ ConfirmationViewModel::ConfirmationViewModel(Shell *shell, Platform *platform, N
     , m_navigator(navigator)
     , m_start(CheckoutStart::of(navigator, navigator ? navigator->depth() - 1 : -1))
     , m_msg(confirmation.text(u"msg"_s))
-    , m_keptBooking(confirmation.record(KEPT_BOOKING))
+    , m_keptBooking(confirmation.record(BookingSubmission::KEPT_BOOKING))
 {
 }
 

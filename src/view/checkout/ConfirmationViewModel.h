@@ -26,8 +26,6 @@ class ConfirmationViewModel : public QObject
 
 public:
     static inline const QString SCREEN = ScreenNames::ConfirmationView;
-    // The confirmation's field with the booking kept for it (a KeptBooking).
-    static inline const QString KEPT_BOOKING = QStringLiteral("keptBooking");
 
     ConfirmationViewModel(Shell *shell, Platform *platform, Navigator *navigator, const Record &confirmation,
                           QObject *parent = nullptr);

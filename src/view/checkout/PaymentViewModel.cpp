@@ -1,27 +1,27 @@
 #include "view/checkout/PaymentViewModel.h"
 
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "view/base/LanguageWatch.h"
-#include "view/base/Shell.h"
 #include "business/CardCheck.h"
 #include "business/CartTotal.h"
+#include "business/CheckoutService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/Navigator.h"
 #include "view/base/ActiveScreenWatch.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/TermConditionPopUp.h"
 #include "view/component/Alert.h"
 #include "view/component/DateComponent.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/PriceText.h"
 #include "vo/CartItem.h"
-#include "vo/DataPerson.h"
 #include "vo/PaymentInfo.h"
-#include "vo/PersonInfo.h"
 
 #include <QLocale>
 
@@ -39,12 +39,12 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
-    , m_shell(shell)
+    , m_checkout(checkout)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
     , m_start(CheckoutStart::of(navigator, position))
@@ -58,12 +58,17 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     , m_txtState(makeField("txtState", nullptr, true))
     , m_txtZipCode(makeField("txtZipCode", nullptr, true))
     , m_txtCountry(makeField("txtCountry", nullptr, true))
-    , m_dateStart(QDate::currentDate().startOfDay())
-    , m_submission(new BookingSubmission(model, settings, this))
+    , m_dateStart(platform->now().date().startOfDay())
+    , m_submission(checkout->submission(m_start.fromCart(), this))
 {
     m_txtccnumber->setKeyBoardType(u"number"_s);
     m_txtvcc->setKeyBoardType(u"number"_s);
-    m_txtvcc->setMaxCharValue(4);
+    const std::pair<InputFieldSearch *, int> limits[] = {
+        {m_txtccnumber, FieldLimits::CARD_NUMBER}, {m_txtvcc, FieldLimits::SECURITY_CODE},
+        {m_txtName, FieldLimits::CARD_HOLDER}, {m_txtAddress, FieldLimits::ADDRESS}, {m_txtCity, FieldLimits::CITY},
+        {m_txtState, FieldLimits::STATE}, {m_txtZipCode, FieldLimits::ZIP_CODE}, {m_txtCountry, FieldLimits::COUNTRY}};
+    for (const auto &[field, limit] : limits)
+        field->setMaxCharValue(limit);
     m_txtZipCode->setReturnKeyLabel(u"next"_s);
     m_txtCountry->setReturnKeyLabel(u"go"_s);
     translate();
@@ -85,8 +90,7 @@ PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, co
     connect(m_submission, &BookingSubmission::sendingChanged, this, &PaymentViewModel::isFiringChanged);
     connect(m_submission, &BookingSubmission::sendingChanged, this, &PaymentViewModel::bookableChanged);
     connect(m_submission, &BookingSubmission::outcomeUnknownChanged, this, &PaymentViewModel::submitLabelChanged);
-    if (DataPerson *person = m_model->dataPerson())
-        connect(person, &DataPerson::changed, this, &PaymentViewModel::totalTextChanged);
+    connect(m_checkout, &CheckoutService::totalChanged, this, &PaymentViewModel::totalTextChanged);
     connect(m_watch, &ActiveScreenWatch::activated, this, &PaymentViewModel::fill);
     m_watch->start();
 }
@@ -179,10 +183,10 @@ QString PaymentViewModel::submitLabel() const
 
 QString PaymentViewModel::totalText() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    if (!person || person->myCartData().isEmpty())
+    const RecordList items = m_submission->itemsToBook();
+    if (items.isEmpty())
         return {};
-    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(person->myCartData()));
+    return PriceText::withCurrency(m_model->selectedCurrency().text(u"code"_s), CartTotal::count(items));
 }
 
 ResourceLoader *PaymentViewModel::payCart() const
@@ -197,8 +201,7 @@ QString PaymentViewModel::cardType() const
 
 void PaymentViewModel::fill()
 {
-    const DataPerson *person = m_model->dataPerson();
-    const PaymentInfo *card = person ? person->paymentInfo() : nullptr;
+    const PaymentInfo *card = m_checkout->card();
     if (!card)
         return;
     chooseCardType(card->cardType());
@@ -279,8 +282,7 @@ void PaymentViewModel::backClick()
 
 void PaymentViewModel::clearClick()
 {
-    if (DataPerson *person = m_model->dataPerson())
-        person->setPaymentInfo(nullptr);
+    m_checkout->forgetCard();
     chooseCardType(u"Visa"_s);
     for (InputFieldSearch *field : {m_txtccnumber, m_txtvcc, m_txtName, m_txtAddress, m_txtCity, m_txtState,
                                     m_txtZipCode, m_txtCountry})
@@ -348,22 +350,19 @@ void PaymentViewModel::setExpiry(const QDate &date)
 
 void PaymentViewModel::save()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
     // The prompt is no expiry: an unchosen one is stored as none.
     const QString expiry = m_expiryChosen ? m_txtExpDate->text() : QString();
-    person->setPaymentInfo(cardType(), m_txtccnumber->text(), expiry, m_txtvcc->text(), m_txtName->text(),
-                           m_txtAddress->text(), m_txtCity->text(), m_txtState->text(), m_txtZipCode->text(),
-                           m_txtCountry->text());
+    m_checkout->keepCard(cardType(), m_txtccnumber->text(), expiry, m_txtvcc->text(), m_txtName->text(),
+                         m_txtAddress->text(), m_txtCity->text(), m_txtState->text(), m_txtZipCode->text(),
+                         m_txtCountry->text());
 }
 
 void PaymentViewModel::submit()
 {
     save();
-    DataPerson *person = m_model->dataPerson();
-    // Back from the confirmation finds this screen over an emptied cart.
-    if (!person || person->myCartData().isEmpty()) {
+    // Back from the confirmation finds this screen over an emptied cart, or
+    // a direct booking whose item has left the cart on its own tab.
+    if (m_submission->itemsToBook().isEmpty()) {
         Alert::show(m_popUps, EMPTY_CART);
         return;
     }
@@ -376,11 +375,7 @@ void PaymentViewModel::bookingConfirmed(const Record &confirmation)
     m_sending.release();
     m_confirmed = true;
     emit bookableChanged();
-    DataPerson *person = m_model->dataPerson();
-    person->removeDirectBookings();
-    if (m_start.fromCart())
-        person->clearCart();
-    m_shell->dispatchUpdateCart();
+    m_checkout->bookingConfirmed(m_start.fromCart());
     if (m_navigator)
         m_navigator->pushView(ConfirmationViewModel::SCREEN, QVariant::fromValue(confirmation));
 }

@@ -14,17 +14,20 @@
 
 class ActiveScreenWatch;
 class BookingSubmission;
+class CheckoutService;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The last checkout step: the card and the billing address, the card test,
-// a last question, then the whole cart as one booking record in the first
-// item's save link. A confirmed booking trims or empties the cart and shows
-// the confirmation; anything else keeps the cart and says so.
+// a last question, then what the checkout books (the whole cart, or a direct
+// booking's own item) as one booking record in the first item's save link.
+// A confirmed booking takes exactly that out of the cart and shows the
+// confirmation; anything else keeps the cart and says so.
 //
 // The card number and the security code live in the stored record for this
 // run only (they are never written to the device), and the drawing masks
@@ -53,7 +56,7 @@ class PaymentViewModel : public QObject
     // never again once this checkout is confirmed.
     Q_PROPERTY(bool bookable READ isBookable NOTIFY bookableChanged)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY submitLabelChanged)
-    // What the booking will charge: the cart's total in its currency.
+    // What the booking will charge: the total of what it books, in its currency.
     Q_PROPERTY(QString totalText READ totalText NOTIFY totalTextChanged)
 
 public:
@@ -69,7 +72,7 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell, Navigator *navigator, int position, QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
     // with the value that is stored and sent ("Visa", "MasterCard").
@@ -136,7 +139,7 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    CheckoutService *m_checkout;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;
     // Where this checkout began: a checkout of the cart books it all.

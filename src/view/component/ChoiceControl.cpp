@@ -117,3 +117,22 @@ void ChoiceControl::tap()
 {
     emit clicked();
 }
+
+int ChoiceControl::maxCharValue() const
+{
+    return m_maxCharValue;
+}
+
+void ChoiceControl::setMaxCharValue(int max)
+{
+    max = qMax(0, max);
+    if (m_maxCharValue == max)
+        return;
+    m_maxCharValue = max;
+    emit maxCharValueChanged();
+}
+
+QString ChoiceControl::withinLimit(const QString &text) const
+{
+    return m_maxCharValue > 0 && text.size() > m_maxCharValue ? text.left(m_maxCharValue) : text;
+}

@@ -24,6 +24,10 @@ class ChoiceControl : public QObject
     // Whether an object is chosen: drawings show a bare placeholder text
     // (a screen's "Where") in a quieter colour than a choice.
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChange)
+    // The most characters the traveller may type into it; 0 for no limit.
+    // Every field that reaches a request has one, so that no typed text can
+    // make an address longer than a server takes.
+    Q_PROPERTY(int maxCharValue READ maxCharValue WRITE setMaxCharValue NOTIFY maxCharValueChanged)
 
 public:
     explicit ChoiceControl(QObject *parent = nullptr);
@@ -43,6 +47,8 @@ public:
     // placeholder after clearing a choice. Always sends selectionChange.
     void setSelectedData(const QVariant &data);
     bool hasSelection() const;
+    int maxCharValue() const;
+    void setMaxCharValue(int max);
 
     // The value of `field` in a chosen object: a record, a map, a QObject or
     // a QML object; empty when the object lacks the field.
@@ -58,6 +64,11 @@ signals:
     void isEditableChanged();
     void clicked();
     void selectionChange();
+    void maxCharValueChanged();
+
+protected:
+    // What typing `text` leaves in the control: cut to maxCharValue.
+    QString withinLimit(const QString &text) const;
 
 private:
     QString m_text;
@@ -65,4 +76,5 @@ private:
     QUrl m_iconSource;
     bool m_isEditable = false;
     QVariant m_selectedData;
+    int m_maxCharValue = 0;
 };

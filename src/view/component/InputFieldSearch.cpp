@@ -44,20 +44,6 @@ void InputFieldSearch::setReturnKeyLabel(const QString &label)
     emit returnKeyLabelChanged();
 }
 
-int InputFieldSearch::maxCharValue() const
-{
-    return m_maxCharValue;
-}
-
-void InputFieldSearch::setMaxCharValue(int max)
-{
-    max = qMax(0, max);
-    if (m_maxCharValue == max)
-        return;
-    m_maxCharValue = max;
-    emit maxCharValueChanged();
-}
-
 bool InputFieldSearch::deleteVisible() const
 {
     return m_deleteVisible;
@@ -72,9 +58,7 @@ void InputFieldSearch::typed(const QString &text)
 {
     if (!isEditable())
         return;
-    QString accepted = text;
-    if (m_maxCharValue > 0 && accepted.size() > m_maxCharValue)
-        accepted.truncate(m_maxCharValue);
+    const QString accepted = withinLimit(text);
     if (accepted == this->text())
         return;
     setText(accepted);

@@ -12,7 +12,6 @@ class InputFieldSearch : public ChoiceControl
     Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY promptChanged)
     Q_PROPERTY(QString keyBoardType READ keyBoardType WRITE setKeyBoardType NOTIFY keyBoardTypeChanged)
     Q_PROPERTY(QString returnKeyLabel READ returnKeyLabel WRITE setReturnKeyLabel NOTIFY returnKeyLabelChanged)
-    Q_PROPERTY(int maxCharValue READ maxCharValue WRITE setMaxCharValue NOTIFY maxCharValueChanged)
     // The delete button's visibility; see focusChanged().
     Q_PROPERTY(bool deleteVisible READ deleteVisible NOTIFY deleteVisibleChanged)
     Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY hasFocusChanged)
@@ -26,12 +25,11 @@ public:
     void setKeyBoardType(const QString &type);
     QString returnKeyLabel() const;
     void setReturnKeyLabel(const QString &label);
-    int maxCharValue() const;
-    void setMaxCharValue(int max);
     bool deleteVisible() const;
     bool hasFocus() const;
 
-    // The traveller typed: the text follows and changeEventText is sent.
+    // The traveller typed: the text follows, cut to maxCharValue, and
+    // changeEventText is sent.
     // Setting text in code sends nothing of the kind.
     Q_INVOKABLE void typed(const QString &text);
     // The return key was pressed in the field.
@@ -51,7 +49,6 @@ signals:
     void promptChanged();
     void keyBoardTypeChanged();
     void returnKeyLabelChanged();
-    void maxCharValueChanged();
     void deleteVisibleChanged();
     void hasFocusChanged();
     void changeEventText();
@@ -64,7 +61,6 @@ private:
     QString m_prompt;
     QString m_keyBoardType = QStringLiteral("default");
     QString m_returnKeyLabel = QStringLiteral("default");
-    int m_maxCharValue = 0;
     bool m_deleteVisible = false;
     bool m_hasFocus = false;
 };

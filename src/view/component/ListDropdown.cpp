@@ -1,16 +1,18 @@
 #include "view/component/ListDropdown.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/PopUpManager.h"
 
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/component/BusyToken.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/StepAnswer.h"
 
 ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, const QString &title, Callback callback,
                                  const QString &labelField, int selectedIndex, const QString &mode,
-                                 const QString &currentUrl, const QString &currentText)
+                                 const QString &currentUrl, const QString &currentText, NetworkAccess *network)
 {
     auto *picker = new ListDropdown;
     picker->m_mode = mode;
@@ -21,11 +23,12 @@ ListDropdown *ListDropdown::show(PopUpManager *popUps, const RecordList &list, c
     picker->m_txtEmail = new InputFieldSearch(picker);
     picker->m_txtEmail->setObjectName(QStringLiteral("txtEmail"));
     picker->m_txtEmail->setIsEditable(true);
+    picker->m_txtEmail->setMaxCharValue(FieldLimits::PLACE);
     picker->m_txtEmail->setText(currentText);
     connect(picker->m_txtEmail, &InputFieldSearch::textChanged, picker, &ListDropdown::searchTextChanged);
     if (mode == WITH_SEARCH) {
         connect(picker->m_txtEmail, &InputFieldSearch::changeEventText, picker, &ListDropdown::searchTyped);
-        picker->m_getPickup = new ResourceLoader(picker);
+        picker->m_getPickup = AnswerLoader::make(RequestKind::Pickups, network, picker);
         connect(picker->m_getPickup, &Task::complete, picker, &ListDropdown::searchAnswered);
         connect(picker->m_getPickup, &Task::fault, picker, &ListDropdown::searchFailed);
         // A picker closed under a running search must not leave the busy
@@ -126,15 +129,11 @@ void ListDropdown::searchAnswered()
 {
     m_searching.release();
     // The places listed so far stay, as for a search that failed outright.
-    const std::optional<RecordList> places = StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS);
-    if (!places) {
-        StepAnswer::tellUnreadable(manager());
-        return;
-    }
-    setDataList(*places);
+    setDataList(StepAnswer::records(m_getPickup, StepAnswer::MAX_PICKUPS));
 }
 
 void ListDropdown::searchFailed()
 {
     m_searching.release();
+    StepAnswer::tellIfUnreadable(manager(), m_getPickup);
 }

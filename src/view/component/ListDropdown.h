@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class InputFieldSearch;
+class NetworkAccess;
 class ResourceLoader;
 
 // The general list picker, in one of three modes fixed when it opens:
@@ -36,11 +37,13 @@ public:
 
     // A new picker on every call, opened modally over the application. The
     // callback runs once, when it closes: with nothing after cancel or the
-    // back key, otherwise with what was chosen.
+    // back key, otherwise with what was chosen. The search mode searches
+    // through network.
     static ListDropdown *show(PopUpManager *popUps, const RecordList &list = {}, const QString &title = DEFAULT_TITLE,
                               Callback callback = {}, const QString &labelField = DEFAULT_LABEL_FIELD,
                               int selectedIndex = -1, const QString &mode = ONE_BUTTON,
-                              const QString &currentUrl = QString(), const QString &currentText = QString());
+                              const QString &currentUrl = QString(), const QString &currentText = QString(),
+                              NetworkAccess *network = nullptr);
     // The picker opened last.
     static ListDropdown *chooser(const PopUpManager *popUps);
 

@@ -1,15 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Wayfinch
 
 // The turning indicator at the foot of a list of tours while its next page
-// loads; the rows stay usable meanwhile.
+// loads; the rows stay usable meanwhile. The page is asked for a screen
+// early, so through most of a fling it is on its way while the traveller
+// looks at rows: the indicator shows only once the list stands at its end
+// and waits for it, and does not turn (nor ask for frames) before.
 Pane {
     id: loadingMore
 
+    // The list whose next page loads, and whether one is on its way.
+    required property Flickable flickable
+    property bool loading: false
+
+    visible: loadingMore.loading && loadingMore.flickable !== null && loadingMore.flickable.atYEnd
     padding: 6
-    Material.elevation: 4
     background: Rectangle {
         color: Theme.surface
         radius: height / 2

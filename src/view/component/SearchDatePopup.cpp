@@ -47,11 +47,11 @@ SearchDatePopup::SearchDatePopup()
     connect(m_cmbDateEnd, &InputFieldSearch::clicked, this, &SearchDatePopup::dateEndClick);
 }
 
-SearchDatePopup *SearchDatePopup::show(PopUpManager *popUps, Callback callback, int presetPosition, const QDateTime &dateStart,
-                                       const QDateTime &dateEnd)
+SearchDatePopup *SearchDatePopup::show(PopUpManager *popUps, const QDateTime &now, Callback callback,
+                                       int presetPosition, const QDateTime &dateStart, const QDateTime &dateEnd)
 {
     auto *popUp = new SearchDatePopup;
-    popUp->initialize(presetPosition, dateStart, dateEnd);
+    popUp->initialize(now, presetPosition, dateStart, dateEnd);
     if (callback) {
         popUp->setClosedCallback([callback](const QVariant &result) {
             if (result.metaType() == QMetaType::fromType<Record>())
@@ -192,11 +192,12 @@ void SearchDatePopup::selectClick()
     closePopUp(QVariant::fromValue(choice.record()));
 }
 
-void SearchDatePopup::initialize(int presetPosition, const QDateTime &dateStart, const QDateTime &dateEnd)
+void SearchDatePopup::initialize(const QDateTime &now, int presetPosition, const QDateTime &dateStart,
+                                 const QDateTime &dateEnd)
 {
     m_selectedIndex = presetPosition;
     if (!dateStart.isValid()) {
-        setStart(QDateTime::currentDateTime());
+        setStart(now);
         deriveEnd(0);
         return;
     }

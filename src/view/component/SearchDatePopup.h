@@ -40,11 +40,12 @@ public:
     // left to the end's full date ("30 Jan - 2 Feb 2015").
     static inline const QString DF2_PATTERN = QStringLiteral("d MMM");
 
-    // A new pop-up on every call. Without a start it opens on now and the
-    // same time tomorrow, no preset shown; with dates it shows them and the
-    // preset at presetPosition.
-    static SearchDatePopup *show(PopUpManager *popUps, Callback callback = {}, int presetPosition = 0,
-                                 const QDateTime &dateStart = QDateTime(), const QDateTime &dateEnd = QDateTime());
+    // A new pop-up on every call. Without a start it opens on now (the
+    // device's time) and the same time tomorrow, no preset shown; with dates
+    // it shows them and the preset at presetPosition.
+    static SearchDatePopup *show(PopUpManager *popUps, const QDateTime &now, Callback callback = {},
+                                 int presetPosition = 0, const QDateTime &dateStart = QDateTime(),
+                                 const QDateTime &dateEnd = QDateTime());
     // The pop-up opened last.
     static SearchDatePopup *chooser(const PopUpManager *popUps);
 
@@ -81,7 +82,7 @@ signals:
 
 private:
     SearchDatePopup();
-    void initialize(int presetPosition, const QDateTime &dateStart, const QDateTime &dateEnd);
+    void initialize(const QDateTime &now, int presetPosition, const QDateTime &dateStart, const QDateTime &dateEnd);
     void setStart(const QDateTime &start);
     void setEnd(const QDateTime &end);
     void deriveEnd(int presetId);

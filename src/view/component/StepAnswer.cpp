@@ -2,42 +2,34 @@
 
 #include "task/ResourceLoader.h"
 #include "view/component/Alert.h"
-#include "vo/AnswerShape.h"
 
 namespace StepAnswer {
 
-std::optional<RecordList> records(const ResourceLoader *loader)
+RecordList records(const ResourceLoader *loader)
 {
-    std::optional<RecordList> answer = AnswerShape::arrayOfObjects(loader->resultObject().toString());
-    if (!answer)
-        loader->reportUnreadableAnswer(AnswerShape::ARRAY_OF_OBJECTS);
-    return answer;
+    return loader->resultObject().value<RecordList>();
 }
 
-std::optional<RecordList> records(const ResourceLoader *loader, int limit)
+RecordList records(const ResourceLoader *loader, int limit)
 {
-    std::optional<RecordList> answer = records(loader);
-    if (!answer || answer->size() <= limit)
+    RecordList answer = records(loader);
+    if (answer.size() <= limit)
         return answer;
-    loader->reportCutList(answer->size(), limit);
-    while (answer->size() > limit)
-        answer->removeAt(answer->size() - 1);
+    loader->reportCutList(answer.size(), limit);
+    while (answer.size() > limit)
+        answer.removeAt(answer.size() - 1);
     return answer;
 }
 
-std::optional<PriceQuote> price(const ResourceLoader *loader)
+PriceQuote price(const ResourceLoader *loader)
 {
-    const std::optional<Record> answer = AnswerShape::priceQuote(loader->resultObject().toString());
-    if (!answer) {
-        loader->reportUnreadableAnswer(AnswerShape::PRICE_QUOTE);
-        return std::nullopt;
-    }
-    return PriceQuote(*answer);
+    return PriceQuote(loader->resultObject().value<Record>());
 }
 
-void tellUnreadable(PopUpManager *popUps)
+void tellIfUnreadable(PopUpManager *popUps, const Task *failed)
 {
-    Alert::show(popUps, UNREADABLE);
+    if (ResourceLoader::isUnreadable(failed->faultObject()))
+        Alert::show(popUps, UNREADABLE);
 }
 
 } // namespace StepAnswer

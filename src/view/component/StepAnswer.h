@@ -8,6 +8,7 @@
 
 class PopUpManager;
 class ResourceLoader;
+class Task;
 
 // How a booking step reads the answer of its request. An answer that is not
 // the step's shape is a failed request: the step stays where it is and
@@ -24,16 +25,17 @@ inline constexpr int MAX_PASSENGER_CATEGORIES = 500;
 inline constexpr int MAX_SURCHARGES = 500;
 inline constexpr int MAX_PICKUPS = 500;
 
-// The completed run's answer as a list of records, or none when it is not
-// one; a refused answer is logged, once, as the failed request it is.
-std::optional<RecordList> records(const ResourceLoader *loader);
+// The completed run's answer as a list of records: its loader took nothing
+// else (an answer that is not one is its loader's fault, logged there).
+RecordList records(const ResourceLoader *loader);
 // The same, cut to its first `limit` entries, which is logged once.
-std::optional<RecordList> records(const ResourceLoader *loader, int limit);
+RecordList records(const ResourceLoader *loader, int limit);
 // The same for a price answer.
-std::optional<PriceQuote> price(const ResourceLoader *loader);
+PriceQuote price(const ResourceLoader *loader);
 
-// Tells the traveller that an answer could not be read. A step whose
-// requests run side by side calls it once, however many answers it refused.
-void tellUnreadable(PopUpManager *popUps);
+// Tells the traveller that an answer could not be read when that is why
+// the task failed; a request that failed outright says nothing. A step whose
+// requests run side by side asks its composite, so the traveller is told once.
+void tellIfUnreadable(PopUpManager *popUps, const Task *failed);
 
 } // namespace StepAnswer

@@ -20,6 +20,12 @@ void TextAreaSearch::setPrompt(const QString &prompt)
 
 void TextAreaSearch::typed(const QString &text)
 {
-    if (isEditable())
-        setText(text);
+    if (!isEditable())
+        return;
+    const QString accepted = withinLimit(text);
+    setText(accepted);
+    // A text area has no length of its own to keep to: told again, its
+    // drawing drops what went over, also when the kept text is unchanged.
+    if (accepted != text)
+        emit textChanged();
 }

@@ -17,7 +17,7 @@ public:
     QString prompt() const;
     void setPrompt(const QString &prompt);
 
-    // The traveller typed into the area.
+    // The traveller typed into the area; the text follows, cut to maxCharValue.
     Q_INVOKABLE void typed(const QString &text);
 
 signals:

@@ -1,5 +1,6 @@
 #include "view/component/TourOpener.h"
 
+#include "business/AnswerLoader.h"
 #include "task/ParalelTask.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
@@ -7,17 +8,16 @@
 #include "view/base/ScreenNames.h"
 #include "vo/CartItem.h"
 
-TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent)
+TourOpener::TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess *network, bool isNearme,
+                       QObject *parent)
     : QObject(parent)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_isNearme(isNearme)
-    , m_imgDetail(new ResourceLoader(this))
-    , m_searchDetail(new ResourceLoader(this))
+    , m_imgDetail(AnswerLoader::make(RequestKind::PictureList, network, this))
+    , m_searchDetail(AnswerLoader::make(RequestKind::TourDetail, network, this))
     , m_parTask(new ParalelTask(this))
 {
-    m_imgDetail->setRequestKind(RequestKind::PictureList);
-    m_searchDetail->setRequestKind(RequestKind::TourDetail);
     m_parTask->addTask(m_imgDetail).addTask(m_searchDetail);
     connect(m_parTask, &Task::complete, this, &TourOpener::tourAnswered);
     connect(m_parTask, &Task::fault, this, &TourOpener::tourFailed);
@@ -59,8 +59,8 @@ void TourOpener::tourAnswered()
     const BusyToken opening = std::move(m_openingTour);
     Record entry = Record::create();
     CartItem item(entry);
-    item.setImg(RecordList::fromJsonText(m_imgDetail->resultObject().toString()));
-    item.setData(TourDetail(RecordList::fromJsonText(m_searchDetail->resultObject().toString()).recordAt(0)));
+    item.setImg(m_imgDetail->resultObject().value<RecordList>());
+    item.setData(TourDetail(m_searchDetail->resultObject().value<RecordList>().recordAt(0)));
     item.setIsNearme(m_isNearme);
     item.setResult(TourSummary(m_tappedRow));
     const QDateTime savedAt = olderOf(m_imgDetail->savedCopyTime(), m_searchDetail->savedCopyTime());

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class ResourceLoader;
@@ -27,7 +28,8 @@ public:
     static inline const QString SAVED_COPY_FROM = QStringLiteral("savedCopyFrom");
 
     // isNearme: the mark the new CartItem carries.
-    TourOpener(PopUpManager *popUps, Navigator *navigator, bool isNearme, QObject *parent = nullptr);
+    TourOpener(PopUpManager *popUps, Navigator *navigator, NetworkAccess *network, bool isNearme,
+               QObject *parent = nullptr);
 
     ResourceLoader *imgDetail() const;
     ResourceLoader *searchDetail() const;

@@ -1,7 +1,7 @@
 #include "view/detail/SearchDetailViewModel.h"
 
-#include "view/base/Shell.h"
-#include "model/ModelLocator.h"
+#include "business/WishlistService.h"
+#include "business/AnswerLoader.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
@@ -9,17 +9,16 @@
 #include "view/component/RowData.h"
 #include "view/component/StepAnswer.h"
 #include "view/component/TourOpener.h"
-#include "vo/DataPerson.h"
 #include "vo/TourPicture.h"
 
-SearchDetailViewModel::SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
-                                             QObject *parent)
+SearchDetailViewModel::SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem,
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_wishlist(wishlist)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_cartItem(cartItem)
-    , m_getAvability(new ResourceLoader(this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     // Said on this screen only: the mark is not the tour's, and must not
     // travel on into the cart or the wishlist with it.
@@ -89,29 +88,9 @@ void SearchDetailViewModel::listImageChange(int index)
 
 void SearchDetailViewModel::btnWishlistClick()
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person)
-        return;
-    if (person->datawishlist().isNull())
-        person->setDatawishlist(RecordList::create());
-    const RecordList wishlist = person->datawishlist();
-    if (wishlist.isEmpty()) {
-        Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
-        person->addToWishlist(m_cartItem.record());
-        return;
-    }
-    const QString tour = m_cartItem.result().idxExcur();
-    bool matched = false;
-    for (int i = 0; i < wishlist.size(); ++i) {
-        if (CartItem(wishlist.recordAt(i)).result().idxExcur() == tour) {
-            matched = true;
-            Alert::show(m_popUps, ALREADY_ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
-        }
-    }
-    if (!matched) {
-        person->addToWishlist(m_cartItem.record());
-        Alert::show(m_popUps, ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")), Alert::OK);
-    }
+    const bool added = m_wishlist->add(m_cartItem.record());
+    Alert::show(m_popUps, added ? ADDED : ALREADY_ADDED, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information")),
+                Alert::OK);
 }
 
 void SearchDetailViewModel::btnBookClick()
@@ -148,12 +127,7 @@ void SearchDetailViewModel::avabilityAnswered()
     if (!m_booking.isHeld())
         return;
     m_booking.release();
-    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
-    if (!dates) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    m_cartItem.setAvability(*dates);
+    m_cartItem.setAvability(StepAnswer::records(m_getAvability));
     if (m_navigator)
         m_navigator->pushView(NEXT_SCREEN, QVariant::fromValue(m_cartItem.record()));
 }
@@ -161,4 +135,5 @@ void SearchDetailViewModel::avabilityAnswered()
 void SearchDetailViewModel::avabilityFailed()
 {
     m_booking.release();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getAvability);
 }

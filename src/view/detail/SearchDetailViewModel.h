@@ -12,10 +12,11 @@
 #include <QStringList>
 #include <qqmlintegration.h>
 
-class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
+class WishlistService;
 
 // One tour: name, main picture, photo strip, description and pickup text.
 // From here the tour goes on the wishlist or into booking, which starts by
@@ -47,7 +48,8 @@ public:
 
     // cartItem: {img, data, result, isNearme[, editSearch]}; navigator: the
     // stack the screen is on.
-    SearchDetailViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, QObject *parent = nullptr);
+    SearchDetailViewModel(WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator, const Record &cartItem, NetworkAccess *network,
+                          QObject *parent = nullptr);
 
     CartItem cartItem() const;
     QDateTime savedCopyFrom() const { return m_savedCopyFrom; }
@@ -74,7 +76,7 @@ private:
     void avabilityAnswered();
     void avabilityFailed();
 
-    ModelLocator *m_model;
+    WishlistService *m_wishlist;
     PopUpManager *m_popUps;
     QPointer<Navigator> m_navigator;
     CartItem m_cartItem;

@@ -2,7 +2,8 @@
 
 #include "model/ModelLocator.h"
 #include "view/base/Navigator.h"
-#include "view/base/Shell.h"
+#include "business/CartService.h"
+#include "business/WishlistService.h"
 #include "view/component/Alert.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
@@ -21,12 +22,13 @@ Record shownChoice(const Record &stored, const Record &display)
 }
 }
 
-MoreViewModel::MoreViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
-                             QObject *parent)
+MoreViewModel::MoreViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart,
+                             WishlistService *wishlist, Navigator *navigator, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
-    , m_shell(shell)
+    , m_cart(cart)
+    , m_wishlist(wishlist)
     , m_navigator(navigator)
     , m_cmbCurrency(makeEntry("cmbCurrency", "currency", &MoreViewModel::currencyClick))
     , m_cmbLanguage(makeEntry("cmbLanguage", "language", &MoreViewModel::languageClick))
@@ -44,8 +46,8 @@ MoreViewModel::MoreViewModel(ModelLocator *model, PopUpManager *popUps, Shell *s
     if (DataPerson *person = m_model->dataPerson()) {
         connect(person, &DataPerson::selectedCurrencyChanged, this, &MoreViewModel::showSelections);
         connect(person, &DataPerson::selectedLanguageChanged, this, &MoreViewModel::showSelections);
-        connect(person, &DataPerson::datawishlistChanged, this, &MoreViewModel::wishlistCountChanged);
     }
+    connect(m_wishlist, &WishlistService::changed, this, &MoreViewModel::wishlistCountChanged);
 }
 
 InputFieldSearch *MoreViewModel::cmbCurrency() const
@@ -85,8 +87,7 @@ QString MoreViewModel::currencyCode() const
 
 int MoreViewModel::wishlistCount() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person ? person->datawishlist().size() : 0;
+    return m_wishlist->count();
 }
 
 void MoreViewModel::currencyClick()
@@ -148,7 +149,7 @@ void MoreViewModel::currencyChosen(const Record &currency)
     m_model->setIsChangeCurr(true);
     DataPerson *person = m_model->dataPerson();
     const bool sameCode = person && currency.text(CODE) == person->selectedCurrency().text(CODE);
-    if (sameCode || !person || person->myCartData().isEmpty()) {
+    if (sameCode || !person || m_cart->isEmpty()) {
         applyCurrency(currency);
         return;
     }
@@ -159,9 +160,7 @@ void MoreViewModel::currencyChosen(const Record &currency)
                         return;
                     self->applyCurrency(currency);
                     // The cart's prices are in the old currency: they cannot be paid in the new one.
-                    if (DataPerson *person = self->m_model->dataPerson())
-                        person->setMyCartData(RecordList::create());
-                    self->m_shell->dispatchUpdateCart();
+                    self->m_cart->empty();
                 });
 }
 

@@ -8,12 +8,13 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+class CartService;
 class DataPerson;
 class InputFieldSearch;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
-class Shell;
+class WishlistService;
 
 // The More tab's first screen: the traveller's currency and language, and
 // the way to the booking look-up, the wishlist, the review form and the
@@ -41,8 +42,8 @@ public:
         QStringLiteral(QT_TRANSLATE_NOOP("Alert", "If you change the currency, your cart will be deleted, are you sure...?"));
 
     // navigator: the More tab's, on which this is the first screen.
-    MoreViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
-                  QObject *parent = nullptr);
+    MoreViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart, WishlistService *wishlist,
+                  Navigator *navigator, QObject *parent = nullptr);
 
     InputFieldSearch *cmbCurrency() const;
     InputFieldSearch *cmbLanguage() const;
@@ -84,7 +85,8 @@ private:
 
     ModelLocator *m_model;
     PopUpManager *m_popUps;
-    Shell *m_shell;
+    CartService *m_cart;
+    WishlistService *m_wishlist;
     QPointer<Navigator> m_navigator;
     InputFieldSearch *m_cmbCurrency;
     InputFieldSearch *m_cmbLanguage;

@@ -128,7 +128,8 @@ ViewBase {
     // The next page is on its way; the rows stay usable meanwhile.
     LoadingMore {
         objectName: "loadingMore"
-        visible: view.state === "loading"
+        flickable: grid.visible ? grid : list
+        loading: view.state === "loading"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacing

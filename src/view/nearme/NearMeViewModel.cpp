@@ -1,5 +1,6 @@
 #include "view/nearme/NearMeViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "model/ModelLocator.h"
 #include "platform/Platform.h"
 #include "platform/RepeatingTimer.h"
@@ -11,10 +12,8 @@
 #include "view/component/Alert.h"
 #include "view/component/RecordListModel.h"
 #include "view/component/TourOpener.h"
-#include "vo/AnswerShape.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
 
@@ -26,15 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString INFORMATION = QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Information"));
 const QString FIRST_LEVEL_REGION = u"administrative_area_level_1"_s;
-
-// The body as one JSON object; nullopt for anything else.
-std::optional<QJsonObject> jsonObject(const QVariant &body)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(body.toString().toUtf8());
-    if (!document.isObject())
-        return std::nullopt;
-    return document.object();
-}
 
 // A reading without a usable accuracy is no better than a poor one.
 bool isAccurate(const QGeoPositionInfo &position)
@@ -58,17 +48,18 @@ Record firstLevelRegion(const QJsonArray &components)
 }
 
 NearMeViewModel::NearMeViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                 Platform *platform, Shell *shell, Navigator *navigator, QObject *parent)
+                                 Platform *platform, Shell *shell, Navigator *navigator, NetworkAccess *network,
+                                 QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_platform(platform)
     , m_shell(shell)
-    , m_getLocation(new ResourceLoader(this))
-    , m_getNearMeResult(new ResourceLoader(this))
+    , m_getLocation(AnswerLoader::make(RequestKind::ReverseGeocoding, network, this))
+    , m_getNearMeResult(AnswerLoader::make(RequestKind::NearMe, network, this))
     , m_listData(new RecordListModel(this))
-    , m_tour(new TourOpener(popUps, navigator, true, this))
+    , m_tour(new TourOpener(popUps, navigator, network, true, this))
 {
     connect(m_getLocation, &Task::complete, this, &NearMeViewModel::locationAnswered);
     connect(m_getLocation, &Task::fault, this, &NearMeViewModel::locationFailed);
@@ -288,13 +279,9 @@ void NearMeViewModel::locationAnswered()
     m_searching.release();
     // Only an answer that found the place counts; any other ends the search
     // without a word, the list as it was.
-    const std::optional<QJsonObject> answer = jsonObject(m_getLocation->resultObject());
-    if (!answer) {
-        m_getLocation->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
-        return;
-    }
-    const QJsonArray results = answer->value(u"results"_s).toArray();
-    if (answer->value(u"status"_s).toString() != u"OK"_s || results.isEmpty())
+    const QJsonObject answer = m_getLocation->resultObject().value<Record>().toJson();
+    const QJsonArray results = answer.value(u"results"_s).toArray();
+    if (answer.value(u"status"_s).toString() != u"OK"_s || results.isEmpty())
         return;
 
     const QJsonObject first = results.first().toObject();
@@ -342,14 +329,8 @@ void NearMeViewModel::requestPage(int page)
 
 void NearMeViewModel::pageAnswered()
 {
-    const std::optional<QJsonObject> answer = jsonObject(m_getNearMeResult->resultObject());
-    // Not the page's shape: as if it had never come.
-    if (!answer) {
-        m_getNearMeResult->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
-        pageFailed();
-        return;
-    }
-    const Record page = Record::fromJson(*answer);
+    // A body that is not the page's shape the loader failed: as if it had never come.
+    const Record page = m_getNearMeResult->resultObject().value<Record>();
     const RecordList entries = page.list(u"data"_s);
     if (m_startingOver) {
         m_startingOver = false;

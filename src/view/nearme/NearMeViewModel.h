@@ -14,6 +14,7 @@
 
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class Platform;
 class PopUpManager;
@@ -71,7 +72,7 @@ public:
     // The first position search starts as soon as the screen is made, once
     // the event that made it has run.
     NearMeViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Platform *platform,
-                    Shell *shell, Navigator *navigator, QObject *parent = nullptr);
+                    Shell *shell, Navigator *navigator, NetworkAccess *network, QObject *parent = nullptr);
     ~NearMeViewModel() override;
 
     int currentPage() const;

@@ -62,9 +62,30 @@ Screen {
         objectName: "noNews"
         anchors.centerIn: parent
         width: Math.min(parent.width - 4 * Theme.spacing, 420)
-        visible: view.news.loaded && pagedList.count === 0
+        visible: view.news.loaded && !view.news.failed && pagedList.count === 0
         iconSource: "qrc:/qt/qml/Wayfinch/images/home.svg"
         heading: qsTr("No news just now")
         message: qsTr("The agency's latest offers will show here. Meanwhile, find a tour.")
+    }
+
+    // A load that failed is no lack of news: it says so, with another try.
+    EmptyState {
+        objectName: "newsFailed"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 4 * Theme.spacing, 420)
+        visible: view.news.failed && pagedList.count === 0
+        iconSource: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
+        heading: qsTr("The news could not be loaded")
+        message: qsTr("Check your connection, then try again. Meanwhile, find a tour.")
+
+        StyledButton {
+            objectName: "btnRetryNews"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.smallSpacing
+            text: qsTr("Try again")
+            icon.source: "qrc:/qt/qml/Wayfinch/images/refresh.svg"
+            icon.color: Theme.primaryInk
+            onClicked: view.news.retryClick()
+        }
     }
 }

@@ -1,17 +1,18 @@
 #include "view/news/NewsViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "view/base/Shell.h"
 
-NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent)
+NewsViewModel::NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network,
+                             QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_popUps(popUps)
     , m_shell(shell)
-    , m_getNews(new ResourceLoader(this))
+    , m_getNews(AnswerLoader::make(RequestKind::News, network, this))
 {
-    m_getNews->setRequestKind(RequestKind::News);
     connect(m_getNews, &Task::complete, this, &NewsViewModel::newsAnswered);
     connect(m_getNews, &Task::fault, this, &NewsViewModel::newsFailed);
     connect(m_getNews, &Task::cancel, this, &NewsViewModel::newsFailed);
@@ -34,6 +35,11 @@ bool NewsViewModel::isLoaded() const
     return m_loaded;
 }
 
+bool NewsViewModel::hasFailed() const
+{
+    return m_failed;
+}
+
 QDateTime NewsViewModel::savedCopyFrom() const
 {
     return m_getNews->savedCopyTime();
@@ -49,6 +55,18 @@ void NewsViewModel::creationComplete()
     if (m_created)
         return;
     m_created = true;
+    requestNews();
+}
+
+void NewsViewModel::retryClick()
+{
+    if (!m_failed)
+        return;
+    requestNews();
+}
+
+void NewsViewModel::requestNews()
+{
     m_loading = BusyToken(m_popUps);
     m_getNews->setUrl(m_settings->newsUrl());
     m_getNews->execute();
@@ -62,7 +80,7 @@ void NewsViewModel::btnGoSearchClick()
 void NewsViewModel::newsAnswered()
 {
     m_loading.release();
-    m_dummyNews = RecordList::fromJsonText(m_getNews->resultObject().toString());
+    m_dummyNews = m_getNews->resultObject().value<RecordList>();
     // The items themselves, so a tile reads the fields as the server sent
     // them; an entry that is no item has no tile.
     RecordList tiles = RecordList::create();
@@ -73,6 +91,7 @@ void NewsViewModel::newsAnswered()
     }
     m_dummyNewsRows->setList(tiles);
     m_loaded = true;
+    m_failed = false;
     emit dummyNewsChanged();
 }
 
@@ -80,5 +99,6 @@ void NewsViewModel::newsFailed()
 {
     m_loading.release();
     m_loaded = true;
+    m_failed = true;
     emit dummyNewsChanged();
 }

@@ -9,13 +9,15 @@
 #include <QObject>
 #include <qqmlintegration.h>
 
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
 class Shell;
 
 // The News screen, the one the application opens on: the items the server
-// publishes, loaded once when the screen is made. The screen is never
+// publishes, loaded once when the screen is made (and again when the
+// traveller asks after a failed load). The screen is never
 // discarded, so coming back through a home button shows the same items and
 // asks the server nothing.
 class NewsViewModel : public QObject
@@ -26,19 +28,22 @@ class NewsViewModel : public QObject
     // The items shown, in the order of the answer, one record a tile.
     Q_PROPERTY(RecordListModel *dummyNews READ dummyNewsRows CONSTANT)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY dummyNewsChanged)
+    // The last request failed: the screen says so and offers another try.
+    Q_PROPERTY(bool failed READ hasFailed NOTIFY dummyNewsChanged)
     // When the news shown were saved, if they are a kept copy; else null.
     Q_PROPERTY(QDateTime savedCopyFrom READ savedCopyFrom NOTIFY dummyNewsChanged)
 
 public:
     static inline const QString SCREEN = ScreenNames::NewsView;
 
-    NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, QObject *parent = nullptr);
+    NewsViewModel(const Settings *settings, PopUpManager *popUps, Shell *shell, NetworkAccess *network, QObject *parent = nullptr);
     ~NewsViewModel() override;
 
     RecordList dummyNews() const;
     RecordListModel *dummyNewsRows() const;
     // Whether the news request has answered (with or without items).
     bool isLoaded() const;
+    bool hasFailed() const;
     QDateTime savedCopyFrom() const;
     ResourceLoader *getNews() const;
 
@@ -47,6 +52,9 @@ public:
     Q_INVOKABLE void creationComplete();
     // The button under the tiles: the Search tab.
     Q_INVOKABLE void btnGoSearchClick();
+    // The button of a failed load: the news request again, under the busy
+    // indicator, the tiles as they were until it answers.
+    Q_INVOKABLE void retryClick();
 
 signals:
     void dummyNewsChanged();
@@ -54,6 +62,7 @@ signals:
 private:
     void newsAnswered();
     void newsFailed();
+    void requestNews();
 
     const Settings *m_settings;
     PopUpManager *m_popUps;
@@ -64,5 +73,6 @@ private:
     // Held while the news is out.
     BusyToken m_loading;
     bool m_loaded = false;
+    bool m_failed = false;
     RecordListModel *m_dummyNewsRows = new RecordListModel(this);
 };

@@ -1,7 +1,9 @@
 #include "view/search/SearchViewModel.h"
 
+#include "business/AnswerLoader.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "view/base/Shell.h"
+#include "business/CartService.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -9,15 +11,13 @@
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
 #include "view/component/DateRangeChoice.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/SearchDatePopup.h"
 #include "view/search/result/SearchResultViewModel.h"
 #include "vo/AnswerShape.h"
-#include "vo/DataPerson.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 QUrl icon(const char *name)
@@ -31,13 +31,14 @@ Record chosenRecord(const InputFieldSearch *field)
 }
 }
 
-SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                                 Navigator *navigator, QObject *parent)
+SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart,
+                                 Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
-    , m_shell(shell)
+    , m_platform(platform)
+    , m_cart(cart)
     , m_navigator(navigator)
     , m_cmbType(makeField("cmbType", "category", false))
     , m_cmbWhere(makeField("cmbWhere", "place", false))
@@ -48,15 +49,17 @@ SearchViewModel::SearchViewModel(ModelLocator *model, PopUpManager *popUps, cons
     , m_dataCountry()
     , m_dataStates(RecordList::create())
     , m_dataActivities(RecordList::create())
-    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, &SearchViewModel::countriesAnswered))
-    , m_getCitiesService(makeLoader(RequestKind::StatePicker, &SearchViewModel::statesAnswered))
-    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, &SearchViewModel::activitiesAnswered))
-    , m_searchService(makeLoader(RequestKind::SearchPage, &SearchViewModel::searchAnswered))
+    , m_getCountriesService(makeLoader(RequestKind::CountryPicker, network, &SearchViewModel::countriesAnswered))
+    , m_getCitiesService(makeLoader(RequestKind::StatePicker, network, &SearchViewModel::statesAnswered))
+    , m_getActivitiesInCityService(makeLoader(RequestKind::ActivityPicker, network, &SearchViewModel::activitiesAnswered))
+    , m_searchService(makeLoader(RequestKind::SearchPage, network, &SearchViewModel::searchAnswered))
 {
     m_cmbType->setLabelField(QStringLiteral("name"));
     m_cmbWhere->setLabelField(QStringLiteral("name_state"));
     m_cmbWhat->setLabelField(QStringLiteral("nama"));
     m_cmbSearch->setReturnKeyLabel(QStringLiteral("next"));
+    m_cmbSearch->setMaxCharValue(FieldLimits::SEARCH_TEXT);
+    m_cmbPromo->setMaxCharValue(FieldLimits::PROMOTION_CODE);
     m_cmbPromo->setReturnKeyLabel(QStringLiteral("search"));
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &SearchViewModel::translate);
@@ -216,11 +219,12 @@ void SearchViewModel::whenClick()
         self->m_cmbWhen->setSelectedData(QVariant::fromValue(period.record()));
     };
     if (!m_cmbWhen->hasSelection()) {
-        SearchDatePopup::show(m_popUps, chosen);
+        SearchDatePopup::show(m_popUps, m_platform->now(), chosen);
         return;
     }
     const DateRangeChoice period(chosenRecord(m_cmbWhen));
-    SearchDatePopup::show(m_popUps, chosen, period.timeIndex(), period.dateStart(), period.dateEnd());
+    SearchDatePopup::show(m_popUps, m_platform->now(), chosen, period.timeIndex(), period.dateStart(),
+                          period.dateEnd());
 }
 
 void SearchViewModel::whatClick()
@@ -262,10 +266,10 @@ InputFieldSearch *SearchViewModel::makeField(const char *name, const char *iconN
     return field;
 }
 
-ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, void (SearchViewModel::*answered)())
+ResourceLoader *SearchViewModel::makeLoader(RequestKind kind, NetworkAccess *network,
+                                            void (SearchViewModel::*answered)())
 {
-    auto *loader = new ResourceLoader(this);
-    loader->setRequestKind(kind);
+    ResourceLoader *loader = AnswerLoader::make(kind, network, this);
     connect(loader, &Task::complete, this, answered);
     connect(loader, &Task::fault, this, &SearchViewModel::requestFailed);
     return loader;
@@ -301,18 +305,14 @@ void SearchViewModel::countryChosen(const Record &country)
         model->setSelectedCountry(country);
     const bool otherCountry =
         country.text(QStringLiteral("country")) != model->selectedCountry().text(QStringLiteral("country"));
-    DataPerson *person = model->dataPerson();
-    if (otherCountry && person && !person->myCartData().isEmpty()) {
+    if (otherCountry && !m_cart->isEmpty()) {
         QPointer<SearchViewModel> self(this);
         Alert::show(m_popUps, CHANGE_COUNTRY_QUESTION, QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")), Alert::YES | Alert::NO,
                     [self, country](unsigned pressed) {
                         if (!self || pressed != Alert::YES)
                             return;
-                        ModelLocator *model = self->m_model;
-                        if (DataPerson *person = model->dataPerson())
-                            person->clearCart();
-                        self->m_shell->dispatchUpdateCart();
-                        model->setSelectedCountry(country);
+                        self->m_cart->empty();
+                        self->m_model->setSelectedCountry(country);
                         self->loadStates(country);
                     });
         return;
@@ -366,7 +366,7 @@ void SearchViewModel::translate()
 void SearchViewModel::countriesAnswered()
 {
     endLoad();
-    m_dataCountry = RecordList::fromJsonText(m_getCountriesService->resultObject().toString());
+    m_dataCountry = m_getCountriesService->resultObject().value<RecordList>();
     emit dataCountryChanged();
     openCountryPicker();
 }
@@ -374,7 +374,7 @@ void SearchViewModel::countriesAnswered()
 void SearchViewModel::statesAnswered()
 {
     endLoad();
-    m_dataStates = RecordList::fromJsonText(m_getCitiesService->resultObject().toString());
+    m_dataStates = m_getCitiesService->resultObject().value<RecordList>();
     emit dataStatesChanged();
     openStatePicker();
 }
@@ -382,7 +382,7 @@ void SearchViewModel::statesAnswered()
 void SearchViewModel::activitiesAnswered()
 {
     endLoad();
-    m_dataActivities = RecordList::fromJsonText(m_getActivitiesInCityService->resultObject().toString());
+    m_dataActivities = m_getActivitiesInCityService->resultObject().value<RecordList>();
     if (!m_dataActivities.isEmpty()) {
         Record all = Record::create();
         all.setValue(QStringLiteral("nama"), QStringLiteral("ALL"));
@@ -402,14 +402,9 @@ void SearchViewModel::activitiesAnswered()
 void SearchViewModel::searchAnswered()
 {
     endLoad();
-    // A body that is not one JSON object is no page: the form stays as it was.
-    const QJsonDocument document =
-        QJsonDocument::fromJson(m_searchService->resultObject().toString().toUtf8());
-    if (!document.isObject()) {
-        m_searchService->reportUnreadableAnswer(AnswerShape::JSON_OBJECT);
-        return;
-    }
-    Record page = Record::fromJson(document.object());
+    // A body that is not one JSON object is no page: the loader failed it,
+    // and the form stays as it was.
+    Record page = m_searchService->resultObject().value<Record>();
     amendFirstPage(page, m_model->selectedCountry(),
                    chosenRecord(m_cmbWhere).text(QStringLiteral("name_state")));
 

@@ -6,18 +6,22 @@
 #include "vo/Record.h"
 #include "vo/RecordList.h"
 
+#include "task/RequestKind.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <qqmlintegration.h>
 
 class InputFieldSearch;
+class CartService;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
-class Shell;
 
 // The destination search form: type, destination (country, then state),
 // period, activity, text and promotion code. It loads the country, state and
@@ -50,8 +54,8 @@ public:
     static inline const QString WHEN = QStringLiteral(QT_TR_NOOP("When"));
     static inline const QString WHAT = QStringLiteral(QT_TR_NOOP("What"));
 
-    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Shell *shell,
-                    Navigator *navigator, QObject *parent = nullptr);
+    SearchViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CartService *cart,
+                    Navigator *navigator, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
 
     InputFieldSearch *cmbType() const;
     InputFieldSearch *cmbWhere() const;
@@ -97,7 +101,7 @@ signals:
 
 private:
     InputFieldSearch *makeField(const char *name, const char *icon, bool editable);
-    ResourceLoader *makeLoader(RequestKind kind, void (SearchViewModel::*answered)());
+    ResourceLoader *makeLoader(RequestKind kind, NetworkAccess *network, void (SearchViewModel::*answered)());
 
     void startLoad(ResourceLoader *loader, const QString &url);
     void endLoad();
@@ -122,7 +126,9 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
-    Shell *m_shell;
+    // The device's clock: where a search's dates start.
+    Platform *m_platform;
+    CartService *m_cart;
     Navigator *m_navigator;
     InputFieldSearch *m_cmbType;
     InputFieldSearch *m_cmbWhere;

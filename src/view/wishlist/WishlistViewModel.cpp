@@ -1,5 +1,6 @@
 #include "view/wishlist/WishlistViewModel.h"
 
+#include "business/WishlistService.h"
 #include "model/ModelLocator.h"
 #include "view/base/ActiveScreenWatch.h"
 #include "view/base/Navigator.h"
@@ -7,14 +8,14 @@
 #include "view/component/RowData.h"
 #include "view/component/SearchResultRenderer.h"
 #include "vo/CartItem.h"
-#include "vo/DataPerson.h"
 
 using namespace Qt::StringLiterals;
 
-WishlistViewModel::WishlistViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, int position,
-                                     QObject *parent)
+WishlistViewModel::WishlistViewModel(ModelLocator *model, WishlistService *wishlist, PopUpManager *popUps,
+                                     Navigator *navigator, int position, QObject *parent)
     : QObject(parent)
     , m_model(model)
+    , m_wishlist(wishlist)
     , m_popUps(popUps)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, position, this))
@@ -84,8 +85,7 @@ void WishlistViewModel::deletedData(int row)
                 [self, tour](unsigned pressed) {
                     if (!self || pressed != Alert::OK)
                         return;
-                    if (DataPerson *person = self->m_model->dataPerson())
-                        person->removeFromWishlist(tour);
+                    self->m_wishlist->remove(tour);
                     self->setSelectedIndex(-1);
                     // Only the removed rows leave; the others stay as drawn.
                     self->m_listData->sync(self->wishlist());
@@ -114,9 +114,7 @@ RecordListModel *WishlistViewModel::makeListData()
 
 RecordList WishlistViewModel::wishlist() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    const RecordList entries = person ? person->datawishlist() : RecordList();
-    return entries.isNull() ? RecordList::create() : entries;
+    return m_wishlist->items();
 }
 
 void WishlistViewModel::setSelectedIndex(int index)

@@ -15,6 +15,7 @@ class CartItem;
 class ModelLocator;
 class Navigator;
 class PopUpManager;
+class WishlistService;
 
 // The tours the traveller saved for later, as the stored record holds them:
 // each opens its tour's detail, from where it is booked as from the list it
@@ -40,8 +41,8 @@ public:
     static inline const QString NO_DATA = QStringLiteral("no_data");
 
     // position: the screen's place on navigator's stack.
-    WishlistViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, int position,
-                      QObject *parent = nullptr);
+    WishlistViewModel(ModelLocator *model, WishlistService *wishlist, PopUpManager *popUps, Navigator *navigator,
+                      int position, QObject *parent = nullptr);
 
     RecordListModel *listData() const;
     QString currentState() const;
@@ -71,6 +72,7 @@ private:
     void updateState();
 
     ModelLocator *m_model;
+    WishlistService *m_wishlist;
     PopUpManager *m_popUps;
     QPointer<Navigator> m_navigator;
     ActiveScreenWatch *m_watch;

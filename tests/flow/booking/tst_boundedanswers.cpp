@@ -101,18 +101,16 @@ private slots:
         QVERIFY(m_rig.startServer());
         QVERIFY(m_road.findBookedTour());
         QVERIFY(!m_road.booked().surchage().isEmpty());
-        NetworkAccess::setTransferTimeout(TRANSFER_TIMEOUT_MS);
     }
 
-    void init() { QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency})); }
-
-    void cleanup()
+    // The bounds are the application's own: each test's starts as set here.
+    void init()
     {
-        m_rig.stopApp();
-        NetworkAccess::setRequestDeadline(NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS);
+        QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
+        m_rig.app()->network()->setTransferTimeout(TRANSFER_TIMEOUT_MS);
     }
 
-    void cleanupTestCase() { NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS); }
+    void cleanup() { m_rig.stopApp(); }
 
     void aBadAnswerEndsAsAFault_data()
     {
@@ -142,7 +140,7 @@ private slots:
         if (fault == BadAnswer::OverTheCap) {
             answer.body = overTheCap();
         } else {
-            NetworkAccess::setRequestDeadline(SHORT_DEADLINE_MS);
+            m_rig.app()->network()->setRequestDeadline(SHORT_DEADLINE_MS);
             answer.body = R"([{"gt_sell":1}])";
             answer.delayMs = ANSWER_DELAY_MS;
         }

@@ -85,20 +85,75 @@ class TestBrokenAnswers : public QObject
 
     PopUpManager *popUps() const { return m_rig.popUps(); }
 
+    // What the warning says the step reads its answer as.
+    static QString shapeOf(Request request)
+    {
+        switch (request) {
+        case Request::Passengers:
+            return AnswerShape::PASSENGER_CATEGORIES;
+        case Request::Surcharges:
+            return AnswerShape::SURCHARGES;
+        case Request::Price:
+            return AnswerShape::PRICE_QUOTE;
+        default:
+            return AnswerShape::ARRAY_OF_OBJECTS;
+        }
+    }
+
+    static void addRow(Request request, const char *name, const QByteArray &body, const QByteArray &contentType)
+    {
+        DemoServer::Override answer;
+        answer.body = body;
+        answer.contentType = contentType;
+        QTest::addRow("%s: %s", BookingRoad::asked(request).name, name)
+            << request << answer << u"the answer (%1 characters) is not %2"_s.arg(body.size()).arg(shapeOf(request));
+    }
+
     // One row a request and answer: the answer served in place of the real
     // one, and the end of the warning that names the request.
-    static void addRows(const QList<Request> &requests, const QList<Broken> &answers, const QString &expected)
+    static void addRows(const QList<Request> &requests, const QList<Broken> &answers)
     {
         for (const Request request : requests) {
-            for (const Broken &broken : answers) {
-                DemoServer::Override answer;
-                answer.body = broken.body;
-                answer.contentType = broken.contentType;
-                QTest::addRow("%s: %s", BookingRoad::asked(request).name, broken.name)
-                    << request << answer
-                    << u"the answer (%1 characters) is not %2"_s.arg(broken.body.size()).arg(expected);
-            }
+            for (const Broken &broken : answers)
+                addRow(request, broken.name, broken.body, broken.contentType);
         }
+    }
+
+    // The real answer of a price-bearing request for the booked tour, as
+    // the step read it.
+    QByteArray realAnswer(Request request) const
+    {
+        const CartItem &booked = m_road.booked();
+        switch (request) {
+        case Request::Passengers:
+            return QJsonDocument(booked.pax().toJson()).toJson(QJsonDocument::Compact);
+        case Request::Surcharges:
+            return QJsonDocument(booked.surchage().toJson()).toJson(QJsonDocument::Compact);
+        default:
+            return QJsonDocument(booked.price().record().toJson()).toJson(QJsonDocument::Compact);
+        }
+    }
+
+    // That answer with one value broken: the compulsory surcharge's price,
+    // the adults' least count, the party's price.
+    QByteArray brokenAnswer(Request request, const std::function<void(QJsonObject &, const QString &)> &breakIt) const
+    {
+        const QJsonDocument real = QJsonDocument::fromJson(realAnswer(request));
+        if (request == Request::Price) {
+            QJsonObject price = real.object();
+            breakIt(price, u"gt_sell"_s);
+            return QJsonDocument(price).toJson(QJsonDocument::Compact);
+        }
+        QJsonArray entries = real.array();
+        QJsonObject first = entries.first().toObject();
+        if (request == Request::Surcharges) {
+            first.insert(u"mandatory"_s, u"True"_s);
+            breakIt(first, u"price"_s);
+        } else {
+            breakIt(first, first.value(u"ACI"_s) == u"A"_s ? u"minpax"_s : u"agefrom"_s);
+        }
+        entries.replace(0, first);
+        return QJsonDocument(entries).toJson(QJsonDocument::Compact);
     }
 
     // The answer overridden, the step asks: it stays as it was, and only what
@@ -174,11 +229,50 @@ private slots:
         QTest::addColumn<Request>("request");
         QTest::addColumn<DemoServer::Override>("answer");
         QTest::addColumn<QString>("logged");
-        addRows(BookingRoad::LIST_REQUESTS, BROKEN_LISTS, AnswerShape::ARRAY_OF_OBJECTS);
-        addRows({Request::Price}, BROKEN_PRICES, AnswerShape::PRICE_QUOTE);
+        addRows(BookingRoad::LIST_REQUESTS, BROKEN_LISTS);
+        addRows({Request::Price}, BROKEN_PRICES);
     }
 
     void anUnreadableAnswerChangesNothing()
+    {
+        QFETCH(Request, request);
+        QFETCH(DemoServer::Override, answer);
+        QFETCH(QString, logged);
+        staysWhereItIs(request, answer, StepAnswer::UNREADABLE, logged);
+    }
+
+    // The answers that price a booking, with one value that no price or
+    // party can have: the step stays, nothing goes into the cart, the
+    // traveller reads why and the request is logged once. A surcharge that
+    // vanished would book the tour for less; a party of broken categories
+    // would be priced for no one.
+    void anImpossibleValueChangesNothing_data()
+    {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<DemoServer::Override>("answer");
+        QTest::addColumn<QString>("logged");
+
+        using Breaking = std::function<void(QJsonObject &, const QString &)>;
+        const QList<std::pair<const char *, Breaking>> breakings{
+            {"a value that is not a number", [](QJsonObject &o, const QString &key) { o.insert(key, u"abc"_s); }},
+            {"the key missing", [](QJsonObject &o, const QString &key) { o.remove(key); }},
+            {"a negative value", [](QJsonObject &o, const QString &key) { o.insert(key, -50); }},
+            {"a value that is not finite", [](QJsonObject &o, const QString &key) { o.insert(key, u"inf"_s); }},
+            {"a value of the wrong type", [](QJsonObject &o, const QString &key) { o.insert(key, true); }},
+            {"a value beyond any price or party", [](QJsonObject &o, const QString &key) { o.insert(key, 1e308); }},
+        };
+        for (const Request request : {Request::Surcharges, Request::Passengers, Request::Price}) {
+            QVERIFY(!QJsonDocument::fromJson(realAnswer(request)).isNull());
+            for (const auto &[name, breakIt] : breakings)
+                addRow(request, name, brokenAnswer(request, breakIt), "application/json");
+        }
+        addRow(Request::Passengers, "empty categories", "[{},{},{}]", "application/json");
+        addRow(Request::Passengers, "codes of the wrong type", R"([{"ACI":1,"minpax":2},{"ACI":2}])",
+               "application/json");
+        addRow(Request::Passengers, "no categories", "[]", "application/json");
+    }
+
+    void anImpossibleValueChangesNothing()
     {
         QFETCH(Request, request);
         QFETCH(DemoServer::Override, answer);

@@ -22,7 +22,7 @@ private slots:
         QVERIFY(published.size() > 1);
         m_rig.server().clearRequestLog();
 
-        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app());
+        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app(), m_rig.app()->network());
         QVERIFY(news.dummyNews().isEmpty());
         news.creationComplete();
         QVERIFY(m_rig.busy());
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QByteArray, body);
         m_rig.server().overrideEndpoint(QStringLiteral("master.ashx?act=news"), {status, body});
 
-        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app());
+        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app(), m_rig.app()->network());
         news.creationComplete();
         QTRY_VERIFY(news.isLoaded());
         QVERIFY(!m_rig.busy());
@@ -72,7 +72,7 @@ private slots:
 
     void theButtonShowsTheSearchTabAndTheNewsStays()
     {
-        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app());
+        NewsViewModel news(m_rig.settings(), m_rig.popUps(), m_rig.app(), m_rig.app()->network());
         news.creationComplete();
         QTRY_VERIFY(news.isLoaded());
         const RecordList shown = news.dummyNews();

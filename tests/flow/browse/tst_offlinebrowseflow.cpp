@@ -48,14 +48,14 @@ private slots:
     {
         m_cache = std::make_unique<AnswerCache>(m_folder.path() + u"/answers"_s);
         m_cache->clear();
-        NetworkAccess::setAnswerCache(m_cache.get());
+        m_rig.useAnswerCache(m_cache.get());
         QVERIFY(m_rig.startApp({.settled = AppRig::Settled::Currency}));
     }
     void cleanup()
     {
         m_rig.stopApp();
         m_rig.server().resetOverrides();
-        NetworkAccess::setAnswerCache(nullptr);
+        m_rig.useAnswerCache(nullptr);
         m_cache.reset();
     }
 
@@ -78,7 +78,7 @@ private slots:
             // A new cache object over the same folder, as the next start makes.
             m_cache->waitForWrites();
             m_cache = std::make_unique<AnswerCache>(m_folder.path() + u"/answers"_s);
-            NetworkAccess::setAnswerCache(m_cache.get());
+            m_rig.useAnswerCache(m_cache.get());
             QVERIFY(m_rig.restartApp());
         }
         const Seen offline = browse();

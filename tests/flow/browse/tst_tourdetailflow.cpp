@@ -147,8 +147,9 @@ void TestTourDetailFlow::theSameTourAgainIsNotAdded()
         Record result = again.result().record();
         result.setValue(QStringLiteral("idx_excur"), again.result().idxExcur().toLongLong());
     }
-    SearchDetailViewModel second(m_rig.app()->model(), m_rig.popUps(),
-                                 fromNearMe ? m_rig.app()->vn1() : m_rig.app()->vn2(), again.record());
+    SearchDetailViewModel second(m_rig.app()->wishlist(), m_rig.popUps(),
+                                 fromNearMe ? m_rig.app()->vn1() : m_rig.app()->vn2(), again.record(),
+                                 m_rig.app()->network());
     second.btnWishlistClick();
 
     QCOMPARE(takeAlerts(), QStringList{u"Information: You already added this Tours in your Wishlist"_qs});

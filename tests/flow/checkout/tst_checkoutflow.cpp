@@ -2,6 +2,7 @@
 #include "app/Wayfinch.h"
 #include "business/CartSenderGenerator.h"
 #include "CartFixture.h"
+#include "CheckoutProbe.h"
 #include "LogCapture.h"
 #include "model/ModelLocator.h"
 #include "model/PersistentStore.h"
@@ -10,7 +11,7 @@
 #include "StoreTypes.h"
 #include "view/base/PopUpManager.h"
 #include "view/checkout/BookingFormViewModel.h"
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 #include "view/checkout/ConfirmationViewModel.h"
 #include "view/checkout/PaymentViewModel.h"
 #include "view/component/Alert.h"
@@ -60,7 +61,6 @@ private:
             copy.setDirectBooking(direct.at(i));
             m_rig.person()->addCartItem(copy.record());
         }
-        m_rig.app()->dispatchUpdateCart();
     }
 
     // Bookings the server has stored, read from its own database.
@@ -92,6 +92,12 @@ private:
     PaymentViewModel *paymentForCart(ShoppingCartViewModel &cart, const QList<bool> &direct = {false, false})
     {
         fillCart(direct);
+        return paymentForStoredCart(cart);
+    }
+
+    // The cart as it is stored at the payment screen, card filled in.
+    PaymentViewModel *paymentForStoredCart(ShoppingCartViewModel &cart)
+    {
         m_rig.app()->setSelectedIndex(3);
         if (!m_rig.waitUntilIdle())
             return nullptr;
@@ -124,16 +130,7 @@ private:
         payment->setCheckCOnfirm(true);
     }
 
-    // Next, then Yes on the question; the payment answer has arrived after it.
-    bool submit(PaymentViewModel *payment)
-    {
-        payment->nextClick();
-        Alert *question = m_rig.topAlert();
-        if (!question || question->text() != PaymentViewModel::VERIFY_QUESTION)
-            return false;
-        question->press(Alert::YES);
-        return m_rig.waitUntilIdle();
-    }
+    bool submit(PaymentViewModel *payment) { return CheckoutProbe::submit(m_rig.popUps(), payment); }
 
     // From the cart's checkout to the payment screen, guest filled in.
     PaymentViewModel *checkoutFromCart(ShoppingCartViewModel &cart)
@@ -167,7 +164,7 @@ private slots:
 
     void cleanup()
     {
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         LoaderMessage::hide(m_rig.popUps());
         m_rig.stopApp();
     }
@@ -182,7 +179,8 @@ private slots:
         const double total = cartItems[0].totalCount() + cartItems[1].totalCount();
 
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 2);
         QCOMPARE(cart.count(), total);
         QVERIFY(cart.hiddenLocalCurr());
@@ -270,7 +268,8 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = checkoutFromCart(cart);
         QVERIFY(payment);
         m_rig.model()->setHistoryBooking(ModelLocator::FROM_SEARCH);
@@ -306,9 +305,71 @@ private slots:
         QCOMPARE(badge(), u"1"_s);
     }
 
+    // Book now with an empty cart, then another tour into the cart on
+    // another tab before paying: the booking holds the direct item alone,
+    // the other stays in the cart, and checking it out later books it once.
+    void aDirectBookingChargesOnlyItsOwnItem()
+    {
+        const int before = storedBookings();
+        QVERIFY(before >= 0);
+        fillCart({true});
+        const CartItem direct(m_rig.person()->myCartData().recordAt(0));
+        m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
+        m_rig.model()->setHistoryBooking(ModelLocator::FROM_SEARCH);
+        auto *form = qobject_cast<BookingFormViewModel *>(m_rig.app()->vn2()->pushView(BookingFormViewModel::SCREEN));
+        QVERIFY(form);
+        fillGuest(form);
+        form->nextClick();
+        auto *payment = AppRig::topScreen<PaymentViewModel>(m_rig.app()->vn2());
+        QVERIFY(payment);
+        fillCard(payment);
+        CartItem other(m_items.at(1).record().deepCopy());
+        other.setDirectBooking(false);
+        m_rig.person()->addCartItem(other.record());
+        QCOMPARE(badge(), u"2"_s);
+        QCOMPARE(payment->totalText(), PriceText::withCurrency(u"USD"_s, direct.totalCount()));
+
+        QVERIFY(submit(payment));
+        QCOMPARE(m_rig.app()->vn2()->activeScreen(), ConfirmationViewModel::SCREEN);
+        const QStringList saves = m_rig.requestsWith(u"act=save"_s);
+        QCOMPARE(saves.size(), 1);
+        const QString record = QUrlQuery(QUrl(saves.first()).query()).queryItemValue(u"dt"_s, QUrl::FullyDecoded);
+        QCOMPARE(record.count(u"~H|"_s), 1);
+        QVERIFY(record.contains(u"|"_s + direct.result().idxExcur() + u"|"_s));
+        QCOMPARE(record.section(u'|', 5, 5).toDouble(), direct.totalCount());
+        const RecordList booked = CartFixture::loadList(
+            ServerApi::bookingLookupUrl(m_rig.base(), bookingNumberOf(saves.first()), u"ann.lee@example.com"_s));
+        QCOMPARE(booked.size(), 1);
+        QCOMPARE(booked.recordAt(0).text(u"nama"_s), direct.data().nama());
+        QCOMPARE(storedBookings(), before + 1);
+        QCOMPARE(m_rig.person()->myCartData().size(), 1);
+        QVERIFY(m_rig.person()->myCartData().recordAt(0).isSameAs(other.record()));
+        QCOMPARE(badge(), u"1"_s);
+
+        // Checked out later, the other tour is booked once, on its own.
+        m_rig.server().clearRequestLog();
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
+        PaymentViewModel *later = paymentForStoredCart(cart);
+        QVERIFY(later);
+        QVERIFY(submit(later));
+        QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
+        const QStringList second = m_rig.requestsWith(u"act=save"_s);
+        QCOMPARE(second.size(), 1);
+        QVERIFY(bookingNumberOf(second.first()) != bookingNumberOf(saves.first()));
+        const RecordList found = CartFixture::loadList(
+            ServerApi::bookingLookupUrl(m_rig.base(), bookingNumberOf(second.first()), u"ann.lee@example.com"_s));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.recordAt(0).text(u"nama"_s), other.data().nama());
+        QCOMPARE(storedBookings(), before + 2);
+        QVERIFY(m_rig.person()->myCartData().isEmpty());
+        QCOMPARE(badge(), QString());
+    }
+
     void checkoutOfThreeEmptiesTheCartAndTheBadge()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart, {false, true, false});
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -331,11 +392,15 @@ private slots:
         QTest::newRow("error object") << 200 << QByteArray(R"({"error":"busy"})") << false << noTimeout << refused;
         QTest::newRow("empty array") << 200 << QByteArray("[]") << false << noTimeout << refused;
         QTest::newRow("no message") << 200 << QByteArray(R"([{"ref":"X"}])") << false << noTimeout << refused;
-        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << false
-                                      << noTimeout << refused;
         QTest::newRow("record refused") << 400 << QByteArray(R"({"error":"refused"})") << false << noTimeout
                                         << refused;
-        // No answer at all, or a server failing midway, leaves the outcome unknown.
+        // No answer at all, an answer that cannot be read, or a server failing
+        // midway, leaves the outcome unknown.
+        QTest::newRow("page of html") << 200 << QByteArray("<html><body>Maintenance</body></html>") << false
+                                      << noTimeout << unknown;
+        QTest::newRow("cut off") << 200 << QByteArray("[{\"msg\":\"Thank you for your booking. Your booking ref")
+                                 << false << noTimeout << unknown;
+        QTest::newRow("empty body") << 200 << QByteArray() << false << noTimeout << unknown;
         QTest::newRow("server error") << 500 << QByteArray("Internal Server Error") << false << noTimeout << unknown;
         QTest::newRow("connection dropped") << 200 << QByteArray() << true << noTimeout << unknown;
         QTest::newRow("no answer in time") << 200 << QByteArray("[]") << false << 300 << unknown;
@@ -348,7 +413,8 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, transferTimeoutMs);
         QFETCH(QString, message);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override answer;
@@ -357,10 +423,10 @@ private slots:
         answer.dropConnection = dropped;
         answer.delayMs = transferTimeoutMs < NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS ? 3000 : 0;
         m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=save"_s, answer);
-        NetworkAccess::setTransferTimeout(transferTimeoutMs);
+        m_rig.app()->network()->setTransferTimeout(transferTimeoutMs);
         // Writing the record puts each pickup's place index into the cart;
         // done once beforehand, that leaves the submission nothing to change.
-        CartSenderGenerator().generate(m_rig.person());
+        CartSenderGenerator().generate(m_rig.person(), m_rig.person()->myCartData());
         const RecordList items = m_rig.person()->myCartData();
         const QJsonArray before = items.toJson();
 
@@ -392,27 +458,47 @@ private slots:
         // The traveller can try again once the server answers properly.
         m_rig.popUps()->closeAll();
         m_rig.server().resetOverrides();
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
         QVERIFY(submit(payment));
         QCOMPARE(m_rig.app()->vn3()->activeScreen(), ConfirmationViewModel::SCREEN);
         QVERIFY(m_rig.person()->myCartData().isEmpty());
     }
 
-    // The server stores the booking and the answer is lost on the way back:
-    // the traveller is told the outcome is unknown, and the retry sends the
-    // very same booking, which the server knows: it is looked up and shown as
-    // confirmed, and the server holds it once.
+    // The server stores the booking and the answer is lost on the way back,
+    // or comes back in a state no one can read: the traveller is told the
+    // outcome is unknown, and the retry sends the very same booking, which
+    // the server knows: it is looked up and shown as confirmed, and the
+    // server holds it once.
+    void lostAnswerIsCheckedAndNeverBookedTwice_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::newRow("connection dropped") << true << QByteArray() << QByteArray("application/json");
+        QTest::newRow("cut off") << false << QByteArray("[{\"msg\":\"Thank you for your bo")
+                                 << QByteArray("application/json");
+        QTest::newRow("a proxy's HTML page") << false << QByteArray("<html><body>502 Bad Gateway</body></html>")
+                                             << QByteArray("text/html");
+        QTest::newRow("empty") << false << QByteArray() << QByteArray("application/json");
+    }
+
     void lostAnswerIsCheckedAndNeverBookedTwice()
     {
+        QFETCH(bool, dropped);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
         const int before = storedBookings();
         QVERIFY(before >= 0);
         QString number;
         {
-            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+            ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
             PaymentViewModel *payment = paymentForCart(cart);
             QVERIFY(payment);
             DemoServer::Override lost;
-            lost.dropConnection = true;
+            lost.dropConnection = dropped;
+            lost.body = body;
+            lost.contentType = contentType;
             lost.handleFirst = true;
             m_rig.server().overrideEndpoint(u"msexcursion.ashx?act=save"_s, lost);
             m_rig.server().clearRequestLog();
@@ -430,12 +516,10 @@ private slots:
         // A restart in between changes nothing: the checkout is kept on the device.
         m_rig.server().resetOverrides();
         QVERIFY(m_rig.restartApp());
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
-        m_rig.app()->setSelectedIndex(3);
-        QVERIFY(m_rig.waitUntilIdle());
-        PaymentViewModel *payment = checkoutFromCart(cart);
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
+        PaymentViewModel *payment = paymentForStoredCart(cart);
         QVERIFY(payment);
-        fillCard(payment);
         m_rig.server().clearRequestLog();
 
         QVERIFY(submit(payment));
@@ -450,10 +534,52 @@ private slots:
         QVERIFY(m_rig.person()->pendingCheckout().isNull());
     }
 
+    // A secure connection that cannot be made (here: a host of the booking
+    // server that answers the handshake with plain text) never carried the
+    // booking: the traveller is told nothing was sent or charged, not that
+    // it may have gone through.
+    void aFailedSecureConnectionSaysNothingWasSent()
+    {
+        const int before = storedBookings();
+        QTcpServer notSecure;
+        QVERIFY(notSecure.listen(QHostAddress::LocalHost));
+        connect(&notSecure, &QTcpServer::newConnection, &notSecure, [&notSecure] {
+            while (QTcpSocket *client = notSecure.nextPendingConnection())
+                client->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+        });
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
+        PaymentViewModel *payment = paymentForCart(cart);
+        QVERIFY(payment);
+        for (int i = 0; i < m_rig.person()->myCartData().size(); ++i) {
+            TourDetail detail = CartItem(m_rig.person()->myCartData().recordAt(i)).data();
+            QUrl save = NetworkAccess::linkUrl(detail.linksave());
+            save.setScheme(u"https"_s);
+            save.setPort(notSecure.serverPort());
+            Record(detail.record()).setValue(u"linksave"_s, save.toString());
+        }
+        m_rig.server().clearRequestLog();
+        LogCapture log;
+
+        QVERIFY(submit(payment));
+        Alert *alert = m_rig.topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), BookingSubmission::NOT_SENT_INSECURE);
+        QCOMPARE(payment->submitLabel(), u"Book now"_s);
+        QVERIFY(payment->isBookable());
+        QVERIFY(m_rig.requestsWith(u"act=save"_s).isEmpty());
+        QCOMPARE(storedBookings(), before);
+        QCOMPARE(m_rig.person()->myCartData().size(), 2);
+        const QStringList warnings = log.messages(u"wayfinch.net"_s, QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(u"https://"_s), qPrintable(warnings.first()));
+    }
+
     // A checkout whose cart changes is a new one: it gets a booking number of its own.
     void aChangedCartIsANewBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         DemoServer::Override down;
@@ -489,7 +615,8 @@ private slots:
         QTcpServer elsewhere;
         QVERIFY(elsewhere.listen(QHostAddress(u"127.0.0.2"_s)));
         trustHosts(trusted);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         // A changed detail answer: the save link names another host.
@@ -519,7 +646,8 @@ private slots:
     // The payment shows what it charges, on the form and beside the question.
     void theAmountToPayIsShownBeforeBooking()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         const QString total = u"USD "_s + PriceText::amount(cart.count());
@@ -533,7 +661,8 @@ private slots:
     // does what its button does, and a payment screen uncovered anyway sends nothing.
     void aConfirmedCheckoutCannotBeSentAgain()
     {
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         PaymentViewModel *payment = paymentForCart(cart);
         QVERIFY(payment);
         QVERIFY(submit(payment));
@@ -569,7 +698,8 @@ private slots:
     {
         fillCart({false, false});
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QVERIFY(m_rig.waitUntilIdle());
         const Record second = m_rig.person()->myCartData().recordAt(1);
 
@@ -623,7 +753,8 @@ private slots:
     void cartIsListedAfreshEachTimeItIsShown()
     {
         m_rig.app()->setSelectedIndex(3);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         QCOMPARE(cart.listData()->rowCount(), 0);
         cart.checkoutClick();
         QCOMPARE(m_rig.topAlert()->text(), ShoppingCartViewModel::EMPTY_CART);

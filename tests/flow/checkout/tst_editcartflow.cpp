@@ -136,10 +136,9 @@ private:
     {
         for (const CartItem &item : m_items)
             m_rig.person()->addCartItem(item.record().deepCopy());
-        m_rig.app()->dispatchUpdateCart();
         m_rig.app()->setSelectedIndex(3);
-        m_cart = std::make_unique<ShoppingCartViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.app(),
-                                                         m_rig.app()->vn3());
+        m_cart = std::make_unique<ShoppingCartViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(),
+                                                         m_rig.app()->vn3(), m_rig.app()->network());
         QVERIFY(m_rig.waitUntilIdle());
         m_rig.server().clearRequestLog();
     }

@@ -59,7 +59,6 @@ void TestSettingsFlow::fillCart(int items)
 {
     for (int i = 0; i < items; ++i)
         m_rig.person()->addCartItem(Record::create());
-    m_rig.app()->dispatchUpdateCart();
 }
 
 bool TestSettingsFlow::choose(InputFieldSearch *entry, const QString &label)

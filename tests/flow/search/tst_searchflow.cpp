@@ -46,7 +46,6 @@ private:
     {
         for (int i = 0; i < items; ++i)
             m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
     }
 
 private slots:
@@ -57,7 +56,8 @@ private slots:
         // The stored currency and language go into the search address.
         QVERIFY(m_rig.startApp({.settled = AppRig::Settled::MasterData}));
         m_search = std::make_unique<SearchViewModel>(m_rig.app()->model(), m_rig.popUps(), m_rig.settings(),
-                                                     m_rig.app(), m_rig.app()->vn2());
+                                                     m_rig.app()->cart(), m_rig.app()->vn2(), m_rig.app()->network(),
+                                                     m_rig.app()->platform());
         m_rig.server().clearRequestLog();
     }
 

@@ -1,6 +1,8 @@
 #include "ModelRows.h"
 #include "PopUpProbe.h"
 #include "PopUpTestCase.h"
+#include "business/CartService.h"
+#include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/WireFormat.h"
@@ -110,6 +112,8 @@ class TestBookingSteps : public PopUpTestCase
 
     // A model, and the pop-up manager of each test: the steps reach nothing else here.
     ModelLocator m_model;
+    CartService m_cart{&m_model};
+    NetworkAccess m_network;
 
     Alert *topAlert() const { return PopUpProbe::topAlert(popUps()); }
 
@@ -164,7 +168,7 @@ private slots:
         detail.setValue(u"link_availability"_s,
                         u"http://127.0.0.1:9/api/msexcursion.ashx?act=avail&idx_excur=1&idx_sub=&t_date=3/20/2027&curr=USD"_s);
         item.setData(TourDetail(detail));
-        BookingStep2ViewModel screen(&m_model, popUps(), nullptr, nullptr, item.record(), today);
+        BookingStep2ViewModel screen(&m_model, popUps(), &m_cart, nullptr, nullptr, &m_network, item.record(), today);
         QCOMPARE(screen.currentDate(), today);
         QCOMPARE(screen.dateLabel(), u"March 2027"_s);
         QVERIFY(!screen.canGoBack());
@@ -178,7 +182,7 @@ private slots:
         QVERIFY(screen.canGoBack());
 
         detail.setValue(u"link_availability"_s, u"http://127.0.0.1:9/api/avail?t_date=3/20/2027"_s);
-        BookingStep2ViewModel broken(&m_model, popUps(), nullptr, nullptr, item.record(), today);
+        BookingStep2ViewModel broken(&m_model, popUps(), &m_cart, nullptr, nullptr, &m_network, item.record(), today);
         QVERIFY(!broken.canChangeMonth());
         broken.nextMonthClick();
         QVERIFY(broken.getAvability()->url().isEmpty());
@@ -276,6 +280,23 @@ private slots:
         QVERIFY(BookingViewModel::generatelinkPrice(item, u"IDR"_s).isNull());
     }
 
+    // Children only, and none chosen: no one to price, and no question
+    // with empty price records goes out.
+    void aPartyOfNoOneIsNotPriced()
+    {
+        CartItem item = pricedRecord(QString(), {});
+        item.setPax(listOf({category(u"C"_s, 0, 2, 11)}));
+        BookingViewModel passengers(&m_model, popUps(), nullptr, nullptr, item.record(), &m_network);
+        QCOMPARE(passengers.boxTravelers().size(), 1);
+        passengers.nextClick();
+        Alert *alert = topAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), BookingViewModel::NO_TRAVELLERS);
+        QCOMPARE(alert->title(), BookingViewModel::CHECK_TITLE);
+        QVERIFY(passengers.getPrice()->url().isEmpty());
+        QVERIFY(passengers.getSurchage()->url().isEmpty());
+    }
+
     void surchargeAddress()
     {
         CartItem item = pricedRecord(QString(), {});
@@ -323,6 +344,10 @@ private slots:
         const RecordList ticked = listOf({surcharge(u"1"_s, 10, u"False"_s, true), surcharge(u"2"_s, 2.5, u"True"_s, true)});
         QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(price), ticked), 162.5);
         QCOMPARE(BookingStep3ViewModel::recountTotal(PriceQuote(Record()), RecordList()), 0.0);
+        // Added as decimals: the record is never written 0.30000000000000004.
+        price.setValue(u"gt_sell"_s, 0.1);
+        const RecordList fifths = listOf({surcharge(u"1"_s, 0.2, u"False"_s, true)});
+        QCOMPARE(WireFormat::number(BookingStep3ViewModel::recountTotal(PriceQuote(price), fifths)), u"0.3"_s);
     }
 
     // The running total on the form: 150 with a ticked 10 is 160, unticked
@@ -336,7 +361,7 @@ private slots:
         RecordList surcharges = listOf({surcharge(u"7"_s, 10, u"False"_s), surcharge(u"8"_s, 5, u"True"_s)});
         BookingViewModel::markSurcharges(surcharges, {});
         item.setSurchage(surcharges);
-        BookingStep3ViewModel form(&m_model, popUps(), nullptr, nullptr, nullptr, item.record());
+        BookingStep3ViewModel form(&m_model, popUps(), nullptr, &m_cart, nullptr, item.record(), &m_network);
         QCOMPARE(form.totalCount(), 155.0);
         QCOMPARE(item.totalCount(), 155.0);
         // A tick changes only that row's tick; the list is not made again.

@@ -1,8 +1,12 @@
 #include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
+#include "task/WireFormat.h"
 #include "vo/CartItem.h"
 
 #include <QTest>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,8 @@ class TestCartArithmetic : public QObject
     Q_OBJECT
 
 private slots:
+    void decimalSum_data();
+    void decimalSum();
     void total_data();
     void total();
     void conversionLink_data();
@@ -49,6 +55,40 @@ private slots:
     void answer_data();
     void answer();
 };
+
+void TestCartArithmetic::decimalSum_data()
+{
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<QString>("text");
+
+    const double infinite = std::numeric_limits<double>::infinity();
+    QTest::newRow("nothing") << QList<double>{} << u"0"_s;
+    QTest::newRow("0.1 + 0.2") << QList<double>{0.1, 0.2} << u"0.3"_s;
+    QTest::newRow("three of 33.33") << QList<double>{33.33, 33.33, 33.33} << u"99.99"_s;
+    QTest::newRow("whole amounts have no point") << QList<double>{1500000, 2250000} << u"3750000"_s;
+    QTest::newRow("a millionth beside a hundred million") << QList<double>{1e8, 0.000001}
+                                                          << u"100000000.000001"_s;
+    QTest::newRow("below a millionth") << QList<double>{0.0000004} << u"0"_s;
+    QTest::newRow("below zero") << QList<double>{1.25, -3.5} << u"-2.25"_s;
+    QTest::newRow("back to zero") << QList<double>{-0.7, 0.7} << u"0"_s;
+    QTest::newRow("not finite") << QList<double>{10, infinite} << u"nan"_s;
+    QTest::newRow("beyond any price") << QList<double>{1e300, -1e300} << u"nan"_s;
+}
+
+void TestCartArithmetic::decimalSum()
+{
+    QFETCH(QList<double>, amounts);
+    QFETCH(QString, text);
+
+    DecimalSum sum;
+    for (const double amount : amounts)
+        sum.add(amount);
+    QCOMPARE(sum.text(), text);
+    if (text == u"nan")
+        QVERIFY(std::isnan(sum.value()));
+    else
+        QCOMPARE(WireFormat::number(sum.value()), text);
+}
 
 void TestCartArithmetic::total_data()
 {
@@ -60,6 +100,9 @@ void TestCartArithmetic::total_data()
     QTest::newRow("null cart") << RecordList() << 0.0;
     QTest::newRow("text that is no number counts nothing") << cart({item(100), item(u"free"_s)}) << 100.0;
     QTest::newRow("large amounts") << cart({item(1500000), item(2250000.5)}) << 3750000.5;
+    QTest::newRow("binary fractions add as decimals") << cart({item(0.1), item(0.2)}) << 0.3;
+    QTest::newRow("three of 33.33") << cart({item(33.33), item(33.33), item(33.33)}) << 99.99;
+    QTest::newRow("a refund of a part") << cart({item(10.1), item(-0.1)}) << 10.0;
 }
 
 void TestCartArithmetic::total()
@@ -68,6 +111,8 @@ void TestCartArithmetic::total()
     QFETCH(double, total);
 
     QCOMPARE(CartTotal::count(items), total);
+    // Written as the decimal it is, never with the binary fraction's tail.
+    QCOMPARE(CartTotal::sum(items).text(), WireFormat::number(total));
 }
 
 void TestCartArithmetic::conversionLink_data()

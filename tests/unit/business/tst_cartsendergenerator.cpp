@@ -108,7 +108,7 @@ QString generateFor(DataPerson &person)
 {
     FixedSource source;
     exampleSource(source);
-    return CartSenderGenerator(&source).generate(&person);
+    return CartSenderGenerator(&source).generate(&person, person.myCartData());
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void TestCartSenderGenerator::workedExampleIsTheWholeRecord()
     auto person = examplePerson();
     FixedSource source;
     exampleSource(source);
-    const QString record = CartSenderGenerator(&source).generate(person.get());
+    const QString record = CartSenderGenerator(&source).generate(person.get(), person->myCartData());
 
     QVERIFY(record.startsWith(u"~INSERT_MFExcursionHeader|"_s));
     QVERIFY(record.endsWith(u"|GUEST|2015-03-01 10:20:30|"_s));
@@ -269,12 +269,21 @@ void TestCartSenderGenerator::edgeCases_data()
         item(p).setTotalCount(1500000.0);
         Record(item(p).price().record()).setValue(u"gt_sell"_s, 1499950.0);
     }) << 0 << 5 << u"1500000"_s;
-    QTest::newRow("number: shortest round trip") << Change([item](DataPerson &p) {
-        item(p).setTotalCount(0.1);
-        Record second = item(p).record().deepCopy();
-        CartItem(second).setTotalCount(0.2);
-        p.addCartItem(second);
-    }) << 0 << 5 << u"0.30000000000000004"_s;
+    // Totals are added as decimals: in binary fractions 0.1 + 0.2 is
+    // 0.30000000000000004, which the cart never showed.
+    const auto totals = [item](const QList<double> &amounts) {
+        return Change([item, amounts](DataPerson &p) {
+            item(p).setTotalCount(amounts.first());
+            for (qsizetype i = 1; i < amounts.size(); ++i) {
+                Record more = item(p).record().deepCopy();
+                CartItem(more).setTotalCount(amounts.at(i));
+                p.addCartItem(more);
+            }
+        });
+    };
+    QTest::newRow("number: 0.1 + 0.2 in the header") << totals({0.1, 0.2}) << 0 << 5 << u"0.3"_s;
+    QTest::newRow("number: 0.1 + 0.2 in the payment") << totals({0.1, 0.2}) << -1 << 14 << u"0.3"_s;
+    QTest::newRow("number: three of 33.33") << totals({33.33, 33.33, 33.33}) << 0 << 5 << u"99.99"_s;
     QTest::newRow("number: fractional price") << Change([item](DataPerson &p) {
         Record(item(p).price().record()).setValue(u"gt_sell"_s, 750.25);
     }) << 3 << 13 << u"750.25"_s;
@@ -298,8 +307,10 @@ void TestCartSenderGenerator::edgeCases()
     auto person = examplePerson();
     change(*person);
     const QStringList records = subRecords(generateFor(*person));
-    QVERIFY(index < records.size());
-    QCOMPARE(field(records[index], fieldNumber), expected);
+    // Counted from the end when negative: the payment detail is the last.
+    const qsizetype at = index < 0 ? records.size() + index : index;
+    QVERIFY(at >= 0 && at < records.size());
+    QCOMPARE(field(records[at], fieldNumber), expected);
 }
 
 void TestCartSenderGenerator::passengerLines_data()
@@ -493,8 +504,8 @@ void TestCartSenderGenerator::deviceSourceGivesFreshIdentifiersAndDigits()
 {
     auto person = examplePerson();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    const QStringList first = subRecords(CartSenderGenerator().generate(person.get()));
-    const QStringList second = subRecords(CartSenderGenerator().generate(person.get()));
+    const QStringList first = subRecords(CartSenderGenerator().generate(person.get(), person->myCartData()));
+    const QStringList second = subRecords(CartSenderGenerator().generate(person.get(), person->myCartData()));
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
     static const QRegularExpression identifier(u"^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"_s);
@@ -521,7 +532,7 @@ void TestCartSenderGenerator::generateReadsTheApplicationModel()
     FixedSource source;
     exampleSource(source);
 
-    const QStringList records = subRecords(CartSenderGenerator(&source).generate(model.dataPerson()));
+    const QStringList records = subRecords(CartSenderGenerator(&source).generate(model.dataPerson(), model.dataPerson()->myCartData()));
     QCOMPARE(records.size(), 7);
     QCOMPARE(field(records[1], 4), u"Ann"_s);
 }

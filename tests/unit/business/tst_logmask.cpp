@@ -21,7 +21,7 @@ QString bookingRecord(const QString &cardNumber, const QString &securityCode)
     person.setPersonInfo(u"Mr"_s, u"Ann"_s, u"Lee"_s, QString(), u"555"_s, EMAIL);
     person.setPaymentInfo(u"Visa"_s, cardNumber, u"12 2027"_s, securityCode, u"Ann Lee"_s, u"1 Beach Rd"_s,
                           u"Denpasar"_s, u"Bali"_s, u"80361"_s, u"Indonesia"_s);
-    return CartSenderGenerator().generate(&person);
+    return CartSenderGenerator().generate(&person, person.myCartData());
 }
 
 // The card's stretch of the payment detail, from its type to its security

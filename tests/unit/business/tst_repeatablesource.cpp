@@ -30,9 +30,9 @@ struct Draws
 };
 
 // One writing of a booking record: two identifiers, three digits, the clock.
-Draws write(DataPerson &person, CartSenderSource &device)
+Draws write(DataPerson &person, CartSenderSource &device, const RecordList &items)
 {
-    RepeatableCartSenderSource source(&person, &device);
+    RepeatableCartSenderSource source(&person, items, &device);
     Draws draws;
     draws.identifiers << source.uniqueIdentifier() << source.uniqueIdentifier();
     for (int i = 0; i < 3; ++i)
@@ -40,6 +40,12 @@ Draws write(DataPerson &person, CartSenderSource &device)
     draws.written = source.now();
     source.keep(u"AU"_s + draws.digits);
     return draws;
+}
+
+// The same of the whole cart, as a checkout from the cart writes it.
+Draws write(DataPerson &person, CartSenderSource &device)
+{
+    return write(person, device, person.myCartData());
 }
 
 void addItem(DataPerson &person, const QString &name)
@@ -82,6 +88,20 @@ private slots:
         QVERIFY(second.written != first.written);
     }
 
+    // A direct booking's retry writes the same item: another tour put into
+    // the cart meanwhile is not part of it and must not make it a new booking.
+    void anotherTourInTheCartKeepsADirectBookingsDraws()
+    {
+        DataPerson person;
+        addItem(person, u"Sunset"_s);
+        RecordList direct = RecordList::create();
+        direct.append(person.myCartData().recordAt(0));
+        CountingSource device;
+        const Draws first = write(person, device, direct);
+        addItem(person, u"Rafting"_s);
+        QCOMPARE(write(person, device, direct), first);
+    }
+
     void confirmedCheckoutDrawsAnew()
     {
         DataPerson person;
@@ -100,7 +120,7 @@ private slots:
         addItem(person, u"Sunset"_s);
         CountingSource device;
         const Draws first = write(person, device);
-        RepeatableCartSenderSource source(&person, &device);
+        RepeatableCartSenderSource source(&person, person.myCartData(), &device);
         QVERIFY(source.repeats());
         QCOMPARE(source.uniqueIdentifier(), first.identifiers.at(0));
         QCOMPARE(source.uniqueIdentifier(), first.identifiers.at(1));

@@ -389,7 +389,8 @@ private slots:
         m_rig.person()->addCartItem(record({{u"totalCount"_s, u"250.5"_s}}));
         m_rig.model()->setSelectedCurrency(record({{u"code"_s, u"USD"_s}}));
         m_rig.app()->setSelectedIndex(Wayfinch::SEARCH_TAB);
-        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app(), m_rig.app()->vn3());
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
         m_rig.app()->setSelectedIndex(3);
         QCOMPARE(cart.count(), 400.5);
         QCOMPARE(cart.totalText(), u"USD 400.50"_s);

@@ -34,9 +34,9 @@ private:
         answer.dropConnection = step == u"dropped";
         answer.delayMs = step == u"late" || step == u"stopped" ? 3000 : 0;
         m_rig.server().overrideEndpoint(NEWS, answer);
-        NetworkAccess::setTransferTimeout(step == u"late" ? 200 : NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_rig.app()->network()->setTransferTimeout(step == u"late" ? 200 : NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
 
-        ResourceLoader loader;
+        ResourceLoader loader(m_rig.app()->network());
         loader.setUrl((step == u"refused" ? ClosedPort::apiBase() : m_rig.base()) + NEWS);
         QSignalSpy completed(&loader, &Task::complete);
         QSignalSpy faulted(&loader, &Task::fault);
@@ -55,11 +55,7 @@ private slots:
     // or written.
     void init() { QVERIFY(m_rig.startApp({.startup = AppRig::Startup::Bare})); }
 
-    void cleanup()
-    {
-        m_rig.stopApp();
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
-    }
+    void cleanup() { m_rig.stopApp(); }
 
     void offlineWhileRequestsFailForWantOfANetwork_data()
     {

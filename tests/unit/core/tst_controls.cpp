@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("SUMM"));
     }
 
+    // A text area has no length of its own: its drawing is told the kept
+    // text again, also when a letter more left it as it was.
+    void maxCharValueCutsTextTypedIntoAnArea()
+    {
+        TextAreaSearch area;
+        area.setIsEditable(true);
+        area.setMaxCharValue(4);
+        QSignalSpy changes(&area, &ChoiceControl::textChanged);
+        area.typed(QStringLiteral("no nuts"));
+        QCOMPARE(area.text(), QStringLiteral("no n"));
+        QCOMPARE(changes.size(), 2);
+        area.typed(QStringLiteral("no nx"));
+        QCOMPARE(area.text(), QStringLiteral("no n"));
+        QCOMPARE(changes.size(), 3);
+        area.typed(QStringLiteral("no"));
+        QCOMPARE(area.text(), QStringLiteral("no"));
+        QCOMPARE(changes.size(), 4);
+    }
+
     void returnAndFocusRequests()
     {
         InputFieldSearch field;

@@ -193,7 +193,7 @@ private slots:
     void openedWithoutDatesAndSelectedAtOnce()
     {
         const QDateTime before = QDateTime::currentDateTime();
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback());
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback());
         const QDateTime after = QDateTime::currentDateTime();
         QCOMPARE(SearchDatePopup::chooser(m_popUps.get()), popUp);
         QVERIFY(popUp->isParentPopUp());
@@ -213,7 +213,8 @@ private slots:
 
     void reopenedWithAPeriodShowsIt()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 2, at(2015, 1, 5, 10, 0), at(2015, 1, 9));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback(), 2,
+                                                        at(2015, 1, 5, 10, 0), at(2015, 1, 9));
         QCOMPARE(popUp->selectedIndex(), 2);
         QCOMPARE(popUp->cmbTime()->text(), u"Next 7 Days"_s);
         QCOMPARE(popUp->cmbDateStart()->text(), u"5 Jan 2015"_s);
@@ -226,7 +227,8 @@ private slots:
 
     void aPresetDerivesTheEndAndANewStartKeepsIt()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 0, at(2015, 1, 30, 8, 0), at(2015, 1, 31));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback(), 0,
+                                                        at(2015, 1, 30, 8, 0), at(2015, 1, 31));
         popUp->cmbTime()->tap();
         ListDropdownAlpha *presets = topPresetList();
         QVERIFY(presets);
@@ -254,7 +256,7 @@ private slots:
 
     void aNewStartWithoutAPresetTakesTheNextDay()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback());
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback());
         popUp->cmbDateStart()->tap();
         DateComponent *stepper = topStepper();
         stepper->yearUp();
@@ -265,7 +267,8 @@ private slots:
 
     void anEndBeforeTheStartIsKept()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 0, at(2015, 3, 9), at(2015, 3, 10));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback(), 0,
+                                                        at(2015, 3, 9), at(2015, 3, 10));
         popUp->cmbDateEnd()->tap();
         DateComponent *stepper = topStepper();
         QCOMPARE(stepper->currentDate(), at(2015, 3, 10));
@@ -280,7 +283,8 @@ private slots:
 
     void cancelledPickersChangeNothing()
     {
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback(), 1, at(2015, 1, 5), at(2015, 1, 8));
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback(), 1,
+                                                        at(2015, 1, 5), at(2015, 1, 8));
         popUp->cmbTime()->tap();
         topPresetList()->cancel();
         popUp->cmbDateStart()->tap();
@@ -304,7 +308,7 @@ private slots:
     void theBackKeyClosesOnlyTheTopMost()
     {
         QFETCH(bool, presets);
-        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), rangeCallback());
+        SearchDatePopup *popUp = SearchDatePopup::show(m_popUps.get(), QDateTime::currentDateTime(), rangeCallback());
         if (presets)
             popUp->cmbTime()->tap();
         else

@@ -1,5 +1,6 @@
 #include "DemoServer.h"
 #include "PopUpProbe.h"
+#include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/PopUpManager.h"
@@ -47,6 +48,7 @@ private:
     // Each test opens its pop-ups over a manager of its own, as each application has one.
     std::unique_ptr<PopUpManager> m_popUps;
     DemoServer m_server;
+    NetworkAccess m_network;
     // A member: pickers still open at the end of a test close in cleanup().
     Outcomes m_outcomes;
 
@@ -62,7 +64,7 @@ private:
     {
         const QString prefix = ServerApi::pickupBaseUrl(m_server.baseUrl().toString(), u"1203"_s, QString());
         return ListDropdown::show(m_popUps.get(), entries({u"Meeting point"_s}, u"pickup"_s), u"Pickup"_s, outcomes.callback(),
-                                  u"pickup"_s, -1, ListDropdown::WITH_SEARCH, prefix);
+                                  u"pickup"_s, -1, ListDropdown::WITH_SEARCH, prefix, QString(), &m_network);
     }
 
     // The busy indicator shows while a search is out and goes with its
@@ -105,7 +107,7 @@ private slots:
     {
         const RecordList states = entries({u"Bali"_s, u"Java"_s}, u"name_state"_s);
         ListDropdown *picker = ListDropdown::show(m_popUps.get(), states, u"States"_s, {}, u"name_state"_s, 1,
-                                                  ListDropdown::WITH_SEARCH, u"http://h/api/p?t_find="_s, u"Ku"_s);
+                                                  ListDropdown::WITH_SEARCH, u"http://h/api/p?t_find="_s, u"Ku"_s, &m_network);
         QCOMPARE(picker->title(), u"States"_s);
         QCOMPARE(picker->labelField(), u"name_state"_s);
         QCOMPARE(picker->selectedIndex(), 1);
@@ -164,7 +166,8 @@ private slots:
         QFETCH(QString, mode);
 
         Outcomes &outcomes = m_outcomes;
-        ListDropdown *picker = ListDropdown::show(m_popUps.get(), entries({u"a"_s}), {}, outcomes.callback(), u"label"_s, -1, mode);
+        ListDropdown *picker = ListDropdown::show(m_popUps.get(), entries({u"a"_s}), {}, outcomes.callback(), u"label"_s, -1, mode,
+                                                  QString(), QString(), &m_network);
         QPointer<ListDropdown> watched(picker);
         if (how == u"cancel")
             picker->cancel();

@@ -63,7 +63,8 @@ private slots:
             page.setValue(QStringLiteral("record"), record);
         if (item.isValid())
             page.setValue(QStringLiteral("item"), item);
-        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), handOn(page));
+        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), handOn(page),
+                                      m_rig.app()->network());
         QCOMPARE(results.totalPage(), totalPage);
         QCOMPARE(results.currentPage(), 1);
         QVERIFY(!results.isFiring());
@@ -97,7 +98,8 @@ private slots:
         QFETCH(int, rows);
 
         const Record data = handOn(parsed(page.constData()));
-        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), data);
+        SearchResultViewModel results(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->vn2(), data,
+                                      m_rig.app()->network());
         QCOMPARE(results.currentState(), state);
         QCOMPARE(results.listModel()->count(), rows);
         QCOMPARE(results.baseUriSearch(), data.text(QStringLiteral("searchUri")));

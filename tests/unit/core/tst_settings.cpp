@@ -6,6 +6,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// How a test reads one setting.
+using SettingRead = std::function<qint64(const Settings &)>;
+Q_DECLARE_METATYPE(SettingRead)
+
 namespace {
 using Values = QMap<QString, QString>;
 
@@ -167,63 +175,63 @@ private slots:
         QCOMPARE(readSettings(dir, file, environment, arguments)->theme(), theme);
     }
 
-    void requestDeadlineTakesTheStrongestSource_data()
+    // The settings that are a number: each from its strongest source, and
+    // its default for nonsense.
+    void numbersTakeTheStrongestSource_data()
     {
         QTest::addColumn<Values>("file");
         QTest::addColumn<Values>("environment");
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("deadline");
+        QTest::addColumn<SettingRead>("read");
+        QTest::addColumn<qint64>("value");
 
-        const Values file{{"network/requestDeadlineMs", "45000"}};
-        const Values environment{{"WAYFINCH_REQUEST_DEADLINE_MS", "20000"}};
-        const QStringList arguments{"--request-deadline", "5000"};
-
-        QTest::newRow("nothing configured") << Values{} << Values{} << QStringList{} << 60000;
-        QTest::newRow("file") << file << Values{} << QStringList{} << 45000;
-        QTest::newRow("environment over file") << file << environment << QStringList{} << 20000;
-        QTest::newRow("command line over all") << file << environment << arguments << 5000;
-        QTest::newRow("nonsense is the default")
-            << file << Values{} << QStringList{"--request-deadline", "-1"} << Settings::DEFAULT_REQUEST_DEADLINE_MS;
-    }
-
-    void requestDeadlineTakesTheStrongestSource()
-    {
-        QFETCH(Values, file);
-        QFETCH(Values, environment);
-        QFETCH(QStringList, arguments);
-        QFETCH(int, deadline);
-        QTemporaryDir dir;
-        QCOMPARE(readSettings(dir, file, environment, arguments)->requestDeadlineMs(), deadline);
-    }
-
-    void pictureCacheTakesTheStrongestSource_data()
-    {
-        QTest::addColumn<Values>("file");
-        QTest::addColumn<Values>("environment");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<qint64>("bytes");
-
-        const Values file{{"pictures/memoryCacheMiB", "48"}};
-        const Values environment{{"WAYFINCH_PICTURE_CACHE_MIB", "16"}};
-        const QStringList arguments{"--picture-cache", "8"};
+        struct Number
+        {
+            const char *name;
+            Settings::Key key;
+            QList<qint64> given; // file, environment, command line
+            SettingRead read;
+            qint64 unit;
+            qint64 byDefault;
+            const char *nonsense;
+        };
         constexpr qint64 mib = 1024 * 1024;
-
-        QTest::newRow("nothing configured") << Values{} << Values{} << QStringList{} << 24 * mib;
-        QTest::newRow("file") << file << Values{} << QStringList{} << 48 * mib;
-        QTest::newRow("environment over file") << file << environment << QStringList{} << 16 * mib;
-        QTest::newRow("command line over all") << file << environment << arguments << 8 * mib;
-        QTest::newRow("nonsense is the default")
-            << file << Values{} << QStringList{"--picture-cache", "lots"} << Settings::DEFAULT_PICTURE_CACHE_MIB * mib;
+        const QList<Number> numbers{
+            {"request deadline", Settings::REQUEST_DEADLINE, {45000, 20000, 5000},
+             [](const Settings &s) { return qint64(s.requestDeadlineMs()); }, 1, Settings::DEFAULT_REQUEST_DEADLINE_MS,
+             "-1"},
+            {"picture cache", Settings::PICTURE_CACHE, {48, 16, 8},
+             [](const Settings &s) { return s.pictureCacheBytes(); }, mib, Settings::DEFAULT_PICTURE_CACHE_MIB, "lots"},
+            {"booking address", Settings::MAX_REQUEST_BYTES, {16000, 4000, 65536},
+             [](const Settings &s) { return qint64(s.maxRequestBytes()); }, 1, Settings::DEFAULT_MAX_REQUEST_BYTES, "0"},
+        };
+        for (const Number &n : numbers) {
+            const Values file{{QString::fromLatin1(n.key.file), QString::number(n.given.at(0))}};
+            const Values environment{{QString::fromLatin1(n.key.environment), QString::number(n.given.at(1))}};
+            const QStringList arguments{u"--"_s + QString::fromLatin1(n.key.option), QString::number(n.given.at(2))};
+            QTest::addRow("%s: nothing configured", n.name)
+                << Values{} << Values{} << QStringList{} << n.read << n.byDefault * n.unit;
+            QTest::addRow("%s: file", n.name) << file << Values{} << QStringList{} << n.read << n.given.at(0) * n.unit;
+            QTest::addRow("%s: environment over file", n.name)
+                << file << environment << QStringList{} << n.read << n.given.at(1) * n.unit;
+            QTest::addRow("%s: command line over all", n.name)
+                << file << environment << arguments << n.read << n.given.at(2) * n.unit;
+            QTest::addRow("%s: nonsense is the default", n.name)
+                << file << Values{}
+                << QStringList{u"--"_s + QString::fromLatin1(n.key.option), QString::fromLatin1(n.nonsense)} << n.read
+                << n.byDefault * n.unit;
+        }
     }
 
-    void pictureCacheTakesTheStrongestSource()
+    void numbersTakeTheStrongestSource()
     {
         QFETCH(Values, file);
         QFETCH(Values, environment);
         QFETCH(QStringList, arguments);
-        QFETCH(qint64, bytes);
+        QFETCH(SettingRead, read);
+        QFETCH(qint64, value);
         QTemporaryDir dir;
-        QCOMPARE(readSettings(dir, file, environment, arguments)->pictureCacheBytes(), bytes);
+        QCOMPARE(read(*readSettings(dir, file, environment, arguments)), value);
     }
 
     // Offline copies: on unless turned off, and the room they take on disk.

@@ -6,6 +6,7 @@
 #include "view/skin/TabBadge.h"
 #include "vo/DataPerson.h"
 #include "vo/Record.h"
+#include "vo/RecordList.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -96,14 +97,15 @@ private slots:
         QVERIFY(!badge.shown());
         QSignalSpy shownChanged(&badge, &TabBadge::badgeTextChanged);
 
+        // The three come in one change, so the badge changes once.
+        RecordList three = RecordList::create();
         for (int i = 0; i < 3; ++i)
-            m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
+            three.append(Record::create());
+        m_rig.person()->setMyCartData(three);
         QVERIFY(badge.shown());
         QCOMPARE(badge.text(), u"3"_s);
 
         m_rig.person()->clearCart();
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(!badge.shown());
         QVERIFY(badge.badgeText().isNull());
         QCOMPARE(shownChanged.size(), 2);
@@ -114,14 +116,12 @@ private slots:
         TabBadge badge;
         badge.setNavigator(m_rig.app()->vn3());
         m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(badge.shown());
 
         // Near me's navigator has no badgeText at all.
         badge.setNavigator(m_rig.app()->vn1());
         QVERIFY(!badge.shown());
         m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(!badge.shown());
         QVERIFY(badge.badgeText().isNull());
     }

@@ -78,8 +78,6 @@ private slots:
 
         for (int i = 0; i < items; ++i)
             m_rig.person()->addCartItem(Record::create());
-        QVERIFY(m_rig.app()->vn3()->badgeText().isNull());
-        m_rig.app()->dispatchUpdateCart();
         QCOMPARE(m_rig.app()->vn3()->badgeText(), badge);
         QCOMPARE(m_rig.app()->vn3()->badgeText().isNull(), badge.isNull());
     }
@@ -87,10 +85,8 @@ private slots:
     void badgeGoesWithTheLastItem()
     {
         m_rig.person()->addCartItem(Record::create());
-        m_rig.app()->dispatchUpdateCart();
         QCOMPARE(m_rig.app()->vn3()->badgeText(), QStringLiteral("1"));
         m_rig.person()->removeCartItemAt(0);
-        m_rig.app()->dispatchUpdateCart();
         QVERIFY(m_rig.app()->vn3()->badgeText().isNull());
     }
 

@@ -87,17 +87,19 @@ class TestRequestBounds : public QObject
 {
     Q_OBJECT
 
+    NetworkAccess m_network;
+
 private slots:
     void init()
     {
-        NetworkAccess::setTransferTimeout(TRANSFER_TIMEOUT_MS);
-        NetworkAccess::setRequestDeadline(DEADLINE_MS);
+        m_network.setTransferTimeout(TRANSFER_TIMEOUT_MS);
+        m_network.setRequestDeadline(DEADLINE_MS);
     }
 
     void cleanup()
     {
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
-        NetworkAccess::setRequestDeadline(NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS);
+        m_network.setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_network.setRequestDeadline(NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS);
     }
 
     void anEndlessAnswerEndsAsAFault_data()
@@ -119,8 +121,8 @@ private slots:
         QFETCH(QString, why);
         QFETCH(Outcome, outcome);
         if (body == Body::Flood) { // the flood is ended by its size, never by a clock
-            NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
-            NetworkAccess::setRequestDeadline(NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS);
+            m_network.setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+            m_network.setRequestDeadline(NetworkAccess::DEFAULT_REQUEST_DEADLINE_MS);
         }
         QThread thread;
         EndlessServer server(body);
@@ -141,8 +143,8 @@ private slots:
         QVERIFY(listening);
 
         LogCapture log;
-        QSignalSpy ended(NetworkAccess::manager(), &TracedNetworkAccessManager::requestEnded);
-        ResourceLoader loader;
+        QSignalSpy ended(m_network.manager(), &TracedNetworkAccessManager::requestEnded);
+        ResourceLoader loader(&m_network);
         QSignalSpy faults(&loader, &InvokerBase::fault);
         QSignalSpy completes(&loader, &InvokerBase::complete);
         loader.setUrl(u"http://127.0.0.1:%1/api/msexcursion.ashx?act=surcharge"_s.arg(server.serverPort()));
@@ -176,7 +178,7 @@ private slots:
     void theCapFollowsWhatIsAskedFor()
     {
         QFETCH(NetworkAccess::Answer, answer);
-        const QNetworkRequest request = NetworkAccess::request(QUrl(u"http://127.0.0.1/"_s), answer);
+        const QNetworkRequest request = m_network.request(QUrl(u"http://127.0.0.1/"_s), answer);
         QCOMPARE(TracedNetworkAccessManager::maxBodyBytesOf(request), NetworkAccess::maxBytesOf(answer));
         QCOMPARE(TracedNetworkAccessManager::deadlineOf(request), DEADLINE_MS);
         QCOMPARE(request.transferTimeout(), TRANSFER_TIMEOUT_MS);

@@ -1,6 +1,7 @@
 #include "DemoServer.h"
 #include "LogCapture.h"
 #include "task/LogCategories.h"
+#include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "task/TracedNetworkAccessManager.h"
@@ -24,6 +25,8 @@ class TestRequestEnds : public QObject
     Q_OBJECT
 
     DemoServer m_server;
+    NetworkAccess m_network;
+
 
     // A completed run of a link whose record carries a card, answered with body.
     bool answered(ResourceLoader &loader, const QByteArray &body)
@@ -54,7 +57,7 @@ private slots:
     void anUnreadableAnswerIsOneWarningNamedAsTheTraceNamesIt()
     {
         LogCapture log;
-        ResourceLoader loader;
+        ResourceLoader loader(&m_network);
         QVERIFY(answered(loader, "<html><body>Bad Gateway</body></html>"));
         // A good answer as far as the network goes: no warning yet.
         QVERIFY(log.messages(u"wayfinch.net"_s, QtWarningMsg).isEmpty());
@@ -70,7 +73,7 @@ private slots:
     void anUnreadableAnswerKeepsTheCardMasked()
     {
         LogCapture log;
-        ResourceLoader loader;
+        ResourceLoader loader(&m_network);
         QVERIFY(answered(loader, QByteArray()));
         loader.reportUnreadableAnswer(u"a JSON array of objects"_s);
         const QStringList warnings = log.messages(u"wayfinch.net"_s, QtWarningMsg);

@@ -37,6 +37,8 @@ class TestRequestTrace : public QObject
 
 private:
     DemoServer m_server;
+    NetworkAccess m_network;
+
     std::unique_ptr<LogCapture> m_log;
 
     QStringList netMessages(QtMsgType type) const { return m_log->messages(u"wayfinch.net"_s, type); }
@@ -63,7 +65,7 @@ private slots:
     void cleanup()
     {
         m_log.reset();
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_network.setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
     }
 
     void eachRequestIsTracedOnceWithTheCardMasked_data()
@@ -102,12 +104,12 @@ private slots:
         canned.delayMs = answer == Answer::Late || answer == Answer::Stopped ? 3000 : 0;
         m_server.overrideEndpoint(SAVE, canned);
         if (answer == Answer::Late)
-            NetworkAccess::setTransferTimeout(200);
+            m_network.setTransferTimeout(200);
         const QString base = answer == Answer::Refused ? ClosedPort::apiBase() : m_server.baseUrl().toString();
         QVERIFY(!base.isEmpty());
 
-        QSignalSpy ended(NetworkAccess::manager(), &TracedNetworkAccessManager::requestEnded);
-        ResourceLoader loader;
+        QSignalSpy ended(m_network.manager(), &TracedNetworkAccessManager::requestEnded);
+        ResourceLoader loader(&m_network);
         loader.setUrl(saveLink(base));
         loader.execute();
         if (answer == Answer::Stopped)
@@ -136,7 +138,7 @@ private slots:
 
     void anAddressThatCannotBeSentIsLoggedByItsLoader()
     {
-        ResourceLoader loader;
+        ResourceLoader loader(&m_network);
         loader.setUrl(u"http://[::1/api/"_s + SAVE + u"&dt="_s + ServerApi::encode(RECORD));
         QSignalSpy faulted(&loader, &Task::fault);
         loader.execute();

@@ -1,4 +1,5 @@
 #include "DemoServer.h"
+#include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/Utility.h"
 
@@ -40,6 +41,8 @@ class TestTaskCache : public QObject
 
 private:
     DemoServer m_server;
+    NetworkAccess m_network;
+
 
     QString typesAddress() const { return m_server.baseUrl().toString() + u"master.ashx"_s; }
 
@@ -91,7 +94,7 @@ private slots:
     void missLoadsAndStoresTheRawResult()
     {
         MemoryCache cache;
-        ResourceLoader loader;
+        ResourceLoader loader(&m_network);
         loader.setCache(&cache);
         loader.setResultConverter(upperCase);
         loader.setUrl(typesAddress());
@@ -110,7 +113,7 @@ private slots:
     {
         MemoryCache cache;
         cache.entries.insert(Utility::serialize(typesAddress()), u"cached"_s);
-        ResourceLoader loader;
+        ResourceLoader loader(&m_network);
         loader.setCache(&cache);
         loader.setResultConverter(upperCase);
         loader.setUrl(typesAddress());
@@ -132,7 +135,7 @@ private slots:
     void clearedCacheLoadsAgain()
     {
         MemoryCache cache;
-        ResourceLoader loader;
+        ResourceLoader loader(&m_network);
         loader.setCache(&cache);
         loader.setUrl(typesAddress());
         QSignalSpy completed(&loader, &Task::complete);

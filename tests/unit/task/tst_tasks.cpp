@@ -74,6 +74,8 @@ class TestTasks : public QObject
 
 private:
     DemoServer m_server;
+    NetworkAccess m_network;
+
 
     QString address(qsizetype index) const { return m_server.baseUrl().toString() + endpoints[index]; }
 
@@ -90,7 +92,7 @@ private:
     ResourceLoader *loaderFor(qsizetype index, const Answer &answer, QObject *owner)
     {
         setAnswer(endpoints[index], answer, bodyOf(index));
-        auto *loader = new ResourceLoader(owner);
+        auto *loader = new ResourceLoader(&m_network, owner);
         loader->setUrl(address(index));
         return loader;
     }
@@ -100,7 +102,7 @@ private:
     void settle(int delayMs)
     {
         setAnswer(settleEndpoint, ok(delayMs), u"[]"_s);
-        ResourceLoader probe;
+        ResourceLoader probe(&m_network);
         probe.setUrl(m_server.baseUrl().toString() + settleEndpoint);
         QSignalSpy completed(&probe, &Task::complete);
         QSignalSpy faulted(&probe, &Task::fault);
@@ -124,7 +126,7 @@ private slots:
     {
         m_server.resetOverrides();
         m_server.clearRequestLog();
-        NetworkAccess::setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
+        m_network.setTransferTimeout(NetworkAccess::DEFAULT_TRANSFER_TIMEOUT_MS);
     }
 
     void resourceLoaderSignalOrder_data()
@@ -164,7 +166,7 @@ private slots:
         QFETCH(int, transferTimeoutMs);
         QFETCH(QStringList, expected);
 
-        NetworkAccess::setTransferTimeout(transferTimeoutMs);
+        m_network.setTransferTimeout(transferTimeoutMs);
         QObject owner;
         SignalRecorder recorder;
         ResourceLoader *loader = loaderFor(0, answer, &owner);
@@ -249,7 +251,7 @@ private slots:
         QFETCH(int, resultFrom);
         QFETCH(int, faultFrom);
 
-        NetworkAccess::setTransferTimeout(transferTimeoutMs);
+        m_network.setTransferTimeout(transferTimeoutMs);
         SignalRecorder recorder;
         ParalelTask composite;
         recorder.watch(&composite, u"P"_s);
@@ -302,7 +304,7 @@ private slots:
         SignalRecorder recorder;
         ParalelTask composite;
         recorder.watch(&composite, u"P"_s);
-        auto *broken = new ResourceLoader(&composite);
+        auto *broken = new ResourceLoader(&m_network, &composite);
         broken->setUrl(brokenUrl);
         ResourceLoader *healthy = loaderFor(1, ok(), &composite);
         recorder.watch(broken, u"a"_s);

@@ -1,17 +1,19 @@
 #include "view/more/booking/CheckBookingViewModel.h"
 
+#include "business/CheckoutService.h"
+#include "business/AnswerLoader.h"
 #include "business/EmailCheck.h"
-#include "model/ModelLocator.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
+#include "view/component/BookingCalendar.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/PriceText.h"
 #include "view/more/booking/LookupResult.h"
 #include "vo/AnswerShape.h"
-#include "vo/DataPerson.h"
 #include "view/component/BookingCalendar.h"
 #include "vo/KeptBooking.h"
 
@@ -21,18 +23,19 @@
 
 using namespace Qt::StringLiterals;
 
-CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                             Platform *platform, Navigator *navigator, int position, QObject *parent)
+CheckBookingViewModel::CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings,
+                                             Platform *platform, Navigator *navigator, int position,
+                                             NetworkAccess *network, QObject *parent)
     : QObject(parent)
-    , m_model(model)
+    , m_checkout(checkout)
     , m_popUps(popUps)
     , m_settings(settings)
     , m_platform(platform)
     , m_navigator(navigator)
     , m_ownDepth(position + 1)
-    , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s))
-    , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_txtCode(makeField("txtCode", "booking-ref.svg", u"default"_s, u"next"_s, FieldLimits::BOOKING_REFERENCE))
+    , m_txtEmail(makeField("txtEmail", "mail.svg", u"email"_s, u"go"_s, FieldLimits::EMAIL))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
     , m_myBookings(new RecordListModel({"reference", "email", "lines", "total", "confirmed"},
                                        [](const Record &booking) { return rowOf(KeptBooking(booking)); }, this))
 {
@@ -55,8 +58,7 @@ CheckBookingViewModel::CheckBookingViewModel(ModelLocator *model, PopUpManager *
     connect(m_checkBooking, &Task::cancel, this, &CheckBookingViewModel::lookUpFailed);
     if (m_navigator)
         connect(m_navigator, &Navigator::depthChanged, this, &CheckBookingViewModel::navigatorChanged);
-    if (DataPerson *person = m_model->dataPerson())
-        connect(person, &DataPerson::myBookingsChanged, this, &CheckBookingViewModel::listBookings);
+    connect(m_checkout, &CheckoutService::keptBookingsChanged, this, &CheckBookingViewModel::listBookings);
     listBookings();
 }
 
@@ -167,21 +169,21 @@ void CheckBookingViewModel::removeBooking(int row)
     if (asked.isNull())
         return;
     // The answer forgets the booking that was asked about, wherever it stands by then.
-    QPointer<ModelLocator> model(m_model);
+    QPointer<CheckoutService> checkout(m_checkout);
     Alert::show(m_popUps, Alert::tr(qUtf8Printable(REMOVE_QUESTION)).arg(KeptBooking(asked).reference()), QStringLiteral(QT_TRANSLATE_NOOP("Alert", "Confirmation")),
-                Alert::YES | Alert::NO, [model, asked](unsigned pressed) {
-                    if (pressed != Alert::YES || !model || !model->dataPerson())
-                        return;
-                    model->dataPerson()->removeKeptBooking(asked);
+                Alert::YES | Alert::NO, [checkout, asked](unsigned pressed) {
+                    if (pressed == Alert::YES && checkout)
+                        checkout->forgetKeptBooking(asked);
                 });
 }
 
 InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const char *icon, const QString &keyboard,
-                                                   const QString &returnKey)
+                                                   const QString &returnKey, int maxChars)
 {
     auto *field = new InputFieldSearch(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setIsEditable(true);
+    field->setMaxCharValue(maxChars);
     field->setIconSource(QUrl(u"qrc:/qt/qml/Wayfinch/images/"_s + QString::fromLatin1(icon)));
     field->setKeyBoardType(keyboard);
     field->setReturnKeyLabel(returnKey);
@@ -190,8 +192,7 @@ InputFieldSearch *CheckBookingViewModel::makeField(const char *name, const char 
 
 RecordList CheckBookingViewModel::keptBookings() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person && !person->myBookings().isNull() ? person->myBookings() : RecordList::create();
+    return m_checkout->keptBookings();
 }
 
 void CheckBookingViewModel::listBookings()
@@ -216,13 +217,9 @@ void CheckBookingViewModel::lookUpAnswered()
     if (!isFiring())
         return;
     setFiring(false);
-    QJsonParseError error;
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8(), &error);
-    // Not JSON at all is no answer: the form stays as it was, for another try.
-    if (error.error != QJsonParseError::NoError) {
-        m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_TEXT);
-        return;
-    }
+    // Not JSON at all is no answer: the loader failed it, and the form stays
+    // as it was, for another try.
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     const RecordList entries = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList();
     // The fields as they read now, when the answer is in.
     const LookupResult result = LookupResult::make(m_txtCode->text(), m_txtEmail->text(), entries);

@@ -11,9 +11,10 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class CheckoutService;
 class KeptBooking;
-class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;
@@ -49,8 +50,8 @@ public:
         "reference and e-mail address."));
 
     // position: the screen's place on the navigator's stack.
-    CheckBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, Platform *platform,
-                          Navigator *navigator, int position, QObject *parent = nullptr);
+    CheckBookingViewModel(CheckoutService *checkout, PopUpManager *popUps, const Settings *settings, Platform *platform,
+                          Navigator *navigator, int position, NetworkAccess *network, QObject *parent = nullptr);
 
     InputFieldSearch *txtCode() const;
     InputFieldSearch *txtEmail() const;
@@ -80,7 +81,8 @@ signals:
     void isFiringChanged();
 
 private:
-    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey);
+    InputFieldSearch *makeField(const char *name, const char *icon, const QString &keyboard, const QString &returnKey,
+                                int maxChars);
     // The prompts and the kept bookings' dates in the interface language.
     void translate();
     RecordList keptBookings() const;
@@ -90,7 +92,7 @@ private:
     void lookUpFailed();
     void setFiring(bool firing);
 
-    ModelLocator *m_model;
+    CheckoutService *m_checkout;
     PopUpManager *m_popUps;
     const Settings *m_settings;
     Platform *m_platform;

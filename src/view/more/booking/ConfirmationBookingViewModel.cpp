@@ -1,5 +1,7 @@
 #include "view/more/booking/ConfirmationBookingViewModel.h"
 
+#include "business/AnswerLoader.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
@@ -10,19 +12,24 @@
 #include "vo/KeptBooking.h"
 #include "view/more/booking/LookupResult.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace Qt::StringLiterals;
 
 ConfirmationBookingViewModel::ConfirmationBookingViewModel(ModelLocator *model, PopUpManager *popUps,
                                                            const Settings *settings, Navigator *navigator,
-                                                           const Record &result, QObject *parent)
+                                                           const Record &result, NetworkAccess *network,
+                                                           const Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
     , m_settings(settings)
+    , m_platform(platform)
     , m_navigator(navigator)
     , m_dataList(new RecordListModel(this))
-    , m_resentVoucer(new ResourceLoader(this))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_resentVoucer(AnswerLoader::make(RequestKind::Voucher, network, this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
 {
     const LookupResult lookup(result);
     m_code = lookup.code();
@@ -52,9 +59,10 @@ void ConfirmationBookingViewModel::refresh()
 
 void ConfirmationBookingViewModel::lookUpAnswered()
 {
-    const RecordList rows = RecordList::fromJsonText(m_checkBooking->resultObject().toString());
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
+    const RecordList rows = answer.isArray() ? RecordList::fromJson(answer.array()) : RecordList::create();
     // An answer that names no tour (not found, or unreadable) leaves the kept copy.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_platform->now();
     if (m_model->dataPerson() && m_model->dataPerson()->keptBookingLookedUp(m_kept, rows, now)) {
         m_dataList->setList(rows);
         m_savedAt = QDateTime();

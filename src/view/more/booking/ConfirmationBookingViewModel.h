@@ -12,6 +12,8 @@
 
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
+class Platform;
 class PopUpManager;
 class ResourceLoader;
 class Settings;
@@ -48,7 +50,8 @@ public:
 
     // result: a LookupResult.
     ConfirmationBookingViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings,
-                                 Navigator *navigator, const Record &result, QObject *parent = nullptr);
+                                 Navigator *navigator, const Record &result, NetworkAccess *network,
+                                 const Platform *platform, QObject *parent = nullptr);
 
     RecordListModel *dataList() const;
     QString code() const;
@@ -74,6 +77,8 @@ private:
     ModelLocator *m_model;
     PopUpManager *m_popUps;
     const Settings *m_settings;
+    // The device's clock: when a refreshed booking was looked up.
+    const Platform *m_platform;
     QPointer<Navigator> m_navigator;
     QString m_code;
     QString m_email;

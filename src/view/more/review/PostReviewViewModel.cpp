@@ -5,6 +5,7 @@
 #include "view/base/LanguageWatch.h"
 #include "view/base/Navigator.h"
 #include "view/component/Alert.h"
+#include "view/component/FieldLimits.h"
 #include "view/component/InputFieldSearch.h"
 #include "view/component/ListDropdown.h"
 #include "view/component/TextAreaSearch.h"
@@ -48,6 +49,8 @@ PostReviewViewModel::PostReviewViewModel(PopUpManager *popUps, Platform *platfor
     m_txtEmail->setReturnKeyLabel(u"next"_s);
     m_txtComment->setObjectName(u"txtComment"_s);
     m_txtComment->setIsEditable(true);
+    m_txtEmail->setMaxCharValue(FieldLimits::EMAIL);
+    m_txtComment->setMaxCharValue(FieldLimits::REVIEW);
     translate();
     connect(new LanguageWatch(this), &LanguageWatch::languageChanged, this, &PostReviewViewModel::translate);
     connect(m_cmbRating, &ChoiceControl::clicked, this, &PostReviewViewModel::ratingClick);

@@ -1,6 +1,7 @@
 #include "view/more/shop/ShoppingCartViewModel.h"
 
-#include "view/base/Shell.h"
+#include "business/CartService.h"
+#include "business/AnswerLoader.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
 #include "model/ImageCache.h"
@@ -13,7 +14,6 @@
 #include "view/component/Alert.h"
 #include "view/component/StepAnswer.h"
 #include "vo/CartItem.h"
-#include "vo/DataPerson.h"
 #include "vo/SurchargeOption.h"
 #include "vo/TravellerGroup.h"
 
@@ -22,16 +22,16 @@
 
 using namespace Qt::StringLiterals;
 
-ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell,
-                                             Navigator *navigator, QObject *parent)
+ShoppingCartViewModel::ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart,
+                                             Navigator *navigator, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)
-    , m_shell(shell)
+    , m_cart(cart)
     , m_navigator(navigator)
     , m_watch(new ActiveScreenWatch(navigator, 0, this))
-    , m_changeCurr(new ResourceLoader(this))
-    , m_getAvability(new ResourceLoader(this))
+    , m_changeCurr(AnswerLoader::make(RequestKind::LocalCurrency, network, this))
+    , m_getAvability(AnswerLoader::make(RequestKind::Availability, network, this))
 {
     connect(m_changeCurr, &Task::complete, this, &ShoppingCartViewModel::currencyAnswered);
     connect(m_changeCurr, &Task::fault, this, &ShoppingCartViewModel::currencyFailed);
@@ -204,7 +204,7 @@ void ShoppingCartViewModel::editedCart(int row)
     if (m_editing.isHeld() || row < 0 || row >= cart().size())
         return;
     setSelectedIndex(row);
-    m_selectedBook = m_model->cartEdit().begin(m_model->dataPerson(), row);
+    m_selectedBook = m_cart->beginEdit(row);
     if (m_selectedBook.isNull())
         return;
     m_editing = BusyToken(m_popUps);
@@ -237,8 +237,7 @@ RecordListModel *ShoppingCartViewModel::makeListData()
 
 RecordList ShoppingCartViewModel::cart() const
 {
-    const DataPerson *person = m_model->dataPerson();
-    return person ? person->myCartData() : RecordList::create();
+    return m_cart->items();
 }
 
 QString ShoppingCartViewModel::currencyCode() const
@@ -271,17 +270,14 @@ void ShoppingCartViewModel::convertTotal()
 
 void ShoppingCartViewModel::removeRow(int row)
 {
-    DataPerson *person = m_model->dataPerson();
-    if (!person || !person->removeCartItemAt(row))
-        return;
-    activate();
-    m_shell->dispatchUpdateCart();
+    if (m_cart->removeAt(row))
+        activate();
 }
 
 void ShoppingCartViewModel::currencyAnswered()
 {
     endLoad();
-    const RecordList answer = RecordList::fromJsonText(m_changeCurr->resultObject().toString());
+    const RecordList answer = m_changeCurr->resultObject().value<RecordList>();
     // An answer that holds no conversion keeps the line as it was.
     const Record converted = answer.recordAt(0);
     if (converted.isNull())
@@ -304,12 +300,7 @@ void ShoppingCartViewModel::avabilityAnswered()
     m_selectedBook = Record();
     // The copy is dropped, as for a load that failed outright: the item in
     // the cart was never touched.
-    const std::optional<RecordList> dates = StepAnswer::records(m_getAvability);
-    if (!dates) {
-        StepAnswer::tellUnreadable(m_popUps);
-        return;
-    }
-    copy.setAvability(*dates);
+    copy.setAvability(StepAnswer::records(m_getAvability));
     m_navigator->pushView(ScreenNames::BookingStep2View, QVariant::fromValue(copy.record()));
 }
 
@@ -319,6 +310,7 @@ void ShoppingCartViewModel::avabilityFailed()
         return;
     m_editing.release();
     m_selectedBook = Record();
+    StepAnswer::tellIfUnreadable(m_popUps, m_getAvability);
 }
 
 void ShoppingCartViewModel::endLoad()

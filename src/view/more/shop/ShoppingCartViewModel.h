@@ -13,11 +13,12 @@
 
 class ActiveScreenWatch;
 class CartItem;
+class CartService;
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class PopUpManager;
 class ResourceLoader;
-class Shell;
 
 // The Cart tab's first screen: the stored cart's rows, their total and that
 // total in the agency's local currency, removal of an item, and the start of
@@ -46,8 +47,8 @@ public:
     static inline const QString SCREEN = ScreenNames::ShoppingCartView;
 
     // navigator: the Cart tab's, on which this is the first screen.
-    ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, Shell *shell, Navigator *navigator,
-                          QObject *parent = nullptr);
+    ShoppingCartViewModel(ModelLocator *model, PopUpManager *popUps, CartService *cart, Navigator *navigator,
+                          NetworkAccess *network, QObject *parent = nullptr);
 
     RecordListModel *listData() const;
     double count() const;
@@ -104,7 +105,7 @@ private:
 
     ModelLocator *m_model;
     PopUpManager *m_popUps;
-    Shell *m_shell;
+    CartService *m_cart;
     Navigator *m_navigator;
     ActiveScreenWatch *m_watch;
     double m_count = 0;

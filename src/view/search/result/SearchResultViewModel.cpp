@@ -1,5 +1,6 @@
 #include "view/search/result/SearchResultViewModel.h"
 
+#include "business/AnswerLoader.h"
 #include "view/base/Shell.h"
 #include "model/ModelLocator.h"
 #include "task/ResourceLoader.h"
@@ -8,13 +9,13 @@
 #include "view/component/RecordListModel.h"
 #include "view/component/TourOpener.h"
 
-SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent)
+SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, NetworkAccess *network, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_navigator(navigator)
     , m_listData(new RecordListModel(this))
-    , m_searchService(new ResourceLoader(this))
-    , m_tour(new TourOpener(popUps, navigator, false, this))
+    , m_searchService(AnswerLoader::make(RequestKind::SearchPage, network, this))
+    , m_tour(new TourOpener(popUps, navigator, network, false, this))
 {
     connect(m_searchService, &Task::complete, this, &SearchResultViewModel::pageAnswered);
     connect(m_searchService, &Task::fault, this, &SearchResultViewModel::pageFailed);
@@ -28,7 +29,6 @@ SearchResultViewModel::SearchResultViewModel(ModelLocator *model, PopUpManager *
     // The first page's own entries: the detail is handed the very row shown.
     m_listData->setList(firstData.list(QStringLiteral("data")));
     m_savedCopyFrom = data.dateTime(SAVED_COPY_FROM);
-    m_searchService->setRequestKind(RequestKind::SearchPage);
     showListState();
 }
 
@@ -155,7 +155,7 @@ void SearchResultViewModel::showListState()
 void SearchResultViewModel::pageAnswered()
 {
     setIsFiring(false);
-    const RecordList entries = Record::fromJsonText(m_searchService->resultObject().toString()).list(QStringLiteral("data"));
+    const RecordList entries = m_searchService->resultObject().value<Record>().list(QStringLiteral("data"));
     const Record country = m_model->selectedCountry();
     for (int i = 0; i < entries.size(); ++i) {
         Record entry = entries.recordAt(i);

@@ -12,6 +12,7 @@
 
 class ModelLocator;
 class Navigator;
+class NetworkAccess;
 class ParalelTask;
 class PopUpManager;
 class RecordListModel;
@@ -52,7 +53,8 @@ public:
     // firstData: its first page, {record, item, data}, savedCopyFrom: when
     // that page was saved, if it is a kept copy}. The screen lives on
     // the Search tab's stack.
-    SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, QObject *parent = nullptr);
+    SearchResultViewModel(ModelLocator *model, PopUpManager *popUps, Navigator *navigator, const Record &data, NetworkAccess *network,
+                          QObject *parent = nullptr);
     ~SearchResultViewModel() override;
 
     int currentPage() const;

@@ -1,17 +1,18 @@
-#include "view/checkout/BookingSubmission.h"
+#include "business/BookingSubmission.h"
 
-#include "business/BookingAnswer.h"
+#include "business/AnswerLoader.h"
+#include "business/BookedItems.h"
 #include "business/CartTotal.h"
 #include "business/CartSenderGenerator.h"
 #include "business/RepeatableCartSenderSource.h"
 #include "model/ModelLocator.h"
+#include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "task/BookingDestination.h"
 #include "task/LogCategories.h"
 #include "task/NetworkAccess.h"
 #include "task/ResourceLoader.h"
 #include "task/ServerApi.h"
-#include "view/checkout/ConfirmationViewModel.h"
 #include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 #include "vo/DataPerson.h"
@@ -30,12 +31,15 @@ constexpr int kRefused = 400;
 constexpr int kAlreadyBooked = 409;
 }
 
-BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, QObject *parent)
+BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settings, NetworkAccess *network,
+                                     const Platform *platform, bool wholeCart, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_settings(settings)
-    , m_payCart(new ResourceLoader(this))
-    , m_checkBooking(new ResourceLoader(this))
+    , m_platform(platform)
+    , m_wholeCart(wholeCart)
+    , m_payCart(AnswerLoader::make(RequestKind::Save, network, this))
+    , m_checkBooking(AnswerLoader::make(RequestKind::LookUp, network, this))
 {
     connect(m_payCart, &Task::complete, this, &BookingSubmission::payAnswered);
     connect(m_payCart, &Task::fault, this, &BookingSubmission::payFailed);
@@ -43,12 +47,19 @@ BookingSubmission::BookingSubmission(ModelLocator *model, const Settings *settin
     connect(m_checkBooking, &Task::fault, this, [this] { fail(OUTCOME_UNKNOWN, true); });
 }
 
+RecordList BookingSubmission::itemsToBook() const
+{
+    const DataPerson *person = m_model->dataPerson();
+    return BookedItems::of(person ? person->myCartData() : RecordList(), m_wholeCart);
+}
+
 bool BookingSubmission::send()
 {
     if (m_sending)
         return false;
     DataPerson *person = m_model->dataPerson();
-    const QString linkSave = CartItem(person->myCartData().recordAt(0)).data().linksave();
+    const RecordList items = itemsToBook();
+    const QString linkSave = CartItem(items.recordAt(0)).data().linksave();
     if (!BookingDestination::isTrusted(NetworkAccess::linkUrl(linkSave), QUrl(m_settings->apiBase()),
                                        m_settings->trustedHosts())) {
         qCWarning(lcNet).noquote() << "Booking not sent: its address is not trusted:"
@@ -58,9 +69,9 @@ bool BookingSubmission::send()
     }
 
     SystemCartSenderSource device;
-    RepeatableCartSenderSource source(person, &device);
+    RepeatableCartSenderSource source(person, items, &device);
     CartSenderGenerator generator(&source);
-    const QString record = generator.generate(person);
+    const QString record = generator.generate(person, items);
     m_email = person->personInfo() ? person->personInfo()->email() : QString();
     const QString address = ServerApi::bookingLink(linkSave, record, m_email);
     // A save link without its two keys has nowhere to put the booking.
@@ -68,8 +79,18 @@ bool BookingSubmission::send()
         fail(NOT_CONFIRMED, false);
         return false;
     }
+    // A server refuses an address over its limit every time, so it is not
+    // sent at all: "Check and retry" could never get it through.
+    const qsizetype bytes = NetworkAccess::linkUrl(address).toEncoded().size();
+    if (bytes > m_settings->maxRequestBytes()) {
+        qCWarning(lcNet).noquote() << "Booking not sent: its address of" << bytes << "bytes is over the"
+                                   << m_settings->maxRequestBytes() << "a server takes";
+        fail(TOO_LONG, false);
+        return false;
+    }
     // Kept before it goes out: whatever happens to the answer, a retry is this very booking.
     source.keep(generator.bookingNumber());
+    m_items = items;
     m_payCart->setUrl(address);
     m_payCart->execute();
     setSending(true);
@@ -93,17 +114,26 @@ ResourceLoader *BookingSubmission::payCart() const
 
 void BookingSubmission::payAnswered()
 {
-    const Record confirmation = BookingAnswer::confirmation(m_payCart->resultObject().toString());
-    if (confirmation.isNull()) {
-        m_payCart->reportUnreadableAnswer(AnswerShape::BOOKING_CONFIRMATION);
-        fail(NOT_CONFIRMED, false);
-    } else {
-        confirm(confirmation);
-    }
+    // The loader takes only a confirmation for an answer.
+    confirm(m_payCart->resultObject().value<Record>());
 }
 
 void BookingSubmission::payFailed()
 {
+    // The secure connection never came about, so the booking never left.
+    if (m_payCart->networkError() == QNetworkReply::SslHandshakeFailedError) {
+        fail(NOT_SENT_INSECURE, false);
+        return;
+    }
+    if (ResourceLoader::isUnreadable(m_payCart->faultObject())) {
+        // An answer the server wrote in whole and that confirms nothing is
+        // its refusal. One that is no JSON at all (cut off, an error page of
+        // a proxy, nothing) may have left a booking stored behind it: only a
+        // look-up tells.
+        const bool readable = AnswerShape::document(m_payCart->answerBody()).has_value();
+        fail(readable ? NOT_CONFIRMED : OUTCOME_UNKNOWN, !readable);
+        return;
+    }
     switch (m_payCart->httpStatus()) {
     case kRefused:
         // Refused as it stands: nothing was booked.
@@ -122,7 +152,7 @@ void BookingSubmission::payFailed()
 
 void BookingSubmission::lookUpAnswered()
 {
-    const QJsonDocument answer = QJsonDocument::fromJson(m_checkBooking->resultObject().toString().toUtf8());
+    const QJsonDocument answer = m_checkBooking->resultObject().toJsonDocument();
     if (!answer.isArray()) {
         m_checkBooking->reportUnreadableAnswer(AnswerShape::JSON_ARRAY);
         fail(OUTCOME_UNKNOWN, true);
@@ -143,7 +173,7 @@ void BookingSubmission::confirm(const Record &confirmation)
     const KeptBooking kept = keptBookingOf(confirmation);
     m_model->dataPerson()->checkoutConfirmed(kept.record());
     if (!kept.isNull())
-        Record(confirmation).setValue(ConfirmationViewModel::KEPT_BOOKING, kept.record());
+        Record(confirmation).setValue(KEPT_BOOKING, kept.record());
     setOutcomeUnknown(false);
     setSending(false);
     emit confirmed(confirmation);
@@ -160,10 +190,9 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
     if (reference.isEmpty() || email.isEmpty())
         return KeptBooking();
     const DataPerson *person = m_model->dataPerson();
-    const RecordList cart = person->myCartData();
     QList<KeptBooking::Tour> tours;
-    for (int i = 0; i < cart.size(); ++i) {
-        const CartItem item(cart.recordAt(i));
+    for (int i = 0; i < m_items.size(); ++i) {
+        const CartItem item(m_items.recordAt(i));
         KeptBooking::Tour tour{item.data().nama(), item.date().tgl()};
         tour.travellers = travellersOf(item);
         tour.pickup = item.selectedPickup().pickup();
@@ -171,8 +200,8 @@ KeptBooking BookingSubmission::keptBookingOf(const Record &confirmation) const
         tour.total = item.totalCount();
         tours.append(tour);
     }
-    return KeptBooking::make(reference, email, tours, CartTotal::count(cart),
-                             person->selectedCurrency().text(u"code"_s), QDateTime::currentDateTime());
+    return KeptBooking::make(reference, email, tours, CartTotal::count(m_items),
+                             person->selectedCurrency().text(u"code"_s), m_platform->now());
 }
 
 QString BookingSubmission::travellersOf(const CartItem &item)
