@@ -78,7 +78,7 @@ ScreenRegistry::ScreenRegistry(const ScreenServices &s)
         });
     add(PaymentViewModel::SCREEN, u"view/checkout/PaymentView.qml"_s, [s](Navigator *navigator, const QVariant &) {
         return new PaymentViewModel(s.model, s.popUps, s.settings, s.checkout, navigator, positionOnTop(navigator),
-                                    s.network, s.platform);
+                                    s.platform);
     });
     add(ConfirmationViewModel::SCREEN, u"view/checkout/ConfirmationView.qml"_s,
         [s](Navigator *navigator, const QVariant &data) {

@@ -1,5 +1,6 @@
 #include "CheckoutSeed.h"
 #include "E2ePaths.h"
+#include "ServerOutage.h"
 
 #include <QFile>
 #include <QUrl>
@@ -24,30 +25,6 @@ const QString kNoteEnd = u" — prices may have changed"_s;
 // Image.Ready.
 constexpr int kPictureReady = 1;
 
-// Every endpoint of the booking server, the pictures included.
-const QStringList kEveryEndpoint{
-    u"master.ashx"_s,
-    u"master.ashx?act=lang"_s,
-    u"master.ashx?act=curr"_s,
-    u"master.ashx?act=country"_s,
-    u"master.ashx?act=state"_s,
-    u"master.ashx?act=activity"_s,
-    u"master.ashx?act=news"_s,
-    u"master.ashx?act=review"_s,
-    u"master.ashx?act=voucher"_s,
-    u"msexcursion.ashx?act=search"_s,
-    u"msexcursion.ashx?act=pic"_s,
-    u"msexcursion.ashx?act=detail"_s,
-    u"msexcursion.ashx?act=avail"_s,
-    u"msexcursion.ashx?act=maxpax"_s,
-    u"msexcursion.ashx?act=price"_s,
-    u"msexcursion.ashx?act=surcharge"_s,
-    u"msexcursion.ashx?act=pickup"_s,
-    u"msexcursion.ashx?act=localcurr"_s,
-    u"msexcursion.ashx?act=save"_s,
-    u"nearme.ashx"_s,
-    u"picture.ashx"_s,
-};
 }
 
 // The trip offline, as a traveller meets it in the real app: news, a search
@@ -85,14 +62,6 @@ private:
         if (!Steps::goBack(m_app, Tabs::search, Screens::tour, Screens::results))
             return {};
         return name;
-    }
-
-    void stopServing()
-    {
-        DemoServer::Override gone;
-        gone.dropConnection = true;
-        for (const QString &endpoint : kEveryEndpoint)
-            m_app.server().overrideEndpoint(endpoint, gone);
     }
 
     // News, a search for Bali and its first two tours; every note read on the way.
@@ -136,7 +105,7 @@ private slots:
 
         // The server stops answering while the app runs: the search again
         // (the news were loaded once and stay as they are).
-        stopServing();
+        ServerOutage::stopServing(m_app.server());
         QVERIFY(Steps::goBack(m_app, Tabs::search, Screens::results, Screens::searchForm));
         QVERIFY(Steps::runSearch(m_app));
         QVERIFY(m_app.waitForVisible(kResultsNote));
@@ -195,7 +164,7 @@ private slots:
         QVERIFY(Steps::finishCheckout(m_app));
         QVERIFY(m_app.quit());
 
-        stopServing();
+        ServerOutage::stopServing(m_app.server());
         E2eSession::Options again;
         again.keepHome = true;
         QVERIFY2(m_app.start(again), qPrintable(m_app.error()));

@@ -39,7 +39,7 @@ QUrl icon(const char *name)
 }
 }
 
-PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent)
+PaymentViewModel::PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, Platform *platform, QObject *parent)
     : QObject(parent)
     , m_model(model)
     , m_popUps(popUps)

@@ -17,7 +17,6 @@ class BookingSubmission;
 class CheckoutService;
 class ModelLocator;
 class Navigator;
-class NetworkAccess;
 class Platform;
 class PopUpManager;
 class ResourceLoader;
@@ -72,7 +71,7 @@ public:
     static inline const QString AMOUNT_TO_PAY = QStringLiteral(QT_TR_NOOP("Amount to pay: %1"));
 
 
-    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, NetworkAccess *network, Platform *platform, QObject *parent = nullptr);
+    PaymentViewModel(ModelLocator *model, PopUpManager *popUps, const Settings *settings, CheckoutService *checkout, Navigator *navigator, int position, Platform *platform, QObject *parent = nullptr);
 
     // The card types as the picker lists them: "VISA" and "MASTERCARD", each
     // with the value that is stored and sent ("Visa", "MasterCard").

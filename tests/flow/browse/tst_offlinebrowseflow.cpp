@@ -5,31 +5,11 @@
 #include "view/news/NewsViewModel.h"
 #include "vo/TourDetail.h"
 
+#include "ServerOutage.h"
+
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Every endpoint the browsing and the booking steps ask.
-const QStringList kEveryEndpoint{
-    u"master.ashx"_s,
-    u"master.ashx?act=lang"_s,
-    u"master.ashx?act=curr"_s,
-    u"master.ashx?act=country"_s,
-    u"master.ashx?act=state"_s,
-    u"master.ashx?act=activity"_s,
-    u"master.ashx?act=news"_s,
-    u"msexcursion.ashx?act=search"_s,
-    u"msexcursion.ashx?act=pic"_s,
-    u"msexcursion.ashx?act=detail"_s,
-    u"msexcursion.ashx?act=avail"_s,
-    u"msexcursion.ashx?act=maxpax"_s,
-    u"msexcursion.ashx?act=price"_s,
-    u"msexcursion.ashx?act=save"_s,
-};
-
-} // namespace
 
 // What was browsed, shown again from the kept copies once the booking
 // service can no longer be reached, also after a restart; the booking steps
@@ -73,7 +53,7 @@ private slots:
         QVERIFY(!online.firstTourSavedAt.isValid());
         QCOMPARE(online.tours.size(), 2);
 
-        stopServing();
+        ServerOutage::stopServing(m_rig.server());
         if (restart) {
             // A new cache object over the same folder, as the next start makes.
             m_cache->waitForWrites();
@@ -187,14 +167,6 @@ private:
             }
         }
         return seen;
-    }
-
-    void stopServing()
-    {
-        DemoServer::Override gone;
-        gone.dropConnection = true;
-        for (const QString &endpoint : kEveryEndpoint)
-            m_rig.server().overrideEndpoint(endpoint, gone);
     }
 
     AppRig m_rig;
