@@ -15,7 +15,7 @@ WAYFINCH_PACKAGES=(
     qml6-module-qttest libgl1-mesa-dri xvfb xauth imagemagick
     dbus dbus-x11 at-spi2-core python3-pyatspi python3-icalendar
     clang libfuzzer-14-dev
-    dpkg-dev file lintian appstream desktop-file-utils
+    dpkg-dev file lintian appstream desktop-file-utils reuse
 )
 
 wayfinch_missing_packages() {

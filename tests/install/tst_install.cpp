@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -25,6 +26,7 @@ private slots:
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
     void theDesktopEntryAndTheRecordNameWhatWasInstalled();
+    void theCopyrightAndTheRecordNameTheLicence();
     void theValidatorsPassWhatWasInstalled_data();
     void theValidatorsPassWhatWasInstalled();
     void answersWithoutADisplay_data();
@@ -172,6 +174,43 @@ void TestInstall::theDesktopEntryAndTheRecordNameWhatWasInstalled()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(QFileInfo::exists(installed(u"share/applications/"_s + launchable)));
     QCOMPARE(releases.value(0), QStringLiteral(WAYFINCH_PROJECT_VERSION));
+}
+
+void TestInstall::theCopyrightAndTheRecordNameTheLicence()
+{
+    // The machine-readable copyright file: the whole program under Apache-2.0,
+    // every stanza naming a licence that the file also spells out.
+    QFile copyright(installed(u"share/doc/wayfinch/copyright"_s));
+    QVERIFY(copyright.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    QVERIFY(text.startsWith(u"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"_s));
+    const QRegularExpression wholeTree(u"^Files: \\*\nCopyright: [^\n]+\nLicense: Apache-2.0$"_s,
+                                       QRegularExpression::MultilineOption);
+    QVERIFY2(wholeTree.match(text).hasMatch(), qPrintable(text));
+    const QRegularExpression licenceLine(u"^License: (\\S+)$"_s, QRegularExpression::MultilineOption);
+    QSet<QString> named;
+    QSet<QString> spelledOut;
+    for (const QRegularExpressionMatch &line : licenceLine.globalMatch(text)) {
+        // A stanza's licence line is followed by its next field; a stand-alone
+        // licence paragraph by the licence's text, indented.
+        const qsizetype after = line.capturedEnd();
+        const bool hasText = text.mid(after, 2) == u"\n "_s;
+        (hasText ? spelledOut : named).insert(line.captured(1));
+    }
+    QVERIFY(named.contains(u"Apache-2.0"_s));
+    for (const QString &licence : std::as_const(named))
+        QVERIFY2(spelledOut.contains(licence), qPrintable(licence));
+    QVERIFY(!text.contains(u"proprietary"_s, Qt::CaseInsensitive));
+
+    QFile record(installed(u"share/metainfo/%1.metainfo.xml"_s.arg(appId())));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&record);
+    QString projectLicence;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"project_license")
+            projectLicence = xml.readElementText();
+    }
+    QCOMPARE(projectLicence, u"Apache-2.0"_s);
 }
 
 void TestInstall::theValidatorsPassWhatWasInstalled_data()
