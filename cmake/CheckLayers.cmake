@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 # Fails when a source file of src/ includes a header of a layer above its own,
 # or a header of another screen's folder. Run by ctest (test "layers"):
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake

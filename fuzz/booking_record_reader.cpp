@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The demo server's reader of the booking record that arrives in the save
 // link's "dt" value: it answers a checked booking or says why not.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The demo server's reading of a request line's target: the raw target is
 // kept byte for byte for the request log (masked there), path and query are
 // decoded once. The head parsing around it lives in the connection, on a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // Server answers read as records and lists, through the typed views the
 // screens and the booking steps read them by, and through the answer shapes
 // the booking steps check first.

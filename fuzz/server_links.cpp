@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The edits of server-given links and the addresses built around values the
 // traveller typed or the server sent: whatever a link holds, an edit inserts
 // exactly the encoded value where its key stands, or answers null.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The store file as the next start of the app reads it, whatever a crash, a
 // full disk or another program left in it: the bytes go to a real file in a
 // temporary folder, which a store with the app's types then opens.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 # A calendar date (YYYY-MM-DD) as a Debian changelog writes it
 # ("Thu, 24 Dec 2026 00:00:00 +0000"); the weekday by Sakamoto's method.
 function(wayfinch_debian_date out date)

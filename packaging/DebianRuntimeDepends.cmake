@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 # Read by cpack for each package it makes. For the Debian package, adds to
 # the dependencies dpkg-shlibdeps computes the packages of what Qt loads by
 # name at run time, which no linked library reveals: every QML module the

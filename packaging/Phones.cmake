@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 # Qt's Android build takes the manifest and the launcher icons from android/,
 # Xcode the usage strings from ios/Info.plist. Nothing of it is in a desktop
 # build.

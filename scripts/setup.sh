@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 # Shared by ./run and ./test: installs the Debian packages Wayfinch needs and
 # builds it into build/. Meant to be sourced.
 

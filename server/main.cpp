@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // wayfinch-demo-server: the demo booking server as a program of its own.
 #include "DemoServer.h"
 #include "ServerCommandLine.h"

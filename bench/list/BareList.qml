@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 import QtQuick
 
 // The yardstick of the result list: a plain list of rows of the app's size,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // Flings through a long list of search results as a traveller's thumb does,
 // and a bare list of rows of the same size beside it, in alternating runs of
 // their own processes, so the machine's noise falls on both; prints each

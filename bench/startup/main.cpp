@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // Measures the start-up of the app against a bare window (a tab bar and a
 // label, the app's size and style) as a traveller meets it: from process
 // start to the first frame, and to content, the first frame drawn once the

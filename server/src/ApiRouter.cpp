@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "ApiRouter.h"
 
 void ApiRouter::add(const QString &key, Handler handler)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "task/LogCategories.h"
 
 // Debug is off by default: a traveller's log holds the faults, not the traffic.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // Walks the app through every screen there is and photographs each one for
 // people to look at (docs/screenshots): every screen on a phone, the main
 // ones on a tablet held either way, each in the light and the dark theme. Run

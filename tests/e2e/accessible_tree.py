@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 """Reads one running program's accessible tree from the AT-SPI registry, as a
 screen reader sees it, and prints it as one JSON object:
 

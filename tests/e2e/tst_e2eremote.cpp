@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "CheckoutSeed.h"
 #include "E2ePaths.h"
 #include "model/ModelLocator.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The server's reader of booking records: what it takes from a well-formed
 // record, and every kind of broken record it refuses.
 #include "BookingRecordReader.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // Bookings end to end against the server: a record in the form of the worked
 // example, priced and surcharged by the server itself, is stored, found again
 // (also after a restart) and its voucher queued; no card secret reaches the

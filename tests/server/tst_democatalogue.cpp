@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The seeded catalogue as a client sees it: search and near-me pages,
 // pictures, tour detail, availability, prices, surcharges, pickups,
 // conversion and reverse geocoding, with the server-given links edited the

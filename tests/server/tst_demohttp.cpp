@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The demo server's HTTP layer under clients that do not behave: slow or idle
 // connections, too many of them, odd line ends, conflicting lengths and
 // broken escapes, written byte for byte on a plain socket.

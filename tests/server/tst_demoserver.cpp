@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 // The demo server as a service: start-up, fixed addresses, size limits, the
 // request log, the fault-injection hooks and the standalone program.
 #include "CardDataMask.h"

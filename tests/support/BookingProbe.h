@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // What the tests of the booking steps read and tap on the passengers step.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // An API base on the loopback interface where nothing listens: a request to

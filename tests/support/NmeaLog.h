@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // A recorded position log as a receiver writes it, for the tests that replay

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 // The most characters each kind of field takes from the traveller. What is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "view/skin/DeviceScreen.h"
 
 #include "view/skin/ScreenClass.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 import QtQuick
 
 // The start-up splash, until the first screen can be drawn with its content.

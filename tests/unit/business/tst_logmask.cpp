@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "business/CartSenderGenerator.h"
 #include "task/LogMask.h"
 #include "task/ServerApi.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Wayfinch developers
+#
+# SPDX-License-Identifier: Apache-2.0
+
 """Reads an iCalendar file with the icalendar library, as a calendar program
 would, and prints its events as JSON: uid, summary, start (ISO text), whether
 the start is a whole day, end, location and description."""

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "RecordingPlatform.h"
 #include "business/IcsCalendar.h"
 #include "view/component/BookingCalendar.h"

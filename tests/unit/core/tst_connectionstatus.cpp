@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "AppRig.h"
 #include "ClosedPort.h"
 #include "app/ConnectionStatus.h"

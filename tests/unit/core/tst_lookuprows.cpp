@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Wayfinch developers
+//
+// SPDX-License-Identifier: Apache-2.0
+
 #include "view/more/booking/CheckBookingViewModel.h"
 #include "view/more/booking/ConfirmationBookingRendererComponent.h"
 #include "vo/KeptBooking.h"
