@@ -694,6 +694,17 @@
         <source>Add to calendar</source>
         <translation>Zum Kalender hinzufügen</translation>
     </message>
+    <message>
+        <source>Your booking</source>
+        <translation>Ihre Buchung</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationViewModel</name>
+    <message>
+        <source>Total %1</source>
+        <translation>Gesamt %1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>

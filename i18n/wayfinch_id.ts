@@ -692,6 +692,17 @@
         <source>Add to calendar</source>
         <translation>Tambahkan ke kalender</translation>
     </message>
+    <message>
+        <source>Your booking</source>
+        <translation>Pesanan Anda</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationViewModel</name>
+    <message>
+        <source>Total %1</source>
+        <translation>Total %1</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionStatus</name>

@@ -73,6 +73,49 @@ Screen {
                     wrapMode: Text.Wrap
                 }
             }
+            FormCard {
+                objectName: "bookedTours"
+                Layout.fillWidth: true
+                heading: qsTr("Your booking")
+                visible: tourRows.count > 0
+
+                Repeater {
+                    id: tourRows
+                    model: view.confirmation ? view.confirmation.bookedTours : []
+
+                    delegate: ColumnLayout {
+                        id: tourRow
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        StyledName {
+                            Layout.fillWidth: true
+                            name: tourRow.modelData.name
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                            color: Theme.textPrimary
+                            wrapMode: Text.Wrap
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: tourRow.modelData.line
+                            font.pixelSize: 13
+                            color: Theme.textSecondary
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+                Label {
+                    objectName: "lblBookedTotal"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    text: view.confirmation ? view.confirmation.bookedTotal : ""
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.primary
+                }
+            }
             ButtonWithIconView {
                 objectName: "btnAddToCalendar"
                 Layout.fillWidth: true

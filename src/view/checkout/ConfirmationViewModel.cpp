@@ -8,6 +8,7 @@
 #include "view/base/Shell.h"
 #include "view/base/Navigator.h"
 #include "view/component/BookingCalendar.h"
+#include "view/component/PriceText.h"
 #include "vo/KeptBooking.h"
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,28 @@ QString ConfirmationViewModel::txtConfirmation() const
 bool ConfirmationViewModel::canAddToCalendar() const
 {
     return !BookingCalendar::eventsOf(KeptBooking(m_keptBooking)).isEmpty();
+}
+
+QVariantList ConfirmationViewModel::bookedTours() const
+{
+    const KeptBooking booking(m_keptBooking);
+    QVariantList rows;
+    for (const KeptBooking::Tour &tour : booking.tours()) {
+        QStringList parts{tour.date};
+        if (!tour.travellers.isEmpty())
+            parts << tour.travellers;
+        parts << PriceText::withCurrency(booking.currency(), tour.total);
+        rows << QVariantMap{{u"name"_s, tour.name}, {u"line"_s, parts.join(u" · "_s)}};
+    }
+    return rows;
+}
+
+QString ConfirmationViewModel::bookedTotal() const
+{
+    const KeptBooking booking(m_keptBooking);
+    if (booking.tours().isEmpty())
+        return QString();
+    return tr("Total %1").arg(PriceText::withCurrency(booking.currency(), booking.total()));
 }
 
 void ConfirmationViewModel::addToCalendar()

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 #include <qqmlintegration.h>
 
 class Navigator;
@@ -27,6 +28,10 @@ class ConfirmationViewModel : public QObject
     Q_PROPERTY(QString txtConfirmation READ txtConfirmation CONSTANT)
     // The booking was kept on this device, so its tours can go to the calendar.
     Q_PROPERTY(bool canAddToCalendar READ canAddToCalendar CONSTANT)
+    // What was booked, a row per tour ({name, line}: the tour's name as the
+    // server styled it, its date, travellers and price), and what it came to.
+    Q_PROPERTY(QVariantList bookedTours READ bookedTours CONSTANT)
+    Q_PROPERTY(QString bookedTotal READ bookedTotal CONSTANT)
 
 public:
     static inline const QString SCREEN = ScreenNames::ConfirmationView;
@@ -36,6 +41,8 @@ public:
 
     QString txtConfirmation() const;
     bool canAddToCalendar() const;
+    QVariantList bookedTours() const;
+    QString bookedTotal() const;
 
     Q_INVOKABLE void doneClick();
     // The back key does what the button does: a filled payment form behind a

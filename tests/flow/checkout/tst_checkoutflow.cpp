@@ -382,6 +382,36 @@ private slots:
         QCOMPARE(badge(), QString());
     }
 
+    // The confirmation says what was booked: each tour with its date, its
+    // travellers and its price, and the total the payment showed.
+    void theConfirmationRecapsWhatWasBooked()
+    {
+        ShoppingCartViewModel cart(m_rig.app()->model(), m_rig.popUps(), m_rig.app()->cart(), m_rig.app()->vn3(),
+                                   m_rig.app()->network());
+        PaymentViewModel *payment = paymentForCart(cart);
+        QVERIFY(payment);
+        QList<CartItem> booked;
+        const RecordList stored = m_rig.person()->myCartData();
+        for (int i = 0; i < stored.size(); ++i)
+            booked << CartItem(stored.recordAt(i));
+        const QString total = payment->totalText();
+        QVERIFY(submit(payment));
+        auto *confirmation = AppRig::topScreen<ConfirmationViewModel>(m_rig.app()->vn3());
+        QVERIFY(confirmation);
+
+        const QVariantList rows = confirmation->bookedTours();
+        QCOMPARE(rows.size(), booked.size());
+        for (int i = 0; i < booked.size(); ++i) {
+            const CartItem &item = booked.at(i);
+            const QVariantMap row = rows.at(i).toMap();
+            QCOMPARE(row.value(u"name"_s).toString(), item.data().nama());
+            const QString line = row.value(u"line"_s).toString();
+            QVERIFY2(line.startsWith(item.date().tgl() + u" · "_s), qPrintable(line));
+            QVERIFY2(line.endsWith(PriceText::withCurrency(u"USD"_s, item.totalCount())), qPrintable(line));
+        }
+        QVERIFY2(confirmation->bookedTotal().endsWith(total), qPrintable(confirmation->bookedTotal()));
+    }
+
     void failedSubmissionKeepsTheCart_data()
     {
         QTest::addColumn<int>("status");
