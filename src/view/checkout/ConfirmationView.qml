@@ -77,20 +77,23 @@ Screen {
                 objectName: "bookedTours"
                 Layout.fillWidth: true
                 heading: qsTr("Your booking")
+                iconSource: "qrc:/qt/qml/Wayfinch/images/booking-ref.svg"
                 visible: tourRows.count > 0
 
                 Repeater {
                     id: tourRows
                     model: view.confirmation ? view.confirmation.bookedTours : []
 
-                    delegate: ColumnLayout {
+                    // A plain column: its wrapped lines give it its height
+                    // once the card's layout has given it its width.
+                    delegate: Column {
                         id: tourRow
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 2
 
                         StyledName {
-                            Layout.fillWidth: true
+                            width: tourRow.width
                             name: tourRow.modelData.name
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
@@ -98,7 +101,7 @@ Screen {
                             wrapMode: Text.Wrap
                         }
                         Label {
-                            Layout.fillWidth: true
+                            width: tourRow.width
                             text: tourRow.modelData.line
                             font.pixelSize: 13
                             color: Theme.textSecondary
