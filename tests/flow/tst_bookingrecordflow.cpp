@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: Apache-2.0
 
 #include "BookingRecordReader.h"
-#include "business/BookingAnswer.h"
 #include "business/CartSenderGenerator.h"
 #include "business/CartTotal.h"
 #include "CartFixture.h"
 #include "DemoServer.h"
 #include "task/ServerApi.h"
 #include "vo/AgeOption.h"
+#include "vo/AnswerShape.h"
 #include "vo/DataPerson.h"
 #include "vo/TravellerGroup.h"
 
@@ -71,7 +71,7 @@ private:
         const QString address = ServerApi::bookingLink(linkSave, record, person.personInfo()->email());
         if (address.isNull())
             return {};
-        return BookingAnswer::confirmation(CartFixture::load(address));
+        return AnswerShape::bookingConfirmation(CartFixture::load(address).toUtf8()).value_or(Record());
     }
 
 private slots:
@@ -216,7 +216,7 @@ private slots:
                                                                CartSenderGenerator().generate(person.get(), person->myCartData()),
                                                                person->personInfo()->email()));
             QVERIFY(!answer.isNull());
-            QVERIFY2(!BookingAnswer::isConfirmed(answer), body.constData());
+            QVERIFY2(!AnswerShape::bookingConfirmation(answer.toUtf8()), body.constData());
         }
         m_server.resetOverrides();
         QVERIFY(!submit(*person, CartSenderGenerator().generate(person.get(), person->myCartData())).isNull());

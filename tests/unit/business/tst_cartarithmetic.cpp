@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: Apache-2.0
 
-#include "business/BookingAnswer.h"
 #include "business/CartTotal.h"
 #include "task/WireFormat.h"
+#include "vo/AnswerShape.h"
 #include "vo/CartItem.h"
 
 #include <QTest>
@@ -186,8 +186,9 @@ void TestCartArithmetic::answer()
     QFETCH(QString, answer);
     QFETCH(QString, message);
 
-    const Record confirmation = BookingAnswer::confirmation(answer);
-    QCOMPARE(BookingAnswer::isConfirmed(answer), !message.isNull());
+    const std::optional<Record> read = AnswerShape::bookingConfirmation(answer.toUtf8());
+    const Record confirmation = read.value_or(Record());
+    QCOMPARE(read.has_value(), !message.isNull());
     QCOMPARE(confirmation.isNull(), message.isNull());
     QCOMPARE(confirmation.text(u"msg"_s), message);
 }
